@@ -1,0 +1,307 @@
+// The simulated host terminal: the port the add-in is attached to, and
+// everything behind it (client service, user, jobs, named answers, profiles,
+// GUI and skin utilities, host-drawn controls, the main view, feature
+// parameters and the scripted trading server).
+//
+// It implements every host operation the module calls, with the behaviour the
+// module relies on, and records what the module does. Operations known only by
+// number are recorded and answer what the test sets. Objects the module holds
+// references to are counted; Shutdown() reports what was never released.
+//
+// Messages: while a host runs, the pump offers each message of the host's own
+// loop to the add-in (IAddin::PreTranslateMessage for the window and each
+// parent up to the view) before dispatching it, as the terminal does.
+//
+// Answers: a request sent to a window or a sink waits in Answers() until the
+// host delivers it. Delivery happens when the message queue has run dry (the
+// pump's idle hook), one answer at a time; the window gets WM_JOB_ANSWER
+// (wParam = key, lParam = tag) and, while it handles it, GetAnswerJob(key)
+// returns a new reference of that answer. A synchronous Send(0, 0, 0, 0) is
+// answered by Wait at once, or times out as the server says, letting virtual
+// time pass instead of sleeping.
+//
+// OpenFeature of one of the add-in's own features is queued and carried out
+// after the current call returns (when the queue has run dry), as the
+// terminal does.
+#pragma once
+
+#include "host/host.h"
+#include "hostsim/answer_queue.h"
+#include "hostsim/client.h"
+#include "hostsim/faults.h"
+#include "hostsim/feature_params.h"
+#include "hostsim/gui_utility.h"
+#include "hostsim/job.h"
+#include "hostsim/profile_stores.h"
+#include "hostsim/records.h"
+#include "hostsim/skin_utility.h"
+#include "hostsim/trading_server.h"
+#include "hostsim/user.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace hostsim {
+
+class HostControl;
+class ListControl;
+
+// The settings the port answers with; tests change them freely.
+struct PortSettings {
+    std::string homeDir = "./"; // ends with a separator
+    std::string dataDir = "./";
+    int language = 936;
+    int convertMode = 936;
+    BOOL hasWebView = FALSE;
+    BOOL online = TRUE;
+    BOOL op64 = FALSE;
+    int loginState = 2; // more than 1: logged in
+    WPARAM listStyle = 0;
+    int op90Result = 0;
+    int openHostPageResult = 0;
+    BOOL hasGroupDefault = TRUE;
+    std::map<std::string, BOOL> groups; // HasGroup answers per group ID
+    BOOL preTranslateHostMsg = FALSE;
+    BOOL preTranslateFeatureMsg = FALSE;
+    BOOL hookWindowProc = FALSE;
+    bool refuseControls = false;          // CreateControl answers null
+    std::set<std::string> missingModules; // GetModule answers null for these
+    bool writeHostPageWindow = true;      // OpenHostPage leaves the page window in the block
+    bool reminderTicks = true;            // IAddin::OnRiskReminderTick once a second of virtual time
+};
+
+// A screen the host holds.
+struct OpenScreen {
+    std::string entryId; // the entry that created or last re-used it
+    IFeatureEntry* entry = nullptr;
+    IFeature* feature = nullptr;
+    HWND hwnd = nullptr;
+};
+
+class SimHost final : public IAddinPort, private JobHost, private ClientHost {
+public:
+    SimHost();
+    ~SimHost();
+    SimHost(const SimHost&) = delete;
+    SimHost& operator=(const SimHost&) = delete;
+
+    // ---- IAddinPort ------------------------------------------------------------
+    HWND GetMainWnd() override;
+    HWND GetViewWnd() override;
+    void GetViewRect(RECT* rect) override;
+    LPCSTR GetHomeDir() override;
+    LPCSTR GetDataDir() override;
+    int GetLanguage() override;
+    int GetConvertMode() override;
+    BOOL HasWebView() override;
+    void OpenUrl(LPCSTR address) override;
+    int OpenHostPage(LPCSTR name, int a, int b, void* block, int c, int d, int e, int f, int g) override;
+    void OpenFeature(LPCSTR featureId, int flag) override;
+    IFeature* GetActiveFeature() override;
+    IFeatureParams* GetFeatureParams() override;
+    void SetFeatureState(LPCSTR featureId, int state, int reserved) override;
+    void LinkCode(int reserved, int kind, LPCSTR code) override;
+    void Op56(LPCSTR a, int b, LPCSTR c, int d, int e, int f, int g) override;
+    BOOL Op64() override;
+    void SetBusy(BOOL busy) override;
+    BOOL IsBusy() override;
+    int NotifyUserInput() override;
+    HANDLE Op79(LPCSTR featureId) override;
+    int Op90(int value) override;
+    BOOL HasGroup(LPCSTR groupId) override;
+    int GetLoginState(int a, int b, int c) override;
+    BOOL IsOnline() override;
+    void Op116(LPCSTR text, int value) override;
+    void* GetModule(LPCSTR name) override;
+    BOOL PreTranslateHostMsg(HWND hwnd, MSG* msg) override;
+    BOOL PreTranslateFeatureMsg(HWND hwnd, MSG* msg, const UINT* ids, int count, LRESULT* result) override;
+    BOOL HookWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    IOp131Result* Op131(HANDLE handle) override;
+    void Op132(IOp131Result* object) override;
+    IXMLProfile* GetUserProfile() override;
+    IXMLProfile* GetConfigProfile() override;
+    IXMLProfile* GetSysProfile() override;
+    IControl* CreateControl(LPCSTR className, HWND parent, const RECT* rect, UINT id, DWORD style,
+                            LPCSTR text) override;
+    void DestroyControl(IControl* control) override;
+    WPARAM GetListStyle() override;
+    IKxUser* GetCurrentUser() override;
+    IKxClient* GetClient() override;
+    IKxJob* GetAnswerJob(WPARAM wParam) override;
+    void Op162(IKxUser* user) override;
+    void PutCachedAnswer(LPCSTR name, IKxJob* job, int flag) override;
+    IKxJob* GetCachedAnswer(IKxClient* client, LPCSTR name, int flag) override;
+
+    // ---- The host's parts ------------------------------------------------------
+    TradingServer& Server() { return m_server; }
+    SimGuiUtility& Gui() { return m_gui; }
+    SimSkinUtility& Skin() { return m_skin; }
+    SimFeatureParams& Params() { return m_params; }
+    FaultLog& Faults() override { return m_faults; }
+    PortRecords& Records() { return m_records; }
+    PortSettings& Settings() { return m_settings; }
+    ProfileStores& Profiles() { return m_profiles; }
+    // Every request sent, in order.
+    const std::vector<Request>& Requests() const { return m_requests; }
+    // Answers on their way (hold, release, reorder them here).
+    AnswerQueue& Answers() { return m_answers; }
+
+    // ---- Accounts --------------------------------------------------------------
+    // The current client and its user (null when there is none).
+    SimClient* CurrentClient() const { return m_client; }
+    SimUser* CurrentUser() const { return m_client ? m_client->User() : nullptr; }
+    // A new account logs in: a new client with a new user becomes current. The
+    // old ones live on while the module holds references to them.
+    SimClient& SwitchClient(const std::string& userId);
+    // With true, GetClient answers null (no client service).
+    void SetNoClient(bool none) { m_noClient = none; }
+
+    // ---- The add-in and its screens --------------------------------------------
+    // The add-in the host drives (not owned). Its entries are what the tree shows.
+    void SetAddin(IAddin* addin) { m_addin = addin; }
+    IAddin* Addin() const { return m_addin; }
+    // The entry with that feature ID (compared exactly), or null.
+    IFeatureEntry* FindEntry(const std::string& featureId) const;
+    // Picks an entry as the user does in the tree: Create in the view with the
+    // screen already open for that entry (if any); the screen it gives becomes
+    // the active one, fills the view and is shown. result: what Create answered.
+    IFeature* OpenEntry(const std::string& featureId, int* result = nullptr);
+    // The same with an explicit existing screen (the host re-using it).
+    IFeature* OpenEntry(const std::string& featureId, IFeature* existing, int* result);
+    const std::vector<OpenScreen>& Screens() const { return m_screens; }
+    // The open screen of an entry, or null.
+    IFeature* ScreenOf(const std::string& featureId) const;
+    // Makes an open screen the active one (shown in the view).
+    void Activate(IFeature* feature);
+    // Destroys a screen through IFeature::Destroy.
+    void CloseScreen(IFeature* feature);
+    void CloseAllScreens();
+    // WM_ACCOUNT_CHANGED to every open screen; WM_FEATURE_REFRESH to the active one.
+    void SendAccountChanged(WPARAM wParam = 0, LPARAM lParam = 0);
+    void SendFeatureRefresh(WPARAM wParam = 0, LPARAM lParam = 0);
+    // The host tells a screen (IFeature::OnHostNotify).
+    void NotifyScreen(IFeature* feature, LPARAM value);
+    // Features of other modules the test provides: OpenFeature of that ID runs
+    // the handler (queued like an own feature).
+    void ProvideForeignFeature(const std::string& featureId, std::function<void(int flag)> handler);
+
+    // ---- Windows ---------------------------------------------------------------
+    HWND MainWindow() const { return m_mainWnd; }
+    HWND ViewWindow() const { return m_viewWnd; }
+    HWND PageWindow() const { return m_pageWnd; }
+    // Resizes the view; the active screen follows (WM_SIZE).
+    void ResizeView(int width, int height);
+    // A host dialog ("#32770") with that caption, as the host shows its own.
+    HWND ShowHostDialog(const std::string& caption);
+    // The host-drawn control of a window, or null.
+    HostControl* ControlOf(HWND hwnd) const;
+    // The host control with that ID among the children of parent, or null.
+    HostControl* ControlById(HWND parent, int id) const;
+    ListControl* ListOf(HWND hwnd) const;
+    // Every host control created (destroyed ones included), in order.
+    const std::vector<std::unique_ptr<HostControl>>& Controls() const { return m_controls; }
+
+    // ---- Delivery --------------------------------------------------------------
+    // Delivers the next answer that is due; false when none is.
+    bool DeliverOne();
+    // Carries out the queued opens of own features; returns how many ran.
+    int RunQueuedOpens();
+    // Runs the platform's queue until nothing is left to do (answers due now
+    // and queued opens included); false when the pump ran away.
+    bool Pump();
+    // One idle step: a queued open, else one due answer. True when it did something.
+    bool IdleStep();
+
+    // ---- End of a test ---------------------------------------------------------
+    // Closes the screens, drops the host's own holdings (named answers, lists,
+    // answers on their way) and records every reference the module still holds
+    // and every host control it never destroyed.
+    void Shutdown();
+    // The faults recorded so far as one text (UTF-8), "" when none.
+    std::string FaultText() const { return m_faults.Text(); }
+
+    // The host's job behind an interface pointer, or null.
+    SimJob* FindJob(IKxJob* job) const { return JobOf(job); }
+    // Jobs the host made, in order (readers of named answers included).
+    const std::vector<std::unique_ptr<SimJob>>& Jobs() const { return m_jobs; }
+
+private:
+    // JobHost
+    void OnJobSent(SimJob& job, Request request) override;
+    const std::vector<FieldDef>* FieldDefsOf(int funcNo) override { return m_server.Fields(funcNo); }
+    void WaitPasses(int ms) override;
+    // ClientHost
+    SimJob* NewJob(SimClient& client) override;
+
+    SimJob* JobOf(IKxJob* job) const;
+    SimClient* ClientOf(IKxClient* client) const;
+    SimUser* UserOf(IKxUser* user) const;
+    void CreateWindows();
+    void DestroyWindows();
+    void InstallFilter();
+    void RemoveFilter();
+    bool IsOwnFeature(const std::string& featureId) const;
+    void Note(const std::string& op, std::vector<std::string> args);
+    static bool IdleHook(void* context);
+    // The pump's filter while this host runs: the class library's own first
+    // (it acts in the add-in's modal loops), then, in the host's loop, the
+    // add-in's PreTranslateMessage for the window and each parent up to the view.
+    static BOOL HostFilter(MSG* msg);
+    static LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    struct Delivery {
+        SimJob* job;
+        int key;
+    };
+    class Op131Object;
+
+    FaultLog m_faults;
+    TradingServer m_server;
+    SimGuiUtility m_gui;
+    SimSkinUtility m_skin;
+    SimFeatureParams m_params;
+    PortRecords m_records;
+    PortSettings m_settings;
+    ProfileStores m_profiles;
+    struct ModuleStub : IKxComm {};
+    ModuleStub m_comm;
+    ModuleStub m_gina;
+    ModuleStub m_notes;
+
+    std::vector<std::unique_ptr<SimUser>> m_users;
+    std::vector<std::unique_ptr<SimClient>> m_clients;
+    std::vector<std::unique_ptr<SimJob>> m_jobs;
+    std::vector<std::unique_ptr<Op131Object>> m_op131;
+    std::vector<std::unique_ptr<HostControl>> m_controls;
+    SimClient* m_client = nullptr;
+    bool m_noClient = false;
+    int m_nextId = 1;
+
+    std::vector<Request> m_requests;
+    AnswerQueue m_answers;
+    std::vector<Delivery> m_delivering;
+
+    IAddin* m_addin = nullptr;
+    std::vector<OpenScreen> m_screens;
+    IFeature* m_active = nullptr;
+    std::deque<size_t> m_openQueue; // indexes into m_records.opened
+    std::map<std::string, std::function<void(int)>> m_foreign;
+    bool m_busy = false;
+
+    HWND m_mainWnd = nullptr;
+    HWND m_viewWnd = nullptr;
+    HWND m_pageWnd = nullptr;
+    int m_idleCookie = 0;
+    BOOL (*m_prevFilter)(MSG*) = nullptr;
+    SimHost* m_prevHost = nullptr;
+    mutable std::vector<IFeatureEntry*> m_entries;
+    mutable IAddin* m_entriesOf = nullptr;
+    bool m_shutDown = false;
+};
+
+} // namespace hostsim

@@ -1,0 +1,145 @@
+// UTF-8 <-> GBK through MultiByteToWideChar/WideCharToMultiByte. Each step is
+// checked by converting back, so that nothing the platform replaces by a default
+// character passes unnoticed.
+#include "hostsim/utf8_gbk.h"
+
+#include "win/codepage.h"
+
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+namespace hostsim {
+namespace {
+
+const UINT kGbk = 936;
+
+// Multibyte -> UTF-16; false when the text does not convert back to the same bytes.
+bool ToWide(UINT cp, std::string_view text, std::u16string* pWide) {
+    pWide->clear();
+    if (text.empty())
+        return true;
+    if (text.size() > static_cast<size_t>(INT_MAX / 2))
+        return false;
+    int n = static_cast<int>(text.size());
+    int nWide = MultiByteToWideChar(cp, MB_ERR_INVALID_CHARS, text.data(), n, nullptr, 0);
+    if (nWide <= 0)
+        return false;
+    std::vector<WCHAR> wide(static_cast<size_t>(nWide));
+    if (MultiByteToWideChar(cp, MB_ERR_INVALID_CHARS, text.data(), n, wide.data(), nWide) != nWide)
+        return false;
+    pWide->assign(wide.begin(), wide.end());
+    return true;
+}
+
+// UTF-16 -> multibyte; false when a character has no exact form in the code page.
+bool FromWide(UINT cp, const std::u16string& wide, std::string* pText) {
+    pText->clear();
+    if (wide.empty())
+        return true;
+    if (wide.size() > static_cast<size_t>(INT_MAX / 4))
+        return false;
+    int n = static_cast<int>(wide.size());
+    BOOL bUsedDefault = FALSE;
+    LPBOOL pUsedDefault = cp == CP_UTF8 ? nullptr : &bUsedDefault;
+    DWORD dwFlags = cp == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    int nBytes = WideCharToMultiByte(cp, dwFlags, wide.data(), n, nullptr, 0, nullptr, pUsedDefault);
+    if (nBytes <= 0 || bUsedDefault)
+        return false;
+    std::vector<char> bytes(static_cast<size_t>(nBytes));
+    if (WideCharToMultiByte(cp, dwFlags, wide.data(), n, bytes.data(), nBytes, nullptr, pUsedDefault) !=
+            nBytes ||
+        bUsedDefault)
+        return false;
+    pText->assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+// Converts from one code page to another and back; true only when the way back
+// gives the original bytes.
+bool Convert(UINT cpFrom, UINT cpTo, std::string_view text, std::string* pOut) {
+    std::u16string wide;
+    std::string out;
+    if (!ToWide(cpFrom, text, &wide) || !FromWide(cpTo, wide, &out))
+        return false;
+    std::u16string wideBack;
+    std::string back;
+    if (!ToWide(cpTo, out, &wideBack) || wideBack != wide || !FromWide(cpFrom, wideBack, &back) ||
+        back != text)
+        return false;
+    *pOut = std::move(out);
+    return true;
+}
+
+// Length of the character that starts at text[i]: a UTF-8 sequence or a GBK pair.
+size_t CharLen(UINT cp, std::string_view text, size_t i) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    size_t n = 1;
+    if (cp == CP_UTF8)
+        n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    else if (b >= 0x81 && b <= 0xFE)
+        n = 2;
+    return i + n <= text.size() ? n : text.size() - i;
+}
+
+// The offset of the first character that does not convert on its own.
+size_t FirstBadOffset(UINT cpFrom, UINT cpTo, std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        size_t n = CharLen(cpFrom, text, i);
+        if (!Convert(cpFrom, cpTo, text.substr(i, n), &out))
+            return i;
+        i += n;
+    }
+    return text.size();
+}
+
+bool ConvertReporting(UINT cpFrom, UINT cpTo, std::string_view text, std::string* pOut, size_t* pBadOffset) {
+    std::string out;
+    if (Convert(cpFrom, cpTo, text, &out)) {
+        *pOut = std::move(out);
+        return true;
+    }
+    if (pBadOffset)
+        *pBadOffset = FirstBadOffset(cpFrom, cpTo, text);
+    return false;
+}
+
+} // namespace
+
+bool Utf8ToGbk(std::string_view utf8, std::string* pOut, size_t* pBadOffset) {
+    return ConvertReporting(CP_UTF8, kGbk, utf8, pOut, pBadOffset);
+}
+
+bool GbkToUtf8(std::string_view gbk, std::string* pOut, size_t* pBadOffset) {
+    return ConvertReporting(kGbk, CP_UTF8, gbk, pOut, pBadOffset);
+}
+
+bool IsValidUtf8(std::string_view utf8, size_t* pBadOffset) {
+    std::string same;
+    return ConvertReporting(CP_UTF8, CP_UTF8, utf8, &same, pBadOffset);
+}
+
+std::string GbkForDisplay(std::string_view gbk) {
+    std::string out;
+    if (GbkToUtf8(gbk, &out))
+        return out;
+    out.clear();
+    for (size_t i = 0; i < gbk.size();) {
+        size_t n = CharLen(kGbk, gbk, i);
+        std::string piece;
+        if (Convert(kGbk, CP_UTF8, gbk.substr(i, n), &piece)) {
+            out += piece;
+        } else {
+            char hex[8];
+            for (size_t k = 0; k < n; ++k) {
+                snprintf(hex, sizeof(hex), "\\x%02X", static_cast<unsigned char>(gbk[i + k]));
+                out += hex;
+            }
+        }
+        i += n;
+    }
+    return out;
+}
+
+} // namespace hostsim

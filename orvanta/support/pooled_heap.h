@@ -1,0 +1,87 @@
+// Named heaps of fixed-size elements. A pooled heap hands out elements from blocks
+// allocated in advance, reuses freed elements first-in first-out before it grows by
+// another whole block, and gives its memory back only when it is destroyed. Each heap
+// guards its operations with its own critical section.
+#pragma once
+
+#include "mfc/position.h"
+#include "orvanta/support/auto_lock.h"
+#include "orvanta/support/plex_ptr_collections.h"
+#include "win/sync.h"
+#include "win/types.h"
+
+class INamedHeap {
+public:
+    virtual const char* GetName() = 0;
+    virtual DWORD GetId() = 0;
+    // An element of the element size (uninitialised), or null at the maximum or when
+    // no block can be allocated.
+    virtual void* Alloc() = 0;
+    // Gives an element back; null does nothing. A pointer this heap did not hand out,
+    // or one already given back, is reported ("IsLive(pElement)") and ignored.
+    virtual void Free(void* pElement) = 0;
+    virtual int GetBlockCount() = 0;
+    virtual UINT GetElementSize() = 0;
+    // Blocks times elements per block.
+    virtual int GetCapacity() = 0;
+    // Elements handed out and not yet given back.
+    virtual int GetUsedCount() = 0;
+    // Elements waiting in the free list.
+    virtual int GetFreeCount() = 0;
+    // The maximum, rounded up to whole blocks; 0 or less: no limit.
+    virtual int GetMaxCount() = 0;
+    // BEFORE_START_POSITION when elements are handed out, else null.
+    virtual POSITION HasAllocations() = 0;
+    // Returns the live element at `pos` and moves `pos` on (null after the last one).
+    // Start with the result of HasAllocations.
+    virtual void* GetNextAllocation(POSITION& pos) = 0;
+
+protected:
+    ~INamedHeap() = default;
+};
+
+class CPoolHeap : public INamedHeap {
+public:
+    CPoolHeap(const char* name, DWORD id, int initialBlocks, UINT elementsPerBlock, UINT elementSize,
+              int maximum, BOOL pooled);
+    virtual ~CPoolHeap();
+
+    CPoolHeap(const CPoolHeap&) = delete;
+    CPoolHeap& operator=(const CPoolHeap&) = delete;
+
+    const char* GetName() override;
+    DWORD GetId() override;
+    void* Alloc() override;
+    void Free(void* pElement) override;
+    int GetBlockCount() override;
+    UINT GetElementSize() override;
+    int GetCapacity() override;
+    int GetUsedCount() override;
+    int GetFreeCount() override;
+    int GetMaxCount() override;
+    POSITION HasAllocations() override;
+    void* GetNextAllocation(POSITION& pos) override;
+
+private:
+    void* NewBlock();
+    bool AddBlockElements(void* block);
+
+    CRITICAL_SECTION m_lock;
+    char m_szName[64];
+    DWORD m_nId;
+    UINT m_nElementsPerBlock;
+    UINT m_nElementSize;
+    int m_nMaximum;
+    BOOL m_bPooled;
+    LONG m_nLive;
+    CPlexPtrList m_blocks;
+    CPlexPtrList m_freeList;
+    CPlexPtrSet m_liveSet;
+};
+
+// Makes a heap; null when the heap object can't be allocated. The quota object is not
+// used. Elements per block and the element size are taken as at least 1.
+INamedHeap* CreateNamedHeap(const char* name, DWORD id, int initialBlocks, UINT elementsPerBlock,
+                            UINT elementSize, int maximum, BOOL pooled, void* quota);
+// Destroys a heap made by CreateNamedHeap, with its blocks; null does nothing.
+void DestroyNamedHeap(INamedHeap* heap);

@@ -1,0 +1,169 @@
+// The life cycle of the XML tree's records: texts, nodes and attributes in the
+// document's pooled heaps, and the subtree release that removal uses.
+#include "orvanta/support/xml_document.h"
+
+#include "orvanta/support/pooled_heap.h"
+#include "orvanta/support/verify.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// A released node or attribute keeps this flag in its name (and no links) until
+// its record is handed out again, so that an operation given a node or an
+// attribute that was removed meets no live data.
+const BOOL kFreedFlag = -1;
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+BOOL XmlNameEqual(LPCSTR pszA, LPCSTR pszB) {
+    if (!pszA || !pszB)
+        return FALSE;
+    for (;; ++pszA, ++pszB) {
+        if (AsciiLower(*pszA) != AsciiLower(*pszB))
+            return FALSE;
+        if (*pszA == '\0')
+            return TRUE;
+    }
+}
+
+BOOL XmlNameEqualN(LPCSTR pszStored, LPCSTR pszName, size_t nLen) {
+    if (!pszStored || !pszName)
+        return FALSE;
+    size_t i = 0;
+    for (; i < nLen && pszName[i] != '\0'; ++i) {
+        if (pszStored[i] == '\0' || AsciiLower(pszStored[i]) != AsciiLower(pszName[i]))
+            return FALSE;
+    }
+    return pszStored[i] == '\0';
+}
+
+BOOL CXmlDocument::IsLiveNode(const XMLNODE* pNode) {
+    return pNode && pNode != XML_ALL_NODES && pNode->name.m_bSmall != kFreedFlag;
+}
+
+BOOL CXmlDocument::IsLiveAttrib(const XMLATTRIB* pAttrib) {
+    return pAttrib && pAttrib->name.m_bSmall != kFreedFlag;
+}
+
+BOOL CXmlDocument::SetStr(XMLSTR& str, LPCSTR psz, int nLen) {
+    // Never read past the text's terminating NUL, whatever length was given.
+    size_t n = (psz && nLen > 0) ? strnlen(psz, static_cast<size_t>(nLen)) : 0;
+    char* p = NULL;
+    BOOL bSmall = FALSE;
+    if (n + 1 <= XMLSTR_SMALL_SIZE) {
+        if (m_pheapXmlSmallStrs)
+            p = static_cast<char*>(m_pheapXmlSmallStrs->Alloc());
+        bSmall = TRUE;
+    } else {
+        p = static_cast<char*>(calloc(n + 1, 1));
+    }
+    if (!p) {
+        ReportVerifyFailure("", 0, "XmlStr.m_pStr");
+        return FALSE;
+    }
+    if (n)
+        memcpy(p, psz, n);
+    p[n] = '\0';
+    // The old text goes only now: the new one may have been copied from it.
+    FreeStr(str);
+    str.m_pStr = p;
+    str.m_bSmall = bSmall;
+    return TRUE;
+}
+
+void CXmlDocument::FreeStr(XMLSTR& str) {
+    if (str.m_pStr) {
+        if (str.m_bSmall) {
+            if (m_pheapXmlSmallStrs)
+                m_pheapXmlSmallStrs->Free(str.m_pStr);
+        } else {
+            free(str.m_pStr);
+        }
+    }
+    str.m_pStr = NULL;
+    str.m_bSmall = FALSE;
+}
+
+XMLNODE* CXmlDocument::NewNode(LPCSTR pszName, int nLen, int nType) {
+    XMLNODE* pNode = m_pheapXmlNodes ? static_cast<XMLNODE*>(m_pheapXmlNodes->Alloc()) : NULL;
+    if (!pNode) {
+        ReportVerifyFailure("", 0, "pNode");
+        return NULL;
+    }
+    pNode->pParent = NULL;
+    pNode->pNext = NULL;
+    pNode->pFirstChild = NULL;
+    pNode->name.m_pStr = NULL;
+    pNode->name.m_bSmall = FALSE;
+    pNode->pFirstAttr = NULL;
+    pNode->nType = nType;
+    if (!SetStr(pNode->name, pszName, nLen)) {
+        pNode->name.m_bSmall = kFreedFlag;
+        m_pheapXmlNodes->Free(pNode);
+        return NULL;
+    }
+    return pNode;
+}
+
+XMLATTRIB* CXmlDocument::NewAttrib() {
+    XMLATTRIB* pAttrib = m_pheapXmlAttribs ? static_cast<XMLATTRIB*>(m_pheapXmlAttribs->Alloc()) : NULL;
+    if (!pAttrib) {
+        ReportVerifyFailure("", 0, "pAttrib");
+        return NULL;
+    }
+    pAttrib->pNext = NULL;
+    pAttrib->name.m_pStr = NULL;
+    pAttrib->name.m_bSmall = FALSE;
+    pAttrib->value.m_pStr = NULL;
+    pAttrib->value.m_bSmall = FALSE;
+    return pAttrib;
+}
+
+void CXmlDocument::FreeAttrib(XMLATTRIB* pAttrib) {
+    FreeStr(pAttrib->name);
+    FreeStr(pAttrib->value);
+    pAttrib->pNext = NULL;
+    pAttrib->name.m_bSmall = kFreedFlag;
+    m_pheapXmlAttribs->Free(pAttrib);
+}
+
+void CXmlDocument::FreeAllAttribs(XMLNODE* pNode) {
+    XMLATTRIB* pAttrib = pNode->pFirstAttr;
+    pNode->pFirstAttr = NULL;
+    while (pAttrib) {
+        XMLATTRIB* pNext = pAttrib->pNext;
+        FreeAttrib(pAttrib);
+        pAttrib = pNext;
+    }
+}
+
+void CXmlDocument::FreeSubtree(XMLNODE* pTop) {
+    // Without recursion, so that any depth of nesting is released: detach the
+    // first child and descend into it; a node without children is released and
+    // the walk goes back up to its parent.
+    XMLNODE* pCur = pTop;
+    while (pCur) {
+        XMLNODE* pChild = pCur->pFirstChild;
+        if (pChild) {
+            pCur->pFirstChild = pChild->pNext;
+            pChild->pNext = NULL;
+            pChild->pParent = pCur;
+            pCur = pChild;
+            continue;
+        }
+        XMLNODE* pUp = (pCur == pTop) ? NULL : pCur->pParent;
+        FreeAllAttribs(pCur);
+        FreeStr(pCur->name);
+        pCur->pParent = NULL;
+        pCur->pNext = NULL;
+        pCur->name.m_bSmall = kFreedFlag;
+        m_pheapXmlNodes->Free(pCur);
+        pCur = pUp;
+    }
+}

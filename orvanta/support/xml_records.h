@@ -1,0 +1,34 @@
+// The records of the XML tree: nodes, attributes and the texts they hold.
+// Nodes, attributes and short texts live in the three pooled heaps "XMLNODE",
+// "XMLATTRIB" and "XMLSMALLSTR", whose element sizes are sizeof(XMLNODE),
+// sizeof(XMLATTRIB) and XMLSTR_SMALL_SIZE.
+#pragma once
+
+#include "win/types.h"
+
+// One text of the tree. Texts that fit into XMLSTR_SMALL_SIZE bytes with their
+// terminating NUL live in a block of the short-string heap; longer ones in an
+// allocation of their own.
+#define XMLSTR_SMALL_SIZE 16
+
+struct XMLSTR {
+    char* m_pStr;  // NUL-terminated bytes; null only while the record is unset
+    BOOL m_bSmall; // TRUE: m_pStr is a block of the short-string heap
+};
+
+struct XMLATTRIB;
+
+struct XMLNODE {
+    XMLNODE* pParent;      // null for a node of the top level
+    XMLNODE* pNext;        // next sibling
+    XMLNODE* pFirstChild;  // null without children
+    XMLSTR name;           // element name, or the text of a text node
+    XMLATTRIB* pFirstAttr; // null without attributes
+    int nType;             // XML_NODE_* or another kind
+};
+
+struct XMLATTRIB {
+    XMLATTRIB* pNext;
+    XMLSTR name;
+    XMLSTR value;
+};

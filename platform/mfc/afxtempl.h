@@ -1,0 +1,6 @@
+// The collection templates.
+#pragma once
+
+#include "mfc/afx.h"
+#include "mfc/carray.h"
+#include "mfc/maps.h"

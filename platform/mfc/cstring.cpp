@@ -1,0 +1,933 @@
+#include "mfc/cstring.h"
+
+#include "win/codepage.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+CStringLoader g_loader = nullptr;
+
+bool IsGbkLead(unsigned char b) {
+    return b >= 0x81 && b <= 0xFE;
+}
+bool IsGbkTrail(unsigned char b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE);
+}
+
+// Size in bytes (1 or 2) of the character at p, which lies before end.
+int CharSize(const char* p, const char* end) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    if (p + 1 < end && IsGbkLead(u[0]) && IsGbkTrail(u[1])) {
+        return 2;
+    }
+    return 1;
+}
+
+bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+int SafeLength(LPCSTR psz) {
+    if (psz == nullptr) {
+        return 0;
+    }
+    size_t n = std::strlen(psz);
+    return n > static_cast<size_t>(std::numeric_limits<int>::max() / 2) ? std::numeric_limits<int>::max() / 2
+                                                                        : static_cast<int>(n);
+}
+
+// Whether the character [c, c + n) is one of the characters of the set.
+bool InCharSet(const char* c, int n, LPCSTR set) {
+    if (set == nullptr) {
+        return false;
+    }
+    const char* end = set + std::strlen(set);
+    for (const char* p = set; p < end;) {
+        int m = CharSize(p, end);
+        if (m == n && std::memcmp(p, c, n) == 0) {
+            return true;
+        }
+        p += m;
+    }
+    return false;
+}
+
+// Whether the whole characters starting at i of [s, s + len) spell sub.
+bool MatchesAt(const char* s, int len, int i, const char* sub, int subLen) {
+    if (i + subLen > len || std::memcmp(s + i, sub, subLen) != 0) {
+        return false;
+    }
+    int j = i;
+    const char* end = s + len;
+    while (j < i + subLen) {
+        j += CharSize(s + j, end);
+    }
+    return j == i + subLen;
+}
+
+int CompareBytes(const char* a, int na, const char* b, int nb) {
+    int n = std::min(na, nb);
+    int r = n > 0 ? std::memcmp(a, b, n) : 0;
+    if (r != 0) {
+        return r < 0 ? -1 : 1;
+    }
+    if (na == nb) {
+        return 0;
+    }
+    return na < nb ? -1 : 1;
+}
+
+// Lower-cases the single-byte ASCII letters of a text, leaving GBK characters whole.
+std::string FoldAscii(const char* s, int n) {
+    std::string out(s, n);
+    const char* end = s + n;
+    for (int i = 0; i < n;) {
+        int m = CharSize(s + i, end);
+        if (m == 1) {
+            out[i] = AsciiLower(out[i]);
+        }
+        i += m;
+    }
+    return out;
+}
+
+std::string FormatToString(LPCSTR fmt, va_list args) {
+    if (fmt == nullptr) {
+        return std::string();
+    }
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) {
+        return std::string();
+    }
+    std::string out(static_cast<size_t>(n) + 1, '\0');
+    va_copy(copy, args);
+    std::vsnprintf(out.data(), out.size(), fmt, copy);
+    va_end(copy);
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+} // namespace
+
+CStringLoader SetCStringLoader(CStringLoader loader) {
+    CStringLoader previous = g_loader;
+    g_loader = loader;
+    return previous;
+}
+
+// ---- construction -------------------------------------------------------
+
+CString::CString(const CString& other) {
+    Assign(other.m_buf, other.m_len);
+}
+
+CString::CString(CString&& other) noexcept : m_buf(other.m_buf), m_len(other.m_len), m_cap(other.m_cap) {
+    other.m_buf = nullptr;
+    other.m_len = 0;
+    other.m_cap = 0;
+}
+
+CString::CString(LPCSTR psz) {
+    if (psz != nullptr && IS_INTRESOURCE(psz)) {
+        LoadString(LOWORD(reinterpret_cast<ULONG_PTR>(psz)));
+        return;
+    }
+    Assign(psz, SafeLength(psz));
+}
+
+CString::CString(LPCSTR pch, int nLength) {
+    if (pch == nullptr || nLength <= 0) {
+        return;
+    }
+    Assign(pch, nLength);
+}
+
+CString::CString(const unsigned char* psz) : CString(reinterpret_cast<LPCSTR>(psz)) {}
+
+CString::CString(char ch, int nRepeat) {
+    if (nRepeat <= 0) {
+        return;
+    }
+    Reserve(nRepeat);
+    std::memset(m_buf, static_cast<unsigned char>(ch), nRepeat);
+    m_len = nRepeat;
+    m_buf[m_len] = '\0';
+}
+
+CString::CString(LPCWSTR pwsz)
+    : CString(pwsz, pwsz ? static_cast<int>(std::char_traits<WCHAR>::length(pwsz)) : 0) {}
+
+CString::CString(LPCWSTR pwch, int nLength) {
+    if (pwch == nullptr || nLength <= 0) {
+        return;
+    }
+    int n = WideCharToMultiByte(CP_ACP, 0, pwch, nLength, nullptr, 0, nullptr, nullptr);
+    if (n <= 0) {
+        return;
+    }
+    WideCharToMultiByte(CP_ACP, 0, pwch, nLength, GetBuffer(n), n, nullptr, nullptr);
+    ReleaseBuffer(n);
+}
+
+CString::~CString() {
+    delete[] m_buf;
+}
+
+CString& CString::operator=(const CString& other) {
+    if (this != &other) {
+        Assign(other.m_buf, other.m_len);
+    }
+    return *this;
+}
+
+CString& CString::operator=(CString&& other) noexcept {
+    if (this != &other) {
+        delete[] m_buf;
+        m_buf = other.m_buf;
+        m_len = other.m_len;
+        m_cap = other.m_cap;
+        other.m_buf = nullptr;
+        other.m_len = 0;
+        other.m_cap = 0;
+    }
+    return *this;
+}
+
+CString& CString::operator=(LPCSTR psz) {
+    if (psz != nullptr && IS_INTRESOURCE(psz)) {
+        CString loaded;
+        loaded.LoadString(LOWORD(reinterpret_cast<ULONG_PTR>(psz)));
+        return *this = std::move(loaded);
+    }
+    Assign(psz, SafeLength(psz));
+    return *this;
+}
+
+CString& CString::operator=(const unsigned char* psz) {
+    return *this = reinterpret_cast<LPCSTR>(psz);
+}
+
+CString& CString::operator=(char ch) {
+    Assign(&ch, 1);
+    return *this;
+}
+
+CString& CString::operator=(LPCWSTR pwsz) {
+    return *this = CString(pwsz);
+}
+
+CString& CString::operator+=(const CString& other) {
+    Append(other.m_buf, other.m_len);
+    return *this;
+}
+
+CString& CString::operator+=(LPCSTR psz) {
+    Append(psz, SafeLength(psz));
+    return *this;
+}
+
+CString& CString::operator+=(char ch) {
+    Append(&ch, 1);
+    return *this;
+}
+
+// ---- storage ------------------------------------------------------------
+
+void CString::Reserve(int nChars) {
+    if (nChars <= m_cap && m_buf != nullptr) {
+        return;
+    }
+    int cap = std::max(nChars, m_cap + m_cap / 2);
+    char* buf = new char[static_cast<size_t>(cap) + 1];
+    std::memset(buf, 0, static_cast<size_t>(cap) + 1);
+    if (m_buf != nullptr) {
+        std::memcpy(buf, m_buf, static_cast<size_t>(m_len));
+    }
+    delete[] m_buf;
+    m_buf = buf;
+    m_cap = cap;
+}
+
+void CString::Assign(const char* p, int n) {
+    if (p == nullptr || n <= 0) {
+        if (m_buf != nullptr) {
+            m_len = 0;
+            m_buf[0] = '\0';
+        }
+        return;
+    }
+    if (n <= m_cap && m_buf != nullptr) {
+        std::memmove(m_buf, p, static_cast<size_t>(n));
+    } else {
+        // p may point into the current buffer: copy before releasing it.
+        char* buf = new char[static_cast<size_t>(n) + 1];
+        std::memcpy(buf, p, static_cast<size_t>(n));
+        delete[] m_buf;
+        m_buf = buf;
+        m_cap = n;
+    }
+    m_len = n;
+    m_buf[m_len] = '\0';
+}
+
+void CString::Append(const char* p, int n) {
+    if (p == nullptr || n <= 0) {
+        return;
+    }
+    if (m_buf != nullptr && m_len + n <= m_cap) {
+        std::memmove(m_buf + m_len, p, static_cast<size_t>(n));
+    } else {
+        int cap = std::max(m_len + n, m_cap + m_cap / 2);
+        char* buf = new char[static_cast<size_t>(cap) + 1];
+        if (m_buf != nullptr) {
+            std::memcpy(buf, m_buf, static_cast<size_t>(m_len));
+        }
+        std::memcpy(buf + m_len, p, static_cast<size_t>(n));
+        delete[] m_buf;
+        m_buf = buf;
+        m_cap = cap;
+    }
+    m_len += n;
+    m_buf[m_len] = '\0';
+}
+
+void CString::Empty() {
+    delete[] m_buf;
+    m_buf = nullptr;
+    m_len = 0;
+    m_cap = 0;
+}
+
+LPSTR CString::GetBuffer() {
+    return GetBuffer(0);
+}
+
+LPSTR CString::GetBuffer(int nMinBufLength) {
+    Reserve(std::max(nMinBufLength, m_len));
+    return m_buf;
+}
+
+LPSTR CString::GetBufferSetLength(int nNewLength) {
+    nNewLength = std::max(nNewLength, 0);
+    Reserve(nNewLength);
+    if (nNewLength > m_len) {
+        std::memset(m_buf + m_len, 0, static_cast<size_t>(nNewLength - m_len));
+    }
+    m_len = nNewLength;
+    m_buf[m_len] = '\0';
+    return m_buf;
+}
+
+void CString::ReleaseBuffer(int nNewLength) {
+    if (m_buf == nullptr) {
+        return;
+    }
+    if (nNewLength < 0) {
+        nNewLength = static_cast<int>(strnlen(m_buf, static_cast<size_t>(m_cap)));
+    }
+    m_len = std::min(nNewLength, m_cap);
+    m_buf[m_len] = '\0';
+}
+
+void CString::Preallocate(int nLength) {
+    Reserve(std::max(nLength, m_len));
+}
+
+void CString::FreeExtra() {
+    if (m_buf == nullptr || m_cap == m_len) {
+        return;
+    }
+    if (m_len == 0) {
+        Empty();
+        return;
+    }
+    char* buf = new char[static_cast<size_t>(m_len) + 1];
+    std::memcpy(buf, m_buf, static_cast<size_t>(m_len) + 1);
+    delete[] m_buf;
+    m_buf = buf;
+    m_cap = m_len;
+}
+
+void CString::Truncate(int nNewLength) {
+    if (nNewLength >= 0 && nNewLength < m_len) {
+        m_len = nNewLength;
+        m_buf[m_len] = '\0';
+    }
+}
+
+// ---- characters ---------------------------------------------------------
+
+char CString::GetAt(int iChar) const {
+    if (iChar < 0 || iChar >= m_len) {
+        return '\0';
+    }
+    return m_buf[iChar];
+}
+
+void CString::SetAt(int iChar, char ch) {
+    if (iChar >= 0 && iChar < m_len) {
+        m_buf[iChar] = ch;
+    }
+}
+
+// ---- comparison ---------------------------------------------------------
+
+int CString::Compare(LPCSTR psz) const {
+    return CompareBytes(GetString(), m_len, psz ? psz : "", SafeLength(psz));
+}
+
+int CString::CompareNoCase(LPCSTR psz) const {
+    std::string a = FoldAscii(GetString(), m_len);
+    std::string b = FoldAscii(psz ? psz : "", SafeLength(psz));
+    return CompareBytes(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()));
+}
+
+// ---- extraction ---------------------------------------------------------
+
+CString CString::Left(int nCount) const {
+    nCount = std::clamp(nCount, 0, m_len);
+    return CString(GetString(), nCount);
+}
+
+CString CString::Right(int nCount) const {
+    nCount = std::clamp(nCount, 0, m_len);
+    return CString(GetString() + (m_len - nCount), nCount);
+}
+
+CString CString::Mid(int iFirst) const {
+    return Mid(iFirst, m_len);
+}
+
+CString CString::Mid(int iFirst, int nCount) const {
+    iFirst = std::max(iFirst, 0);
+    nCount = std::max(nCount, 0);
+    if (iFirst >= m_len) {
+        return CString();
+    }
+    nCount = std::min(nCount, m_len - iFirst);
+    return CString(GetString() + iFirst, nCount);
+}
+
+CString CString::SpanIncluding(LPCSTR pszCharSet) const {
+    const char* s = GetString();
+    const char* end = s + m_len;
+    int i = 0;
+    while (i < m_len) {
+        int n = CharSize(s + i, end);
+        if (!InCharSet(s + i, n, pszCharSet)) {
+            break;
+        }
+        i += n;
+    }
+    return Left(i);
+}
+
+CString CString::SpanExcluding(LPCSTR pszCharSet) const {
+    const char* s = GetString();
+    const char* end = s + m_len;
+    int i = 0;
+    while (i < m_len) {
+        int n = CharSize(s + i, end);
+        if (InCharSet(s + i, n, pszCharSet)) {
+            break;
+        }
+        i += n;
+    }
+    return Left(i);
+}
+
+// ---- searching ----------------------------------------------------------
+
+int CString::Find(char ch, int iStart) const {
+    if (iStart < 0 || iStart >= m_len) {
+        return -1;
+    }
+    const char* end = m_buf + m_len;
+    for (int i = iStart; i < m_len;) {
+        int n = CharSize(m_buf + i, end);
+        if (n == 1 && m_buf[i] == ch) {
+            return i;
+        }
+        i += n;
+    }
+    return -1;
+}
+
+int CString::Find(LPCSTR pszSub, int iStart) const {
+    if (pszSub == nullptr || iStart < 0 || iStart > m_len) {
+        return -1;
+    }
+    int subLen = SafeLength(pszSub);
+    const char* s = GetString();
+    const char* end = s + m_len;
+    for (int i = iStart; i + subLen <= m_len;) {
+        if (MatchesAt(s, m_len, i, pszSub, subLen)) {
+            return i;
+        }
+        if (i == m_len) {
+            break;
+        }
+        i += CharSize(s + i, end);
+    }
+    return -1;
+}
+
+int CString::ReverseFind(char ch) const {
+    int found = -1;
+    const char* end = m_buf + m_len;
+    for (int i = 0; i < m_len;) {
+        int n = CharSize(m_buf + i, end);
+        if (n == 1 && m_buf[i] == ch) {
+            found = i;
+        }
+        i += n;
+    }
+    return found;
+}
+
+int CString::FindOneOf(LPCSTR pszCharSet) const {
+    const char* end = m_buf + m_len;
+    for (int i = 0; i < m_len;) {
+        int n = CharSize(m_buf + i, end);
+        if (InCharSet(m_buf + i, n, pszCharSet)) {
+            return i;
+        }
+        i += n;
+    }
+    return -1;
+}
+
+CString CString::Tokenize(LPCSTR pszTokens, int& iStart) const {
+    if (iStart < 0 || iStart >= m_len) {
+        iStart = -1;
+        return CString();
+    }
+    if (pszTokens == nullptr || *pszTokens == '\0') {
+        return Mid(iStart);
+    }
+    const char* end = m_buf + m_len;
+    int i = iStart;
+    while (i < m_len) {
+        int n = CharSize(m_buf + i, end);
+        if (!InCharSet(m_buf + i, n, pszTokens)) {
+            break;
+        }
+        i += n;
+    }
+    if (i >= m_len) {
+        iStart = -1;
+        return CString();
+    }
+    int first = i;
+    while (i < m_len) {
+        int n = CharSize(m_buf + i, end);
+        if (InCharSet(m_buf + i, n, pszTokens)) {
+            break;
+        }
+        i += n;
+    }
+    // Skip the delimiter that ended the token (one character).
+    iStart = i < m_len ? i + CharSize(m_buf + i, end) : i;
+    return Mid(first, i - first);
+}
+
+// ---- editing ------------------------------------------------------------
+
+int CString::Replace(char chOld, char chNew) {
+    if (chOld == chNew) {
+        return 0;
+    }
+    int count = 0;
+    const char* end = m_buf + m_len;
+    for (int i = 0; i < m_len;) {
+        int n = CharSize(m_buf + i, end);
+        if (n == 1 && m_buf[i] == chOld) {
+            m_buf[i] = chNew;
+            ++count;
+        }
+        i += n;
+    }
+    return count;
+}
+
+int CString::Replace(LPCSTR pszOld, LPCSTR pszNew) {
+    int oldLen = SafeLength(pszOld);
+    if (oldLen == 0) {
+        return 0;
+    }
+    int newLen = SafeLength(pszNew);
+    std::string out;
+    int count = 0;
+    const char* s = GetString();
+    const char* end = s + m_len;
+    int i = 0;
+    int copied = 0;
+    while (i < m_len) {
+        if (MatchesAt(s, m_len, i, pszOld, oldLen)) {
+            out.append(s + copied, static_cast<size_t>(i - copied));
+            out.append(pszNew ? pszNew : "", static_cast<size_t>(newLen));
+            i += oldLen;
+            copied = i;
+            ++count;
+        } else {
+            i += CharSize(s + i, end);
+        }
+    }
+    if (count > 0) {
+        out.append(s + copied, static_cast<size_t>(m_len - copied));
+        Assign(out.data(), static_cast<int>(out.size()));
+    }
+    return count;
+}
+
+int CString::Remove(char chRemove) {
+    int count = 0;
+    int w = 0;
+    const char* end = m_buf + m_len;
+    for (int i = 0; i < m_len;) {
+        int n = CharSize(m_buf + i, end);
+        if (n == 1 && m_buf[i] == chRemove) {
+            ++count;
+        } else {
+            std::memmove(m_buf + w, m_buf + i, static_cast<size_t>(n));
+            w += n;
+        }
+        i += n;
+    }
+    if (count > 0) {
+        m_len = w;
+        m_buf[m_len] = '\0';
+    }
+    return count;
+}
+
+int CString::Insert(int iIndex, char ch) {
+    return Insert(iIndex, CString(ch, 1));
+}
+
+int CString::Insert(int iIndex, LPCSTR psz) {
+    int n = SafeLength(psz);
+    if (n == 0) {
+        return m_len;
+    }
+    iIndex = std::clamp(iIndex, 0, m_len);
+    std::string out(GetString(), static_cast<size_t>(m_len));
+    out.insert(static_cast<size_t>(iIndex), psz, static_cast<size_t>(n));
+    Assign(out.data(), static_cast<int>(out.size()));
+    return m_len;
+}
+
+int CString::Delete(int iIndex, int nCount) {
+    iIndex = std::max(iIndex, 0);
+    nCount = std::max(nCount, 0);
+    if (iIndex >= m_len || nCount == 0) {
+        return m_len;
+    }
+    nCount = std::min(nCount, m_len - iIndex);
+    std::memmove(m_buf + iIndex, m_buf + iIndex + nCount, static_cast<size_t>(m_len - iIndex - nCount));
+    m_len -= nCount;
+    m_buf[m_len] = '\0';
+    return m_len;
+}
+
+CString& CString::MakeUpper() {
+    const char* end = m_buf + m_len;
+    for (int i = 0; i < m_len;) {
+        int n = CharSize(m_buf + i, end);
+        if (n == 1) {
+            m_buf[i] = AsciiUpper(m_buf[i]);
+        }
+        i += n;
+    }
+    return *this;
+}
+
+CString& CString::MakeLower() {
+    const char* end = m_buf + m_len;
+    for (int i = 0; i < m_len;) {
+        int n = CharSize(m_buf + i, end);
+        if (n == 1) {
+            m_buf[i] = AsciiLower(m_buf[i]);
+        }
+        i += n;
+    }
+    return *this;
+}
+
+CString& CString::MakeReverse() {
+    if (m_len < 2) {
+        return *this;
+    }
+    std::string out(static_cast<size_t>(m_len), '\0');
+    const char* end = m_buf + m_len;
+    int w = m_len;
+    for (int i = 0; i < m_len;) {
+        int n = CharSize(m_buf + i, end);
+        w -= n;
+        std::memcpy(out.data() + w, m_buf + i, static_cast<size_t>(n));
+        i += n;
+    }
+    std::memcpy(m_buf, out.data(), static_cast<size_t>(m_len));
+    return *this;
+}
+
+// ---- trimming -----------------------------------------------------------
+
+namespace {
+
+struct TrimSet {
+    enum Kind { Space, One, Set } kind;
+    char ch;
+    LPCSTR set;
+
+    bool Matches(const char* c, int n) const {
+        switch (kind) {
+        case Space:
+            return n == 1 && IsAsciiSpace(*c);
+        case One:
+            return n == 1 && *c == ch;
+        case Set:
+            return InCharSet(c, n, set);
+        }
+        return false;
+    }
+};
+
+int LeadingCount(const char* s, int len, const TrimSet& t) {
+    const char* end = s + len;
+    int i = 0;
+    while (i < len) {
+        int n = CharSize(s + i, end);
+        if (!t.Matches(s + i, n)) {
+            break;
+        }
+        i += n;
+    }
+    return i;
+}
+
+// Length of the text without the trailing characters that match.
+int LengthWithoutTrailing(const char* s, int len, const TrimSet& t) {
+    const char* end = s + len;
+    int keep = 0;
+    for (int i = 0; i < len;) {
+        int n = CharSize(s + i, end);
+        if (!t.Matches(s + i, n)) {
+            keep = i + n;
+        }
+        i += n;
+    }
+    return keep;
+}
+
+} // namespace
+
+CString& CString::TrimLeft() {
+    int n = LeadingCount(GetString(), m_len, TrimSet{TrimSet::Space, 0, nullptr});
+    Delete(0, n);
+    return *this;
+}
+
+CString& CString::TrimLeft(char chTarget) {
+    int n = LeadingCount(GetString(), m_len, TrimSet{TrimSet::One, chTarget, nullptr});
+    Delete(0, n);
+    return *this;
+}
+
+CString& CString::TrimLeft(LPCSTR pszTargets) {
+    int n = LeadingCount(GetString(), m_len, TrimSet{TrimSet::Set, 0, pszTargets});
+    Delete(0, n);
+    return *this;
+}
+
+CString& CString::TrimRight() {
+    Truncate(LengthWithoutTrailing(GetString(), m_len, TrimSet{TrimSet::Space, 0, nullptr}));
+    return *this;
+}
+
+CString& CString::TrimRight(char chTarget) {
+    Truncate(LengthWithoutTrailing(GetString(), m_len, TrimSet{TrimSet::One, chTarget, nullptr}));
+    return *this;
+}
+
+CString& CString::TrimRight(LPCSTR pszTargets) {
+    Truncate(LengthWithoutTrailing(GetString(), m_len, TrimSet{TrimSet::Set, 0, pszTargets}));
+    return *this;
+}
+
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
+CString& CString::Trim(char chTarget) {
+    return TrimRight(chTarget).TrimLeft(chTarget);
+}
+CString& CString::Trim(LPCSTR pszTargets) {
+    return TrimRight(pszTargets).TrimLeft(pszTargets);
+}
+
+// ---- formatting ---------------------------------------------------------
+
+void CString::Format(LPCSTR pszFormat, ...) {
+    va_list args;
+    va_start(args, pszFormat);
+    FormatV(pszFormat, args);
+    va_end(args);
+}
+
+void CString::Format(UINT nFormatID, ...) {
+    CString format;
+    if (!format.LoadString(nFormatID)) {
+        return;
+    }
+    va_list args;
+    va_start(args, nFormatID);
+    FormatV(format.GetString(), args);
+    va_end(args);
+}
+
+void CString::FormatV(LPCSTR pszFormat, va_list args) {
+    // Formatted into a separate buffer: the arguments may point into this string.
+    std::string out = FormatToString(pszFormat, args);
+    Assign(out.data(), static_cast<int>(out.size()));
+}
+
+void CString::AppendFormat(LPCSTR pszFormat, ...) {
+    va_list args;
+    va_start(args, pszFormat);
+    AppendFormatV(pszFormat, args);
+    va_end(args);
+}
+
+void CString::AppendFormatV(LPCSTR pszFormat, va_list args) {
+    std::string out = FormatToString(pszFormat, args);
+    Append(out.data(), static_cast<int>(out.size()));
+}
+
+// ---- resources ----------------------------------------------------------
+
+BOOL CString::LoadString(UINT nID) {
+    if (g_loader == nullptr) {
+        return FALSE;
+    }
+    CString loaded;
+    if (!g_loader(loaded, nID)) {
+        return FALSE;
+    }
+    *this = std::move(loaded);
+    return TRUE;
+}
+
+// ---- operators ----------------------------------------------------------
+
+CString operator+(const CString& a, const CString& b) {
+    CString r(a);
+    r += b;
+    return r;
+}
+
+CString operator+(const CString& a, LPCSTR b) {
+    CString r(a);
+    r += b;
+    return r;
+}
+
+CString operator+(LPCSTR a, const CString& b) {
+    CString r(a);
+    r += b;
+    return r;
+}
+
+CString operator+(const CString& a, char b) {
+    CString r(a);
+    r += b;
+    return r;
+}
+
+CString operator+(char a, const CString& b) {
+    CString r(a, 1);
+    r += b;
+    return r;
+}
+
+namespace {
+int CompareStrings(const CString& a, const CString& b) {
+    return CompareBytes(a.GetString(), a.GetLength(), b.GetString(), b.GetLength());
+}
+} // namespace
+
+bool operator==(const CString& a, const CString& b) {
+    return CompareStrings(a, b) == 0;
+}
+bool operator==(const CString& a, LPCSTR b) {
+    return a.Compare(b) == 0;
+}
+bool operator==(LPCSTR a, const CString& b) {
+    return b.Compare(a) == 0;
+}
+bool operator==(const CString& a, char b) {
+    return a.GetLength() == 1 && a.GetAt(0) == b;
+}
+bool operator!=(const CString& a, const CString& b) {
+    return !(a == b);
+}
+bool operator!=(const CString& a, LPCSTR b) {
+    return !(a == b);
+}
+bool operator!=(LPCSTR a, const CString& b) {
+    return !(a == b);
+}
+bool operator!=(const CString& a, char b) {
+    return !(a == b);
+}
+bool operator<(const CString& a, const CString& b) {
+    return CompareStrings(a, b) < 0;
+}
+bool operator<(const CString& a, LPCSTR b) {
+    return a.Compare(b) < 0;
+}
+bool operator<(LPCSTR a, const CString& b) {
+    return b.Compare(a) > 0;
+}
+bool operator>(const CString& a, const CString& b) {
+    return CompareStrings(a, b) > 0;
+}
+bool operator>(const CString& a, LPCSTR b) {
+    return a.Compare(b) > 0;
+}
+bool operator>(LPCSTR a, const CString& b) {
+    return b.Compare(a) < 0;
+}
+bool operator<=(const CString& a, const CString& b) {
+    return CompareStrings(a, b) <= 0;
+}
+bool operator<=(const CString& a, LPCSTR b) {
+    return a.Compare(b) <= 0;
+}
+bool operator<=(LPCSTR a, const CString& b) {
+    return b.Compare(a) >= 0;
+}
+bool operator>=(const CString& a, const CString& b) {
+    return CompareStrings(a, b) >= 0;
+}
+bool operator>=(const CString& a, LPCSTR b) {
+    return a.Compare(b) >= 0;
+}
+bool operator>=(LPCSTR a, const CString& b) {
+    return b.Compare(a) <= 0;
+}

@@ -1,0 +1,348 @@
+#include "win/codepage.h"
+
+#include "win/codepage_text.h"
+#include "win/errors.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/ucnv_err.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+const UINT kAnsiCodePage = 936;
+
+UINT Resolve(UINT cp) {
+    switch (cp) {
+    case CP_ACP:
+    case CP_OEMCP:
+    case CP_THREAD_ACP:
+        return kAnsiCodePage;
+    default:
+        return cp;
+    }
+}
+
+bool IsDoubleByteCodePage(UINT cp) {
+    return cp == 936 || cp == 950;
+}
+
+bool IsTrailByte(UINT cp, unsigned char b) {
+    if (cp == 950) {
+        return (b >= 0x40 && b <= 0x7E) || (b >= 0xA1 && b <= 0xFE);
+    }
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE);
+}
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+typedef std::unique_ptr<UConverter, ConverterCloser> ConverterPtr;
+
+UConverter* OpenByName(const char* name) {
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* c = ucnv_open(name, &status);
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    return c;
+}
+
+// The converter of a code page, opened once per thread; null when unknown.
+UConverter* ConverterFor(UINT cp) {
+    thread_local std::map<UINT, ConverterPtr> cache;
+    auto it = cache.find(cp);
+    if (it != cache.end()) {
+        return it->second.get();
+    }
+    UConverter* c = nullptr;
+    if (cp == CP_UTF8) {
+        c = OpenByName("UTF-8");
+    } else if (cp == CP_UTF7) {
+        c = OpenByName("UTF-7");
+    } else if (cp != CP_MACCP) {
+        char name[32];
+        std::snprintf(name, sizeof name, "windows-%u", cp);
+        c = OpenByName(name);
+        if (c == nullptr) {
+            std::snprintf(name, sizeof name, "ibm-%u", cp);
+            c = OpenByName(name);
+        }
+    }
+    cache.emplace(cp, ConverterPtr(c));
+    return c;
+}
+
+struct ToUContext {
+    bool strict;
+    bool failed;
+    UChar substitute;
+};
+
+void ToUCallback(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
+                 UConverterCallbackReason reason, UErrorCode* err) {
+    if (reason > UCNV_IRREGULAR) {
+        return;
+    }
+    auto* ctx = static_cast<ToUContext*>(const_cast<void*>(context));
+    if (ctx->strict) {
+        ctx->failed = true;
+        return; // *err stays a failure and stops the conversion
+    }
+    *err = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &ctx->substitute, 1, 0, err);
+}
+
+struct FromUContext {
+    bool strict;
+    bool failed;
+    bool usedDefault;
+    std::string substitute;
+};
+
+void FromUCallback(const void* context, UConverterFromUnicodeArgs* args, const UChar*, int32_t, UChar32,
+                   UConverterCallbackReason reason, UErrorCode* err) {
+    if (reason > UCNV_IRREGULAR) {
+        return;
+    }
+    auto* ctx = static_cast<FromUContext*>(const_cast<void*>(context));
+    if (ctx->strict) {
+        ctx->failed = true;
+        return;
+    }
+    *err = U_ZERO_ERROR;
+    ctx->usedDefault = true;
+    ucnv_cbFromUWriteBytes(args, ctx->substitute.data(), static_cast<int32_t>(ctx->substitute.size()), 0,
+                           err);
+}
+
+// The first character of a caller's default character, in code page cp.
+std::string DefaultCharFor(UINT cp, LPCSTR lpDefaultChar) {
+    if (lpDefaultChar == nullptr || *lpDefaultChar == '\0') {
+        return "?";
+    }
+    const auto* u = reinterpret_cast<const unsigned char*>(lpDefaultChar);
+    if (IsDoubleByteCodePage(cp) && IsDBCSLeadByteEx(cp, u[0]) && IsTrailByte(cp, u[1])) {
+        return std::string(lpDefaultChar, 2);
+    }
+    return std::string(lpDefaultChar, 1);
+}
+
+} // namespace
+
+// ---- conversions into std strings, shared with the locale mapping ----------
+
+bool orv_codepage::Decode(UINT codePage, const char* src, int srcLen, bool strict, std::u16string& out,
+                          DWORD& error) {
+    UINT cp = Resolve(codePage);
+    UConverter* conv = ConverterFor(cp);
+    if (conv == nullptr) {
+        error = ERROR_INVALID_PARAMETER;
+        return false;
+    }
+    out.clear();
+    if (srcLen == 0) {
+        return true;
+    }
+    ToUContext ctx{strict, false, static_cast<UChar>(cp == CP_UTF8 || cp == CP_UTF7 ? 0xFFFD : 0x003F)};
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(conv, ToUCallback, &ctx, nullptr, nullptr, &status);
+    std::u16string buf(static_cast<size_t>(srcLen) + 1, u'\0');
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        status = U_ZERO_ERROR;
+        ctx.failed = false;
+        int32_t n = ucnv_toUChars(conv, reinterpret_cast<UChar*>(buf.data()),
+                                  static_cast<int32_t>(buf.size()), src, srcLen, &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR ||
+            (U_SUCCESS(status) && n >= static_cast<int32_t>(buf.size()))) {
+            buf.assign(static_cast<size_t>(n) + 1, u'\0');
+            continue;
+        }
+        if (ctx.failed || U_FAILURE(status)) {
+            error = ctx.failed ? ERROR_NO_UNICODE_TRANSLATION : ERROR_INVALID_PARAMETER;
+            return false;
+        }
+        out.assign(buf.data(), static_cast<size_t>(n));
+        return true;
+    }
+    error = ERROR_INVALID_PARAMETER;
+    return false;
+}
+
+bool orv_codepage::Encode(UINT codePage, const char16_t* src, int srcLen, bool strict, bool bestFit,
+                          LPCSTR defaultChar, std::string& out, bool& usedDefault, DWORD& error) {
+    UINT cp = Resolve(codePage);
+    UConverter* conv = ConverterFor(cp);
+    usedDefault = false;
+    if (conv == nullptr) {
+        error = ERROR_INVALID_PARAMETER;
+        return false;
+    }
+    out.clear();
+    if (srcLen == 0) {
+        return true;
+    }
+    FromUContext ctx{strict, false, false,
+                     cp == CP_UTF8 ? std::string("\xEF\xBF\xBD") : DefaultCharFor(cp, defaultChar)};
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(conv, FromUCallback, &ctx, nullptr, nullptr, &status);
+    ucnv_setFallback(conv, bestFit ? 1 : 0);
+    std::string buf(static_cast<size_t>(srcLen) * 4 + 8, '\0');
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        status = U_ZERO_ERROR;
+        ctx.failed = false;
+        ctx.usedDefault = false;
+        int32_t n = ucnv_fromUChars(conv, buf.data(), static_cast<int32_t>(buf.size()),
+                                    reinterpret_cast<const UChar*>(src), srcLen, &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR ||
+            (U_SUCCESS(status) && n >= static_cast<int32_t>(buf.size()))) {
+            buf.assign(static_cast<size_t>(n) + 1, '\0');
+            continue;
+        }
+        if (ctx.failed || U_FAILURE(status)) {
+            error = ctx.failed ? ERROR_NO_UNICODE_TRANSLATION : ERROR_INVALID_PARAMETER;
+            return false;
+        }
+        out.assign(buf.data(), static_cast<size_t>(n));
+        usedDefault = ctx.usedDefault;
+        return true;
+    }
+    error = ERROR_INVALID_PARAMETER;
+    return false;
+}
+
+// ---- Win32 calls ----------------------------------------------------------
+
+int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int cbMultiByte,
+                        LPWSTR lpWideCharStr, int cchWideChar) {
+    if (lpMultiByteStr == nullptr || cbMultiByte == 0 || cbMultiByte < -1 || cchWideChar < 0 ||
+        (lpWideCharStr == nullptr && cchWideChar != 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    UINT cp = Resolve(CodePage);
+    if ((cp == CP_UTF8 || cp == CP_UTF7) && (dwFlags & ~static_cast<DWORD>(MB_ERR_INVALID_CHARS)) != 0) {
+        SetLastError(ERROR_INVALID_FLAGS);
+        return 0;
+    }
+    int srcLen = cbMultiByte == -1 ? static_cast<int>(std::strlen(lpMultiByteStr)) + 1 : cbMultiByte;
+    std::u16string wide;
+    DWORD error = 0;
+    if (!orv_codepage::Decode(cp, lpMultiByteStr, srcLen, (dwFlags & MB_ERR_INVALID_CHARS) != 0, wide,
+                              error)) {
+        SetLastError(error);
+        return 0;
+    }
+    int needed = static_cast<int>(wide.size());
+    if (cchWideChar == 0) {
+        return needed;
+    }
+    if (needed > cchWideChar) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    std::memcpy(lpWideCharStr, wide.data(), wide.size() * sizeof(WCHAR));
+    return needed;
+}
+
+int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
+                        LPSTR lpMultiByteStr, int cbMultiByte, LPCSTR lpDefaultChar,
+                        LPBOOL lpUsedDefaultChar) {
+    if (lpWideCharStr == nullptr || cchWideChar == 0 || cchWideChar < -1 || cbMultiByte < 0 ||
+        (lpMultiByteStr == nullptr && cbMultiByte != 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    UINT cp = Resolve(CodePage);
+    bool unicode = cp == CP_UTF8 || cp == CP_UTF7;
+    if (unicode) {
+        if (lpDefaultChar != nullptr || lpUsedDefaultChar != nullptr) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+        if ((dwFlags & ~static_cast<DWORD>(WC_ERR_INVALID_CHARS)) != 0) {
+            SetLastError(ERROR_INVALID_FLAGS);
+            return 0;
+        }
+    }
+    int srcLen = cchWideChar == -1 ? static_cast<int>(std::char_traits<WCHAR>::length(lpWideCharStr)) + 1
+                                   : cchWideChar;
+    std::string narrow;
+    bool usedDefault = false;
+    DWORD error = 0;
+    bool strict = unicode && (dwFlags & WC_ERR_INVALID_CHARS) != 0;
+    bool bestFit = (dwFlags & WC_NO_BEST_FIT_CHARS) == 0;
+    if (!orv_codepage::Encode(cp, lpWideCharStr, srcLen, strict, bestFit, lpDefaultChar, narrow, usedDefault,
+                              error)) {
+        SetLastError(error);
+        return 0;
+    }
+    if (lpUsedDefaultChar != nullptr) {
+        *lpUsedDefaultChar = usedDefault ? TRUE : FALSE;
+    }
+    int needed = static_cast<int>(narrow.size());
+    if (cbMultiByte == 0) {
+        return needed;
+    }
+    if (needed > cbMultiByte) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    std::memcpy(lpMultiByteStr, narrow.data(), narrow.size());
+    return needed;
+}
+
+UINT GetACP() {
+    return kAnsiCodePage;
+}
+UINT GetOEMCP() {
+    return kAnsiCodePage;
+}
+
+BOOL IsValidCodePage(UINT CodePage) {
+    if (CodePage == CP_ACP || CodePage == CP_OEMCP || CodePage == CP_THREAD_ACP || CodePage == CP_MACCP) {
+        return FALSE;
+    }
+    return ConverterFor(CodePage) != nullptr ? TRUE : FALSE;
+}
+
+BOOL IsDBCSLeadByte(BYTE TestChar) {
+    return IsDBCSLeadByteEx(CP_ACP, TestChar);
+}
+
+BOOL IsDBCSLeadByteEx(UINT CodePage, BYTE TestChar) {
+    return IsDoubleByteCodePage(Resolve(CodePage)) && TestChar >= 0x81 && TestChar <= 0xFE ? TRUE : FALSE;
+}
+
+LPSTR CharNextA(LPCSTR lpsz) {
+    if (lpsz == nullptr) {
+        return nullptr;
+    }
+    if (*lpsz == '\0') {
+        return const_cast<LPSTR>(lpsz);
+    }
+    const auto* u = reinterpret_cast<const unsigned char*>(lpsz);
+    if (IsDBCSLeadByte(u[0]) && IsTrailByte(kAnsiCodePage, u[1])) {
+        return const_cast<LPSTR>(lpsz + 2);
+    }
+    return const_cast<LPSTR>(lpsz + 1);
+}
+
+LPSTR CharPrevA(LPCSTR lpszStart, LPCSTR lpszCurrent) {
+    if (lpszStart == nullptr || lpszCurrent == nullptr || lpszCurrent <= lpszStart) {
+        return const_cast<LPSTR>(lpszStart);
+    }
+    LPCSTR p = lpszStart;
+    for (;;) {
+        LPCSTR next = CharNextA(p);
+        if (next >= lpszCurrent || next == p) {
+            return const_cast<LPSTR>(p);
+        }
+        p = next;
+    }
+}

@@ -1,0 +1,21 @@
+// Whole-text conversions between a code page and UTF-16, behind
+// MultiByteToWideChar/WideCharToMultiByte and the locale mapping. The rules
+// for invalid input and unmappable characters are those of win/codepage.h.
+#pragma once
+
+#include "win/types.h"
+
+#include <string>
+
+namespace orv_codepage {
+
+// Decodes srcLen bytes. strict: fail on invalid or unmapped input instead of
+// substituting. On failure returns false with a Win32 error code.
+bool Decode(UINT codePage, const char* src, int srcLen, bool strict, std::u16string& out, DWORD& error);
+
+// Encodes srcLen UTF-16 units. strict: fail on unmappable input; bestFit: use
+// the code page's best-fit mappings; defaultChar: null for "?".
+bool Encode(UINT codePage, const char16_t* src, int srcLen, bool strict, bool bestFit, LPCSTR defaultChar,
+            std::string& out, bool& usedDefault, DWORD& error);
+
+} // namespace orv_codepage

@@ -1,0 +1,145 @@
+#include "win/controls_internal.h"
+
+#include <cstring>
+
+namespace ctl::detail {
+
+void RegisterControlClass(const char* name, WNDPROC proc, UINT classStyle) {
+    WNDCLASSA wc{};
+    wc.style = classStyle | CS_GLOBALCLASS | CS_DBLCLKS;
+    wc.lpfnWndProc = proc;
+    wc.cbWndExtra = static_cast<int>(sizeof(void*));
+    wc.lpszClassName = name;
+    RegisterClassA(&wc);
+}
+
+void NotifyParent(HWND hwnd, UINT code) {
+    HWND parent = GetParent(hwnd);
+    if (parent) {
+        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), code),
+                     reinterpret_cast<LPARAM>(hwnd));
+    }
+}
+
+LRESULT NotifyParentNm(HWND hwnd, NMHDR* hdr, UINT code) {
+    HWND parent = GetParent(hwnd);
+    if (!parent) {
+        return 0;
+    }
+    hdr->hwndFrom = hwnd;
+    hdr->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd));
+    hdr->code = code;
+    return SendMessageA(parent, WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr));
+}
+
+size_t AlignToChar(const std::string& s, size_t pos) {
+    if (pos >= s.size()) {
+        return s.size();
+    }
+    size_t i = 0;
+    while (i < pos) {
+        const size_t next = NextChar(s, i);
+        if (next > pos) {
+            return i;
+        }
+        i = next;
+    }
+    return i;
+}
+
+size_t NextChar(const std::string& s, size_t pos) {
+    if (pos >= s.size()) {
+        return s.size();
+    }
+    if (IsLead(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size()) {
+        return pos + 2;
+    }
+    return pos + 1;
+}
+
+size_t PrevChar(const std::string& s, size_t pos) {
+    pos = AlignToChar(s, pos);
+    if (pos == 0) {
+        return 0;
+    }
+    return AlignToChar(s, pos - 1);
+}
+
+std::string CutBytes(const std::string& s, size_t max) {
+    if (s.size() <= max) {
+        return s;
+    }
+    return s.substr(0, AlignToChar(s, max) == max ? max : AlignToChar(s, max));
+}
+
+LRESULT CopyOut(const std::string& s, char* buf, WPARAM max) {
+    if (!buf || max == 0) {
+        return 0;
+    }
+    const std::string cut = CutBytes(s, static_cast<size_t>(max - 1));
+    std::memcpy(buf, cut.data(), cut.size());
+    buf[cut.size()] = '\0';
+    return static_cast<LRESULT>(cut.size());
+}
+
+namespace {
+unsigned char Fold(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
+} // namespace
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+    size_t i = 0;
+    for (; i < a.size() && i < b.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]);
+        const unsigned char y = static_cast<unsigned char>(b[i]);
+        if (IsLead(x) && IsLead(y) && x == y && i + 1 < a.size() && i + 1 < b.size()) {
+            // Same lead byte: the trail bytes compare exactly.
+            const unsigned char tx = static_cast<unsigned char>(a[i + 1]);
+            const unsigned char ty = static_cast<unsigned char>(b[i + 1]);
+            if (tx != ty) {
+                return tx < ty ? -1 : 1;
+            }
+            ++i;
+            continue;
+        }
+        const unsigned char fx = IsLead(x) ? x : Fold(x);
+        const unsigned char fy = IsLead(y) ? y : Fold(y);
+        if (fx != fy) {
+            return fx < fy ? -1 : 1;
+        }
+    }
+    if (a.size() == b.size()) {
+        return 0;
+    }
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return CompareNoCase(a, b) == 0;
+}
+
+bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
+    if (prefix.size() > s.size()) {
+        return false;
+    }
+    // Never match half of a double-byte character at the end of the prefix.
+    if (AlignToChar(s, prefix.size()) != prefix.size()) {
+        return false;
+    }
+    return EqualNoCase(s.substr(0, prefix.size()), prefix);
+}
+
+std::string WindowText(HWND hwnd) {
+    const int n = GetWindowTextLengthA(hwnd);
+    std::string s(static_cast<size_t>(n > 0 ? n : 0) + 1, '\0');
+    const int got = GetWindowTextA(hwnd, &s[0], n + 1);
+    s.resize(static_cast<size_t>(got > 0 ? got : 0));
+    return s;
+}
+
+void StoreText(HWND hwnd, const std::string& text) {
+    DefWindowProcA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+} // namespace ctl::detail

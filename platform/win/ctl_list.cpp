@@ -1,0 +1,63 @@
+#include "win/ctl_list.h"
+
+namespace ctl::detail {
+
+int ListModel::Add(const std::string& text, bool sorted) {
+    int at = Count();
+    if (sorted) {
+        at = 0;
+        while (at < Count() && CompareNoCase(items[static_cast<size_t>(at)].text, text) <= 0) {
+            ++at;
+        }
+    }
+    return Insert(at, text);
+}
+
+int ListModel::Insert(int index, const std::string& text) {
+    if (index < 0) {
+        index = Count();
+    }
+    if (index > Count()) {
+        return -1;
+    }
+    ListItem item;
+    item.text = text;
+    items.insert(items.begin() + index, item);
+    if (cur >= index) {
+        ++cur;
+    }
+    return index;
+}
+
+int ListModel::Delete(int index) {
+    if (index < 0 || index >= Count()) {
+        return -1;
+    }
+    items.erase(items.begin() + index);
+    if (cur == index) {
+        cur = -1;
+    } else if (cur > index) {
+        --cur;
+    }
+    return Count();
+}
+
+int ListModel::Find(int start, const std::string& text, bool exact) const {
+    const int n = Count();
+    if (n == 0) {
+        return -1;
+    }
+    if (start < 0 || start >= n) {
+        start = -1;
+    }
+    for (int k = 1; k <= n; ++k) {
+        const int i = (start + k) % n;
+        const std::string& t = items[static_cast<size_t>(i)].text;
+        if (exact ? EqualNoCase(t, text) : StartsWithNoCase(t, text)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace ctl::detail

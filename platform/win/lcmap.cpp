@@ -1,0 +1,200 @@
+#include "win/lcmap.h"
+
+#include "win/codepage_text.h"
+#include "win/errors.h"
+
+#include <unicode/translit.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+const DWORD kSupportedFlags = LCMAP_LOWERCASE | LCMAP_UPPERCASE | LCMAP_HALFWIDTH | LCMAP_FULLWIDTH |
+                              LCMAP_LINGUISTIC_CASING | LCMAP_SIMPLIFIED_CHINESE | LCMAP_TRADITIONAL_CHINESE;
+
+bool ValidFlags(DWORD flags) {
+    if ((flags & ~kSupportedFlags) != 0) {
+        return false;
+    }
+    DWORD mapping = flags & ~static_cast<DWORD>(LCMAP_LINGUISTIC_CASING);
+    if (mapping == 0) {
+        return false;
+    }
+    auto both = [flags](DWORD a, DWORD b) { return (flags & a) != 0 && (flags & b) != 0; };
+    return !both(LCMAP_LOWERCASE, LCMAP_UPPERCASE) && !both(LCMAP_HALFWIDTH, LCMAP_FULLWIDTH) &&
+           !both(LCMAP_SIMPLIFIED_CHINESE, LCMAP_TRADITIONAL_CHINESE);
+}
+
+// A transliterator by ICU ID, created once per thread; null when unavailable.
+const icu::Transliterator* TransliteratorFor(const char* id) {
+    thread_local std::map<std::string, std::unique_ptr<icu::Transliterator>> cache;
+    auto it = cache.find(id);
+    if (it == cache.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> t(
+            icu::Transliterator::createInstance(icu::UnicodeString::fromUTF8(id), UTRANS_FORWARD, status));
+        if (U_FAILURE(status)) {
+            t.reset();
+        }
+        it = cache.emplace(id, std::move(t)).first;
+    }
+    return it->second.get();
+}
+
+bool Transliterate(const char* id, icu::UnicodeString& text) {
+    const icu::Transliterator* t = TransliteratorFor(id);
+    if (t == nullptr) {
+        return false;
+    }
+    t->transliterate(text);
+    return true;
+}
+
+// Maps UTF-16 text; false (with ERROR_INVALID_PARAMETER) when a mapping is unavailable.
+bool MapWide(DWORD flags, std::u16string& text) {
+    icu::UnicodeString u(reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()));
+    bool ok = true;
+    if (flags & LCMAP_HALFWIDTH) {
+        ok = ok && Transliterate("Fullwidth-Halfwidth", u);
+    }
+    if (flags & LCMAP_FULLWIDTH) {
+        ok = ok && Transliterate("Halfwidth-Fullwidth", u);
+    }
+    if (flags & LCMAP_SIMPLIFIED_CHINESE) {
+        ok = ok && Transliterate("Hant-Hans", u);
+    }
+    if (flags & LCMAP_TRADITIONAL_CHINESE) {
+        ok = ok && Transliterate("Hans-Hant", u);
+    }
+    if (!ok) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    if (flags & (LCMAP_UPPERCASE | LCMAP_LOWERCASE)) {
+        // Simple case mapping, one code point at a time (the length stays).
+        icu::UnicodeString cased;
+        for (int32_t i = 0; i < u.length();) {
+            UChar32 c = u.char32At(i);
+            cased.append((flags & LCMAP_UPPERCASE) ? u_toupper(c) : u_tolower(c));
+            i += U16_LENGTH(c);
+        }
+        u = cased;
+    }
+    text.assign(reinterpret_cast<const char16_t*>(u.getBuffer()), static_cast<size_t>(u.length()));
+    return true;
+}
+
+// Splits off the terminator of a -1-length source so that it is not mapped.
+template <class CHAR> struct Source {
+    std::basic_string<CHAR> body;
+    bool terminated;
+};
+
+template <class CHAR> Source<CHAR> TakeSource(const CHAR* src, int cchSrc) {
+    if (cchSrc == -1) {
+        return {std::basic_string<CHAR>(src), true};
+    }
+    return {std::basic_string<CHAR>(src, static_cast<size_t>(cchSrc)), false};
+}
+
+template <class CHAR> int Deliver(const std::basic_string<CHAR>& result, CHAR* dest, int cchDest) {
+    int needed = static_cast<int>(result.size());
+    if (cchDest == 0) {
+        return needed;
+    }
+    if (needed > cchDest) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    std::memcpy(dest, result.data(), result.size() * sizeof(CHAR));
+    return needed;
+}
+
+bool ValidArguments(const void* src, int cchSrc, const void* dest, int cchDest) {
+    if (src == nullptr || cchSrc == 0 || cchSrc < -1 || cchDest < 0 || (dest == nullptr && cchDest != 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+UINT CodePageOfLocale(LCID Locale) {
+    WORD lang = LANGIDFROMLCID(Locale);
+    if (lang == LOCALE_INVARIANT) {
+        return 1252;
+    }
+    WORD primary = PRIMARYLANGID(lang);
+    WORD sub = SUBLANGID(lang);
+    switch (primary) {
+    case LANG_NEUTRAL:
+        return 936; // the system and user defaults: a Chinese Windows
+    case LANG_CHINESE:
+        return (sub == SUBLANG_CHINESE_TRADITIONAL || sub == SUBLANG_CHINESE_HONGKONG ||
+                sub == SUBLANG_CHINESE_MACAU || lang == 0x7C04)
+                   ? 950
+                   : 936;
+    case 0x11:
+        return 932; // Japanese
+    case 0x12:
+        return 949; // Korean
+    default:
+        return 1252;
+    }
+}
+
+int LCMapStringW(LCID Locale, DWORD dwMapFlags, LPCWSTR lpSrcStr, int cchSrc, LPWSTR lpDestStr, int cchDest) {
+    if (!ValidArguments(lpSrcStr, cchSrc, lpDestStr, cchDest)) {
+        return 0;
+    }
+    if (!ValidFlags(dwMapFlags)) {
+        SetLastError(ERROR_INVALID_FLAGS);
+        return 0;
+    }
+    Source<char16_t> src = TakeSource(lpSrcStr, cchSrc);
+    if (!MapWide(dwMapFlags, src.body)) {
+        return 0;
+    }
+    if (src.terminated) {
+        src.body.push_back(u'\0');
+    }
+    return Deliver(src.body, lpDestStr, cchDest);
+}
+
+int LCMapStringA(LCID Locale, DWORD dwMapFlags, LPCSTR lpSrcStr, int cchSrc, LPSTR lpDestStr, int cchDest) {
+    if (!ValidArguments(lpSrcStr, cchSrc, lpDestStr, cchDest)) {
+        return 0;
+    }
+    if (!ValidFlags(dwMapFlags)) {
+        SetLastError(ERROR_INVALID_FLAGS);
+        return 0;
+    }
+    UINT cp = CodePageOfLocale(Locale);
+    Source<char> src = TakeSource(lpSrcStr, cchSrc);
+    std::u16string wide;
+    DWORD error = 0;
+    if (!orv_codepage::Decode(cp, src.body.data(), static_cast<int>(src.body.size()), false, wide, error)) {
+        SetLastError(error);
+        return 0;
+    }
+    if (!MapWide(dwMapFlags, wide)) {
+        return 0;
+    }
+    std::string out;
+    bool usedDefault = false;
+    if (!orv_codepage::Encode(cp, wide.data(), static_cast<int>(wide.size()), false, true, nullptr, out,
+                              usedDefault, error)) {
+        SetLastError(error);
+        return 0;
+    }
+    if (src.terminated) {
+        out.push_back('\0');
+    }
+    return Deliver(out, lpDestStr, cchDest);
+}

@@ -1,0 +1,474 @@
+// The thread's message queue, sending, dispatch, key translation and the pump.
+#include "win/message_queue.h"
+
+#include "win/clock.h"
+#include "win/cursor.h"
+#include "win/errors.h"
+#include "win/messages.h"
+#include "win/timers.h"
+#include "win/window_table.h"
+
+#include <cstdio>
+#include <deque>
+#include <vector>
+
+namespace wm::detail {
+namespace {
+
+constexpr int kMaxSendDepth = 400;
+
+struct IdleEntry {
+    int cookie;
+    IdleHook hook;
+    void* context;
+};
+
+struct Queue {
+    std::deque<MSG> posted;
+    bool quitPosted = false;
+    int quitCode = 0;
+    bool quitTaken = false;
+    int quitTakenCode = 0;
+    MessageFilter filter = nullptr;
+    std::vector<IdleEntry> idle;
+    int nextIdleCookie = 1;
+    int sendDepth = 0;
+    bool runaway = false;
+    LONG lastTime = 0;
+    DWORD lastPos = 0;
+    BYTE keys[256] = {};
+};
+
+Queue& Q() {
+    static Queue q;
+    return q;
+}
+
+MSG MakeMsg(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+    MSG m{};
+    m.hwnd = hwnd;
+    m.message = msg;
+    m.wParam = w;
+    m.lParam = l;
+    m.time = GetTickCount();
+    GetCursorPos(&m.pt);
+    return m;
+}
+
+bool InRange(UINT msg, UINT lo, UINT hi) {
+    if (lo == 0 && hi == 0) {
+        return true;
+    }
+    return msg >= lo && msg <= hi;
+}
+
+void NoteTaken(const MSG& m) {
+    Queue& q = Q();
+    q.lastTime = static_cast<LONG>(m.time);
+    q.lastPos = static_cast<DWORD>(MAKELONG(m.pt.x, m.pt.y));
+    switch (m.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (m.wParam < 256) {
+            q.keys[m.wParam] = 0x80;
+        }
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (m.wParam < 256) {
+            q.keys[m.wParam] = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ReportRunaway(const char* what) {
+    Queue& q = Q();
+    if (!q.runaway) {
+        std::fprintf(stderr, "window manager: %s\n", what);
+    }
+    q.runaway = true;
+}
+
+int CharForKey(UINT vk, bool shift, bool ctrl) {
+    if (vk >= 'A' && vk <= 'Z') {
+        if (ctrl) {
+            return static_cast<int>(vk - 'A' + 1);
+        }
+        return shift ? static_cast<int>(vk) : static_cast<int>(vk - 'A' + 'a');
+    }
+    if (ctrl) {
+        return -1;
+    }
+    if (vk >= '0' && vk <= '9') {
+        static const char shifted[] = ")!@#$%^&*(";
+        return shift ? shifted[vk - '0'] : static_cast<int>(vk);
+    }
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9) {
+        return static_cast<int>('0' + (vk - VK_NUMPAD0));
+    }
+    struct Pair {
+        UINT vk;
+        char plain;
+        char shifted;
+    };
+    static const Pair table[] = {
+        {VK_SPACE, ' ', ' '},      {VK_BACK, 8, 8},           {VK_TAB, 9, 9},          {VK_RETURN, 13, 13},
+        {VK_ESCAPE, 27, 27},       {VK_MULTIPLY, '*', '*'},   {VK_ADD, '+', '+'},      {VK_SUBTRACT, '-', '-'},
+        {VK_DECIMAL, '.', '.'},    {VK_DIVIDE, '/', '/'},     {VK_OEM_1, ';', ':'},    {VK_OEM_PLUS, '=', '+'},
+        {VK_OEM_COMMA, ',', '<'},  {VK_OEM_MINUS, '-', '_'},  {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
+        {VK_OEM_3, '`', '~'},      {VK_OEM_4, '[', '{'},      {VK_OEM_5, '\\', '|'},   {VK_OEM_6, ']', '}'},
+        {VK_OEM_7, '\'', '"'},
+    };
+    for (const Pair& p : table) {
+        if (p.vk == vk) {
+            return shift ? p.shifted : p.plain;
+        }
+    }
+    return -1;
+}
+
+bool DispatchOne(const MSG& m, PumpFilter filter, void* context, bool useInstalled) {
+    Queue& q = Q();
+    if (m.message == WM_QUIT) {
+        q.quitTaken = true;
+        q.quitTakenCode = static_cast<int>(m.wParam);
+        return true;
+    }
+    MSG copy = m;
+    bool handled = false;
+    if (useInstalled) {
+        handled = q.filter && q.filter(&copy);
+    } else if (filter) {
+        handled = filter(&copy, context);
+    }
+    if (!handled) {
+        TranslateMessage(&copy);
+        DispatchMessageA(&copy);
+    }
+    return true;
+}
+
+} // namespace
+
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    Window* w = FindAny(hwnd);
+    if (!w) {
+        return 0;
+    }
+    Queue& q = Q();
+    if (q.sendDepth >= kMaxSendDepth) {
+        ReportRunaway("messages nested too deeply; a send was refused");
+        return 0;
+    }
+    WNDPROC proc = w->proc ? w->proc : DefWindowProcA;
+    ++q.sendDepth;
+    const LRESULT r = proc(hwnd, msg, wParam, lParam);
+    --q.sendDepth;
+    return r;
+}
+
+void DropQueuedMessagesFor(HWND hwnd) {
+    auto& v = Q().posted;
+    for (auto it = v.begin(); it != v.end();) {
+        if (it->hwnd == hwnd) {
+            it = v.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace wm::detail
+
+using namespace wm::detail;
+
+LRESULT SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (!FindAny(hWnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    return Send(hWnd, Msg, wParam, lParam);
+}
+
+BOOL PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    if (hWnd && !FindAny(hWnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    Q().posted.push_back(MakeMsg(hWnd, Msg, wParam, lParam));
+    return TRUE;
+}
+
+BOOL PostThreadMessageA(DWORD, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    Q().posted.push_back(MakeMsg(nullptr, Msg, wParam, lParam));
+    return TRUE;
+}
+
+BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
+    if (!lpMsg) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    Queue& q = Q();
+    const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
+    for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
+        if (MatchesFilter(hWnd, it->hwnd) && InRange(it->message, wMsgFilterMin, wMsgFilterMax)) {
+            *lpMsg = *it;
+            if (remove) {
+                q.posted.erase(it);
+                NoteTaken(*lpMsg);
+            }
+            return TRUE;
+        }
+    }
+    if (q.quitPosted && InRange(WM_QUIT, wMsgFilterMin, wMsgFilterMax)) {
+        *lpMsg = MakeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0);
+        if (remove) {
+            q.quitPosted = false;
+        }
+        return TRUE;
+    }
+    if (InRange(WM_TIMER, wMsgFilterMin, wMsgFilterMax)) {
+        MSG m = MakeMsg(nullptr, WM_TIMER, 0, 0);
+        if (TakePendingTimer(hWnd, remove, &m)) {
+            *lpMsg = m;
+            if (remove) {
+                NoteTaken(m);
+            }
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
+    if (!lpMsg) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return -1;
+    }
+    for (;;) {
+        if (PeekMessageA(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_REMOVE)) {
+            return lpMsg->message == WM_QUIT ? FALSE : TRUE;
+        }
+        if (!wm::RunIdleHooks()) {
+            *lpMsg = MakeMsg(nullptr, WM_NULL, 0, 0);
+            SetLastError(ERROR_TIMEOUT);
+            return -1;
+        }
+    }
+}
+
+LRESULT DispatchMessageA(const MSG* lpMsg) {
+    if (!lpMsg) {
+        return 0;
+    }
+    if (lpMsg->message == WM_TIMER && lpMsg->lParam != 0) {
+        if (!IsTimerProc(lpMsg->hwnd, lpMsg->wParam, lpMsg->lParam)) {
+            return 0;
+        }
+        const TIMERPROC proc = reinterpret_cast<TIMERPROC>(lpMsg->lParam);
+        proc(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, GetTickCount());
+        return 0;
+    }
+    if (!lpMsg->hwnd || !FindAny(lpMsg->hwnd)) {
+        return 0;
+    }
+    return Send(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+}
+
+BOOL TranslateMessage(const MSG* lpMsg) {
+    if (!lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN)) {
+        return FALSE;
+    }
+    const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const int ch = CharForKey(static_cast<UINT>(lpMsg->wParam), shift, ctrl);
+    if (ch < 0) {
+        return FALSE;
+    }
+    MSG m = *lpMsg;
+    m.message = lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    m.wParam = static_cast<WPARAM>(ch);
+    Q().posted.push_front(m);
+    return TRUE;
+}
+
+void PostQuitMessage(int nExitCode) {
+    Q().quitPosted = true;
+    Q().quitCode = nExitCode;
+}
+
+LONG GetMessageTime() { return Q().lastTime; }
+DWORD GetMessagePos() { return Q().lastPos; }
+BOOL InSendMessage() { return FALSE; }
+
+BOOL WaitMessage() {
+    MSG m;
+    if (PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE)) {
+        return TRUE;
+    }
+    wm::RunIdleHooks();
+    return PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+SHORT GetKeyState(int nVirtKey) {
+    if (nVirtKey < 0 || nVirtKey > 255) {
+        return 0;
+    }
+    Queue& q = Q();
+    bool down = (q.keys[nVirtKey] & 0x80) != 0;
+    if (nVirtKey == VK_SHIFT) {
+        down = down || (q.keys[VK_LSHIFT] & 0x80) || (q.keys[VK_RSHIFT] & 0x80);
+    } else if (nVirtKey == VK_CONTROL) {
+        down = down || (q.keys[VK_LCONTROL] & 0x80) || (q.keys[VK_RCONTROL] & 0x80);
+    } else if (nVirtKey == VK_MENU) {
+        down = down || (q.keys[VK_LMENU] & 0x80) || (q.keys[VK_RMENU] & 0x80);
+    }
+    return down ? static_cast<SHORT>(-32768) : 0;
+}
+
+SHORT GetAsyncKeyState(int vKey) { return GetKeyState(vKey); }
+
+namespace wm {
+
+MessageFilter SetMessageFilter(MessageFilter filter) {
+    MessageFilter old = Q().filter;
+    Q().filter = filter;
+    return old;
+}
+
+MessageFilter GetMessageFilter() { return Q().filter; }
+
+bool PumpOnce() {
+    MSG m;
+    if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        return false;
+    }
+    return DispatchOne(m, nullptr, nullptr, true);
+}
+
+bool PumpOnce(PumpFilter filter, void* context) {
+    MSG m;
+    if (!PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        return false;
+    }
+    return DispatchOne(m, filter, context, false);
+}
+
+int AddIdleHook(IdleHook hook, void* context) {
+    Queue& q = Q();
+    const int cookie = q.nextIdleCookie++;
+    q.idle.push_back({cookie, hook, context});
+    return cookie;
+}
+
+void RemoveIdleHook(int cookie) {
+    auto& v = Q().idle;
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (it->cookie == cookie) {
+            v.erase(it);
+            return;
+        }
+    }
+}
+
+bool RunIdleHooks() {
+    // Copy: a hook may add or remove hooks.
+    const std::vector<IdleEntry> hooks = Q().idle;
+    bool worked = false;
+    for (const IdleEntry& e : hooks) {
+        if (e.hook(e.context)) {
+            worked = true;
+        }
+    }
+    return worked;
+}
+
+int PumpUntilIdle(int limit) {
+    int count = 0;
+    Queue& q = Q();
+    q.quitTaken = false;
+    for (;;) {
+        while (PumpOnce()) {
+            ++count;
+            if (q.quitTaken) {
+                return count;
+            }
+            if (count >= limit) {
+                ReportRunaway("the message loop did not run dry");
+                return count;
+            }
+        }
+        if (!RunIdleHooks()) {
+            return count;
+        }
+    }
+}
+
+void RunFor(int64_t ms) {
+    const int64_t end = static_cast<int64_t>(vclock::Ticks()) + (ms > 0 ? ms : 0);
+    PumpUntilIdle();
+    for (;;) {
+        const int64_t now = static_cast<int64_t>(vclock::Ticks());
+        const int64_t due = NextTimerDue();
+        if (due < 0 || due > end || due <= now) {
+            if (due >= 0 && due <= now && now < end) {
+                // A timer due right now (set during the last pump): let 1 ms pass.
+                vclock::Advance(1);
+                PumpUntilIdle();
+                continue;
+            }
+            if (end > now) {
+                vclock::Advance(end - now);
+            }
+            PumpUntilIdle();
+            return;
+        }
+        vclock::Advance(due - now);
+        PumpUntilIdle();
+    }
+}
+
+size_t QueuedMessageCount() { return Q().posted.size(); }
+
+bool QuitRequested(int* exitCode) {
+    Queue& q = Q();
+    if (exitCode && q.quitTaken) {
+        *exitCode = q.quitTakenCode;
+    }
+    return q.quitTaken;
+}
+
+void ClearQuit() {
+    Q().quitTaken = false;
+    Q().quitPosted = false;
+}
+
+bool RunawayDetected() { return Q().runaway; }
+void ClearRunaway() { Q().runaway = false; }
+
+void PostKey(HWND hWnd, UINT vk) {
+    HWND target = hWnd ? hWnd : GetFocus();
+    const LPARAM down = 1;
+    const LPARAM up = static_cast<LPARAM>(0xC0000001u);
+    PostMessageA(target, WM_KEYDOWN, vk, down);
+    PostMessageA(target, WM_KEYUP, vk, up);
+}
+
+void PostChar(HWND hWnd, UINT ch) {
+    HWND target = hWnd ? hWnd : GetFocus();
+    PostMessageA(target, WM_CHAR, ch, 1);
+}
+
+void SetKeyDown(int vk, bool down) {
+    if (vk >= 0 && vk < 256) {
+        Q().keys[vk] = down ? 0x80 : 0;
+    }
+}
+
+int SendDepth() { return Q().sendDepth; }
+
+} // namespace wm

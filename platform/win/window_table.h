@@ -1,0 +1,118 @@
+// The window manager's own view of its tables; used by the window, position,
+// message and paint sources of the stand-in only.
+#pragma once
+
+#include "win/window.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wm::detail {
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int clsExtra = 0;
+    int wndExtra = 0;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HICON iconSmall = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    std::vector<uint8_t> classExtra;
+    int windows = 0; // live windows of this class
+};
+
+struct Window {
+    HWND hwnd = nullptr;
+    WindowClass* cls = nullptr;
+    std::string text;
+    UINT id = 0;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    // Child windows: in the parent's client coordinates; top-level: screen.
+    RECT rect{};
+    // Non-client widths (left, top, right, bottom) worked out from the styles.
+    RECT insets{};
+    HWND parent = nullptr; // the desktop for top-level windows; null only for the desktop
+    HWND owner = nullptr;  // top-level windows only
+    std::vector<HWND> children; // Z order, top first
+    WNDPROC proc = nullptr;
+    HINSTANCE instance = nullptr;
+    LONG_PTR userData = 0;
+    std::vector<uint8_t> extra;
+    std::vector<std::pair<std::string, HANDLE>> props;
+    HFONT font = nullptr;
+    HICON iconBig = nullptr;
+    HICON iconSmall = nullptr;
+    void* object = nullptr; // the class library's window object
+    bool destroying = false;
+    bool created = false; // WM_CREATE went through
+    PaintState paint;
+};
+
+// The window behind a handle, or null (also for null and stale handles).
+Window* Find(HWND hwnd);
+// As Find, but the desktop window counts too.
+Window* FindAny(HWND hwnd);
+Window& Desktop();
+bool IsDesktop(HWND hwnd);
+
+// Non-client widths for a style pair; the client area also loses the scroll
+// bars, the adjustment of AdjustWindowRectEx does not.
+RECT NonClientInsets(DWORD style, DWORD exStyle, bool withScrollBars = true);
+// The screen position of a window's client-area origin (the desktop: 0,0).
+POINT ClientOriginOnScreen(const Window& w);
+// The window rectangle in screen coordinates.
+RECT ScreenRect(const Window& w);
+// The client rectangle's size.
+SIZE ClientSize(const Window& w);
+
+// Whether `ancestor` is a (grand)parent of `w` through child links.
+bool IsAncestor(HWND ancestor, HWND w);
+
+// Focus bookkeeping used by destruction and hiding.
+void MoveFocusAwayFrom(HWND hwnd);
+// Clears active/capture references to a window that is going away.
+void ForgetWindowState(HWND hwnd);
+
+// Removes a window from its parent's Z-order list / inserts it.
+void Unlink(Window& w);
+void LinkAt(Window& w, HWND insertAfter);
+
+// Calls the window's procedure (through the queue's send path, so the send
+// depth guard and last-message bookkeeping apply).
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Tells the queue and the timer table that a window is going away.
+void DropQueuedMessagesFor(HWND hwnd);
+void KillTimersOf(HWND hwnd);
+
+// Copies a window text out as WM_GETTEXT does; returns the bytes copied.
+int CopyWindowText(const std::string& text, LPSTR buf, int max);
+
+// Sends WM_PAINT to a window that is visible and invalid (and to its children
+// when asked); used by UpdateWindow and RedrawWindow.
+void PaintNow(HWND hwnd, bool children);
+
+// The window's WM_SIZE type from its minimize/maximize state.
+WPARAM SizeType(const Window& w);
+
+// Timer messages for the queue: takes (or peeks at) the earliest pending timer
+// whose window matches the filter (null: any; (HWND)-1: thread timers only; a
+// window: it and its children); fills a WM_TIMER message.
+bool TakePendingTimer(HWND filter, bool remove, MSG* out);
+// Whether (window, ID) is a live timer with that procedure.
+bool IsTimerProc(HWND hwnd, UINT_PTR id, LPARAM proc);
+// Whether a window matches a queue filter as above.
+bool MatchesFilter(HWND filter, HWND hwnd);
+
+// Runs the CBT hook chain; returns its result (non-zero refuses).
+LRESULT CallCbtHooks(int code, WPARAM wParam, LPARAM lParam);
+
+} // namespace wm::detail

@@ -1,0 +1,224 @@
+// Opening screens through the function entries, and the feature base class.
+#include "frame/frame_fixture.h"
+
+#include "orvanta/frame/feature_entry.h"
+
+#include "host/messages.h"
+#include "win/debug_output.h"
+#include "win/uidriver.h"
+#include "win/window.h"
+
+namespace frametest {
+namespace {
+
+class Entries : public ModuleFixture {};
+
+TEST_F(Entries, PickingAnEntryCreatesTheScreenInTheView) {
+    IFeatureEntry* entry = Entry("fund.WT_JJSG");
+    IFeature* feature = Open("fund.WT_JJSG");
+    ASSERT_NE(feature, nullptr);
+    CTestScreen* screen = Screen(feature);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(feature->GetSelf(), feature);
+    EXPECT_EQ(feature->GetEntry(), entry);
+    EXPECT_EQ(GetParent(feature->GetHwnd()), Host().ViewWindow());
+    EXPECT_EQ(screen->GetContext().pOwner, static_cast<IAddin*>(&Module()));
+    EXPECT_EQ(screen->GetContext().services.pPort, &Host());
+    EXPECT_EQ(screen->GetContext().services.pGui, static_cast<IKxGUIUtility*>(&Host().Gui()));
+    EXPECT_EQ(screen->GetContext().pReserved, nullptr);
+    ASSERT_NE(GetDlgItem(feature->GetHwnd(), kEditId), nullptr) << "made from dialog 6001";
+    EXPECT_EQ(screen->activations, (std::vector<std::pair<WPARAM, LPARAM>>{{1, 1}}));
+    EXPECT_EQ(screen->GetCurrentClient(), static_cast<IKxClient*>(Host().CurrentClient()));
+}
+
+TEST_F(Entries, PickingAgainReusesTheScreenAndSaysWhetherTheClientChanged) {
+    IFeature* feature = Open("fund.WT_JJSG");
+    ASSERT_NE(feature, nullptr);
+    CTestScreen* screen = Screen(feature);
+
+    // Another entry of the class, over the open screen (the host re-uses it).
+    int result = 0;
+    EXPECT_EQ(Host().OpenEntry("fund.WT_JJRG", feature, &result), feature);
+    EXPECT_EQ(result, 1);
+    Pump();
+    EXPECT_EQ(feature->GetEntry(), Entry("fund.WT_JJRG"));
+    EXPECT_EQ(CTestScreen::Live(), 1);
+
+    Host().SwitchClient("87654321");
+    EXPECT_EQ(Host().OpenEntry("fund.WT_JJRG", feature, &result), feature);
+    Pump();
+    EXPECT_EQ(screen->activations, (std::vector<std::pair<WPARAM, LPARAM>>{{1, 1}, {0, 0}, {0, 1}}));
+    EXPECT_EQ(screen->GetCurrentClient(), static_cast<IKxClient*>(Host().CurrentClient()));
+}
+
+TEST_F(Entries, EnterAndEscapeNeverCloseTheScreen) {
+    IFeature* feature = Open("fund.WT_JJSG");
+    ASSERT_NE(feature, nullptr);
+    CTestScreen* screen = Screen(feature);
+    Key(kEditId, VK_RETURN);
+    Key(kEditId, VK_ESCAPE);
+    // What the dialog manager makes of the keys reached the window and went no further.
+    EXPECT_EQ(screen->commands, (std::vector<UINT>{IDOK, IDCANCEL}));
+    SendMessageA(feature->GetHwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    SendMessageA(feature->GetHwnd(), WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(screen->okCalls, 0);
+    EXPECT_EQ(screen->cancelCalls, 0);
+    EXPECT_TRUE(IsWindow(feature->GetHwnd()));
+    EXPECT_TRUE(IsWindowVisible(feature->GetHwnd()));
+    EXPECT_EQ(Active(), feature);
+}
+
+TEST_F(Entries, WaitTellsTheHostOnce) {
+    CTestScreen* screen = Screen(Open("fund.WT_JJSG"));
+    ASSERT_NE(screen, nullptr);
+    screen->BeginWait();
+    screen->BeginWait();
+    EXPECT_TRUE(screen->IsWaiting());
+    screen->EndWait();
+    screen->EndWait();
+    EXPECT_FALSE(screen->IsWaiting());
+    EXPECT_EQ(Records().busy, (std::vector<BOOL>{TRUE, FALSE}));
+}
+
+TEST_F(Entries, DestroyingAWaitingScreenClearsTheBusyState) {
+    IFeature* feature = Open("fund.WT_JJSG");
+    CTestScreen* screen = Screen(feature);
+    ASSERT_NE(screen, nullptr);
+    HWND hwnd = feature->GetHwnd();
+    screen->BeginWait();
+    Close(feature);
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(CTestScreen::Live(), 0);
+    EXPECT_EQ(Records().busy, (std::vector<BOOL>{TRUE, FALSE}));
+    EXPECT_FALSE(Host().IsBusy());
+}
+
+TEST_F(Entries, RefreshClientAnswersChangeOnly) {
+    CTestScreen screen;
+    EXPECT_EQ(screen.RefreshClient(), TRUE) << "no port";
+    InitHostServices(&screen.GetContext().services, &Host());
+    EXPECT_EQ(screen.RefreshClient(), TRUE);
+    EXPECT_EQ(screen.RefreshClient(), FALSE);
+    Host().SwitchClient("87654321");
+    EXPECT_EQ(screen.RefreshClient(), TRUE);
+    EXPECT_EQ(screen.RefreshClient(), FALSE);
+    Host().SetNoClient(true);
+    EXPECT_EQ(screen.RefreshClient(), TRUE);
+    EXPECT_EQ(screen.GetCurrentClient(), nullptr);
+}
+
+TEST_F(Entries, AccountChangeRefreshesTheStoredClient) {
+    CTestScreen* screen = Screen(Open("fund.WT_JJSG"));
+    ASSERT_NE(screen, nullptr);
+    IKxClient* before = screen->GetCurrentClient();
+    Host().SwitchClient("87654321");
+    Host().SendAccountChanged();
+    EXPECT_NE(screen->GetCurrentClient(), before);
+    EXPECT_EQ(screen->GetCurrentClient(), static_cast<IKxClient*>(Host().CurrentClient()));
+
+    // A handler that ignores the refresh still leaves the client refreshed.
+    Host().SwitchClient("11112222");
+    Host().SendFeatureRefresh();
+    EXPECT_EQ(screen->GetCurrentClient(), static_cast<IKxClient*>(Host().CurrentClient()));
+}
+
+// ---- Failures of Create ----------------------------------------------------------------------------
+
+TEST_F(Entries, NullOutIsRefusedBeforeAnythingIsMade) {
+    IFeatureEntry* entry = Entry("fund.WT_JJSG");
+    EXPECT_EQ(entry->Create(Host().ViewWindow(), nullptr, nullptr), 0);
+    EXPECT_EQ(CTestScreen::Live(), 0);
+    EXPECT_TRUE(Records().busy.empty());
+}
+
+TEST_F(Entries, ScreenWhoseWindowCannotBeMadeIsDestroyed) {
+    // CWT_JJSH's dialog 6015 has no template in the test.
+    SetFeatureFactory("CWT_JJSH", &CreateFeatureObject<CTestScreen>, sizeof(CTestScreen));
+    IFeature* out = reinterpret_cast<IFeature*>(0x1);
+    EXPECT_EQ(Entry("fund.WT_JJSH")->Create(Host().ViewWindow(), nullptr, &out), 0);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(CTestScreen::Live(), 0);
+    EXPECT_NE(Trace().find("6015"), std::string::npos) << Trace();
+    Pump();
+}
+
+IFeature* NoScreen() { return nullptr; }
+
+TEST_F(Entries, FactoryWithoutScreenOrClassWithoutFactoryAnswersZero) {
+    SetFeatureFactory(kTestClass, &NoScreen);
+    int result = -1;
+    EXPECT_EQ(Host().OpenEntry("fund.WT_JJSG", &result), nullptr);
+    EXPECT_EQ(result, 0);
+
+    debugsink::Clear();
+    EXPECT_EQ(Host().OpenEntry("fund.CX_WTCX", &result), nullptr);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(Trace().find("CCX_WTCX"), std::string::npos) << Trace();
+    EXPECT_NE(Trace().find("fund.CX_WTCX"), std::string::npos) << Trace();
+}
+
+TEST_F(Entries, HandlerEntryWithoutItsHandlerRefuses) {
+    int result = -1;
+    EXPECT_EQ(Host().OpenEntry("group.banklc", &result), nullptr);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(Trace().find("OnEntryAlwaysOpen"), std::string::npos) << Trace();
+}
+
+// ---- Shared handlers and input switching -------------------------------------------------------------
+
+TEST_F(Entries, FeatureInputSwitchBracketsTheWait) {
+    IFeature* feature = Open("fund.WT_JJSG");
+    CTestScreen* screen = Screen(feature);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(EnableFeatureInput(feature, 0), 1);
+    EXPECT_TRUE(screen->IsWaiting());
+    EXPECT_FALSE(IsEnabled(kTradeButtonId));
+    EXPECT_EQ(EnableFeatureInput(feature, 1), 1);
+    EXPECT_FALSE(screen->IsWaiting());
+    EXPECT_TRUE(IsEnabled(kTradeButtonId));
+    EXPECT_EQ(screen->enableCalls, (std::vector<BOOL>{FALSE, TRUE}));
+    EXPECT_EQ(Records().busy, (std::vector<BOOL>{TRUE, FALSE}));
+    EXPECT_EQ(EnableFeatureInput(nullptr, 0), 1);
+}
+
+TEST_F(Entries, SharedHandlersOfTheMessageMap) {
+    IFeature* feature = Open("fund.WT_JJSG");
+    CTestScreen* screen = Screen(feature);
+    ASSERT_NE(screen, nullptr);
+    HWND hwnd = feature->GetHwnd();
+
+    Click(kCancelButtonId);
+    EXPECT_EQ(screen->cancelCalls, 1) << "the cancel button runs the screen's OnCancel";
+
+    const int focusNotices = Host().Gui().EditFocusNotices();
+    SetFocus(GetDlgItem(hwnd, kSecondEditId));
+    SetFocus(GetDlgItem(hwnd, kEditId));
+    EXPECT_EQ(Host().Gui().EditFocusNotices(), focusNotices + 1);
+
+    EXPECT_EQ(SendMessageA(hwnd, WM_FEATURE_REFRESH, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(hwnd, WM_MOUSEMOVE, 0, 0), 0);
+}
+
+TEST_F(Entries, HostHooksAndSkinSeeMessagesFirst) {
+    IFeature* feature = Open("fund.WT_JJSG");
+    CTestScreen* screen = Screen(feature);
+    ASSERT_NE(screen, nullptr);
+    HWND hwnd = feature->GetHwnd();
+
+    Host().Skin().SetEraseResult(TRUE);
+    const int erases = Host().Skin().EraseCalls();
+    EXPECT_EQ(SendMessageA(hwnd, WM_ERASEBKGND, 0, 0), 1);
+    EXPECT_EQ(Host().Skin().EraseCalls(), erases + 1);
+    EXPECT_EQ(Host().Skin().LastEraseWindow(), hwnd);
+
+    // The host's hook takes the message before the screen's own map.
+    Settings().hookWindowProc = TRUE;
+    SendMessageA(hwnd, WM_FEATURE_ACTIVATE, 0, 1);
+    Settings().hookWindowProc = FALSE;
+    EXPECT_EQ(screen->activations.size(), 1u);
+    SendMessageA(hwnd, WM_FEATURE_ACTIVATE, 0, 1);
+    EXPECT_EQ(screen->activations.size(), 2u);
+}
+
+} // namespace
+} // namespace frametest

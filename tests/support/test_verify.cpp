@@ -1,0 +1,151 @@
+// The verification reporter, the debug trace and the scoped lock.
+#include "orvanta/support/auto_lock.h"
+#include "orvanta/support/plex_block.h"
+#include "orvanta/support/pooled_heap.h"
+#include "orvanta/support/verify.h"
+#include "win/debug_output.h"
+#include "win/sync.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class VerifyTest : public ::testing::Test {
+protected:
+    void SetUp() override { debugsink::Clear(); }
+    void TearDown() override { debugsink::Clear(); }
+    static std::string ThreadIdHex() {
+        char id[16];
+        snprintf(id, sizeof id, "%04X", static_cast<unsigned>(GetCurrentThreadId()));
+        return id;
+    }
+};
+
+TEST_F(VerifyTest, ReportShowsTheBoxAndWritesTheTraceLine) {
+    ReportVerifyFailure("", 0, "pBlock!=NULL");
+    ASSERT_EQ(debugsink::VerifyBoxes().Count(), 1u);
+    const auto& box = debugsink::VerifyBoxes().Last();
+    EXPECT_EQ(box.text, "FILE: LINE:0 EXCEPTION: pBlock!=NULL");
+    EXPECT_EQ(box.caption, "CLIBVERIFY");
+    EXPECT_EQ(box.type, (UINT)(MB_OK | MB_ICONEXCLAMATION));
+    ASSERT_EQ(debugsink::Output().Count(), 1u);
+    EXPECT_EQ(debugsink::Output().Last(),
+              "THREADID[" + ThreadIdHex() + "]CLIBVERIFY: \tFILE: LINE:0 EXCEPTION: pBlock!=NULL\n");
+}
+
+TEST_F(VerifyTest, ReportLineFormats) {
+    struct Case {
+        const char* file;
+        int line;
+        const char* condition;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"xml.cpp", 42, "pNode", "FILE:xml.cpp LINE:42 EXCEPTION: pNode"},
+        {nullptr, -1, nullptr, "FILE: LINE:-1 EXCEPTION: "},
+        {"", 0, "m_pHashTable!=NULL", "FILE: LINE:0 EXCEPTION: m_pHashTable!=NULL"},
+    };
+    for (const auto& c : cases) {
+        debugsink::Clear();
+        ReportVerifyFailure(c.file, c.line, c.condition);
+        ASSERT_EQ(debugsink::VerifyBoxes().Count(), 1u);
+        EXPECT_EQ(debugsink::VerifyBoxes().Last().text, c.text);
+        EXPECT_EQ(debugsink::Output().Last(),
+                  "THREADID[" + ThreadIdHex() + "]CLIBVERIFY: \t" + c.text + "\n");
+    }
+}
+
+TEST_F(VerifyTest, ReportCutsAnOverlongConditionTo1023Bytes) {
+    const std::string condition(3000, 'c');
+    ReportVerifyFailure("", 0, condition.c_str());
+    const std::string& text = debugsink::VerifyBoxes().Last().text;
+    EXPECT_EQ(text.size(), 1023u);
+    EXPECT_EQ(text.substr(0, 24), "FILE: LINE:0 EXCEPTION: ");
+    // The trace line is itself bounded: 1023 bytes, so the line end is cut off too.
+    EXPECT_EQ(debugsink::Output().Last().size(), 1023u);
+}
+
+TEST_F(VerifyTest, DebugTraceFormatsAndCutsTo1023Bytes) {
+    DebugTrace("%s=%d\n", "count", 3);
+    ASSERT_EQ(debugsink::Output().Count(), 1u);
+    EXPECT_EQ(debugsink::Output().Last(), "count=3\n");
+
+    const std::string longText(2000, 'x');
+    DebugTrace("%s", longText.c_str());
+    EXPECT_EQ(debugsink::Output().Last(), longText.substr(0, 1023));
+    EXPECT_TRUE(debugsink::VerifyBoxes().IsEmpty()); // a trace line is no report
+}
+
+TEST_F(VerifyTest, AutoLockEntersAndLeavesItsSection) {
+    CRITICAL_SECTION cs;
+    InitializeCriticalSection(&cs);
+    {
+        CAutoLock outer(&cs);
+        EXPECT_EQ(cs.OwningThread, GetCurrentThreadId());
+        EXPECT_EQ(cs.RecursionCount, 1);
+        {
+            CAutoLock inner(&cs); // recursive, as on Windows
+            EXPECT_EQ(cs.RecursionCount, 2);
+        }
+        EXPECT_EQ(cs.RecursionCount, 1);
+    }
+    EXPECT_EQ(cs.RecursionCount, 0);
+    DeleteCriticalSection(&cs);
+    EXPECT_TRUE(debugsink::VerifyBoxes().IsEmpty());
+}
+
+TEST_F(VerifyTest, AutoLockWithNullTakesNoLockAndALowAddressIsReported) {
+    { CAutoLock none(nullptr); }
+    EXPECT_TRUE(debugsink::VerifyBoxes().IsEmpty());
+    {
+        CAutoLock bogus(reinterpret_cast<CRITICAL_SECTION*>(static_cast<uintptr_t>(0x1234)));
+    } // neither entered nor left: touching that address would crash
+    ASSERT_EQ(debugsink::VerifyBoxes().Count(), 1u);
+    EXPECT_EQ(debugsink::VerifyBoxes().Last().text, "FILE: LINE:0 EXCEPTION: HIWORD(m_pLock)!=0");
+}
+
+TEST_F(VerifyTest, HeapReportsADoubleFreeAndAForeignPointer) {
+    INamedHeap* heap = CreateNamedHeap("XMLSMALLSTR", 0, 1, 4, 16, 0, TRUE, nullptr);
+    void* p = heap->Alloc();
+    heap->Free(p);
+    EXPECT_TRUE(debugsink::VerifyBoxes().IsEmpty());
+    heap->Free(p);
+    int local = 0;
+    heap->Free(&local);
+    ASSERT_EQ(debugsink::VerifyBoxes().Count(), 2u);
+    EXPECT_EQ(debugsink::VerifyBoxes().Records()[0].text, "FILE: LINE:0 EXCEPTION: IsLive(pElement)");
+    EXPECT_EQ(debugsink::VerifyBoxes().Records()[1].caption, "CLIBVERIFY");
+    EXPECT_EQ(heap->GetFreeCount(), 4);
+    DestroyNamedHeap(heap);
+}
+
+TEST_F(VerifyTest, PlexBlocksChainAtTheHeadAndFreeAsAWhole) {
+    void* head = nullptr;
+    void* first = AllocPlexBlock(&head, 10, 6); // six-byte elements take eight bytes each
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(head, first);
+    EXPECT_EQ(*static_cast<void**>(first), nullptr);
+    void* second = AllocPlexBlock(&head, 2, 16);
+    EXPECT_EQ(head, second);
+    EXPECT_EQ(*static_cast<void**>(second), first);
+    char* data = static_cast<char*>(PlexBlockData(first));
+    for (int i = 0; i < 80; ++i) {
+        data[i] = 'd'; // the whole rounded space is there (the sanitizer run checks)
+    }
+    FreePlexChain(head);
+    FreePlexChain(nullptr);
+
+#if !defined(__SANITIZE_ADDRESS__) // the sanitizer's allocator stops the program instead of failing
+    // A block too large to exist is reported and leaves the chain as it was.
+    void* chain = nullptr;
+    EXPECT_EQ(AllocPlexBlock(&chain, 0xFFFFFFFFu, 0xFFFFFFF0u), nullptr);
+    EXPECT_EQ(chain, nullptr);
+    ASSERT_EQ(debugsink::VerifyBoxes().Count(), 1u);
+    EXPECT_EQ(debugsink::VerifyBoxes().Last().text, "FILE: LINE:0 EXCEPTION: pBucket != NULL");
+#endif
+}
+
+} // namespace
