@@ -7,9 +7,13 @@
 
 #include <algorithm>
 
-CAddinBase::CAddinBase() { InitHostServices(&m_hostServices, nullptr); }
+CAddinBase::CAddinBase() {
+    InitHostServices(&m_hostServices, nullptr);
+}
 
-CAddinBase::~CAddinBase() { DeleteEntries(); }
+CAddinBase::~CAddinBase() {
+    DeleteEntries();
+}
 
 int CAddinBase::GetInterfaces(INTERFACE_VERSION* buffer, int maximum) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
@@ -35,7 +39,9 @@ BOOL CAddinBase::Attach(IAddinPort* port, LPARAM, LPARAM) {
 
 void CAddinBase::Detach() {}
 
-IAddinPort* CAddinBase::GetPort() { return m_hostServices.pPort; }
+IAddinPort* CAddinBase::GetPort() {
+    return m_hostServices.pPort;
+}
 
 int CAddinBase::GetEntries(IFeatureEntry** buffer, int maximum) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
@@ -65,7 +71,9 @@ BOOL CAddinBase::PreTranslateMessage(HWND hwnd, MSG* msg) {
     return pWnd->PreTranslateMessage(msg);
 }
 
-BOOL CAddinBase::BeforeCreateFeature(IFeatureEntry*, HWND, IFeature*, IFeature**, int*) { return TRUE; }
+BOOL CAddinBase::BeforeCreateFeature(IFeatureEntry*, HWND, IFeature*, IFeature**, int*) {
+    return TRUE;
+}
 
 void CAddinBase::RefreshModules(LPARAM) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
@@ -88,7 +96,9 @@ void CAddinBase::OnLogin(LPARAM) {}
 void CAddinBase::Reserved25(LPARAM) {}
 void CAddinBase::OnGroupOpen(IKxClient*, IFeatureEntry*) {}
 
-int CAddinBase::ExtendedCall(int, LPARAM, LPARAM, LPARAM, LPARAM) { return 0; }
+int CAddinBase::ExtendedCall(int, LPARAM, LPARAM, LPARAM, LPARAM) {
+    return 0;
+}
 
 void CAddinBase::AddEntry(CFeatureEntry* pEntry) {
     if (pEntry) {

@@ -23,35 +23,54 @@ BSTR AnsiToBstr(LPCSTR text) {
     return b;
 }
 
-CString BstrToAnsi(BSTR b) {
+// The BSTR in the ANSI code page. With pExact, *pExact tells whether the text
+// converted without loss: no character replaced, no zero inside.
+CString BstrToAnsi(BSTR b, BOOL* pExact = NULL) {
+    if (pExact) {
+        *pExact = TRUE;
+    }
     const UINT len = SysStringLen(b);
     if (!len) {
         return CString();
     }
-    const int n = WideCharToMultiByte(CP_ACP, 0, b, static_cast<int>(len), nullptr, 0, nullptr, nullptr);
+    for (UINT i = 0; i < len; ++i) {
+        if (b[i] == 0 && pExact) {
+            *pExact = FALSE;
+        }
+    }
+    const DWORD flags = pExact ? WC_NO_BEST_FIT_CHARS : 0;
+    const int n = WideCharToMultiByte(CP_ACP, flags, b, static_cast<int>(len), nullptr, 0, nullptr, nullptr);
     if (n <= 0) {
+        if (pExact) {
+            *pExact = FALSE;
+        }
         return CString();
     }
     CString text;
     char* buffer = text.GetBuffer(n);
-    WideCharToMultiByte(CP_ACP, 0, b, static_cast<int>(len), buffer, n, nullptr, nullptr);
+    BOOL usedDefault = FALSE;
+    WideCharToMultiByte(CP_ACP, flags, b, static_cast<int>(len), buffer, n, nullptr,
+                        pExact ? &usedDefault : nullptr);
     text.ReleaseBuffer(n);
+    if (pExact && usedDefault) {
+        *pExact = FALSE;
+    }
     return text;
 }
 
 // The text of an event argument (a BSTR, possibly behind a by-reference variant).
-CString VariantToAnsi(const VARIANT* v) {
+CString VariantToAnsi(const VARIANT* v, BOOL* pExact = NULL) {
     for (int depth = 0; v && v->vt == (VT_BYREF | VT_VARIANT) && depth < 4; ++depth) {
         v = v->pvarVal;
     }
-    if (!v) {
-        return CString();
+    if (v && v->vt == VT_BSTR) {
+        return BstrToAnsi(v->bstrVal, pExact);
     }
-    if (v->vt == VT_BSTR) {
-        return BstrToAnsi(v->bstrVal);
+    if (v && v->vt == (VT_BYREF | VT_BSTR) && v->pbstrVal) {
+        return BstrToAnsi(*v->pbstrVal, pExact);
     }
-    if (v->vt == (VT_BYREF | VT_BSTR) && v->pbstrVal) {
-        return BstrToAnsi(*v->pbstrVal);
+    if (pExact) {
+        *pExact = FALSE; // not a text at all
     }
     return CString();
 }
@@ -452,8 +471,11 @@ void CBrowserCtrl::OnStatusTextChange(LPCTSTR lpszText) {
 
 void CBrowserCtrl::OnBeforeNavigate2(VARIANT* URL, VARIANT* Flags, VARIANT* TargetFrameName,
                                      VARIANT* PostData, VARIANT* Headers, VARIANT_BOOL* Cancel) {
-    const CString url = VariantToAnsi(URL);
-    if (!IsBrowserAddressAllowed(url)) {
+    // The policy must judge exactly the address the control is about to load,
+    // so an address that has no exact ANSI form is refused as well.
+    BOOL bExact = FALSE;
+    const CString url = VariantToAnsi(URL, &bExact);
+    if (!bExact || !IsBrowserAddressAllowed(url)) {
         *Cancel = VARIANT_TRUE;
         DebugTrace("CBrowserCtrl: navigation refused: %s\n", url.GetString());
         return;

@@ -148,12 +148,14 @@ static_assert(kRowCount == 109, "the entry table has 109 rows");
 
 } // namespace
 
-int GetEntryTableSize() { return kRowCount; }
+int GetEntryTableSize() {
+    return kRowCount;
+}
 
 void BuildEntryTable(COrvantaAddin* pOwner) {
     for (const ENTRY_ROW& row : g_entryRows) {
         const FEATURE_CLASS* record = row.pszClassName ? FindFeatureClass(row.pszClassName) : nullptr;
-        BuildFeatureEntry(pOwner, row.nType, row.nLevel, row.pszFeatureId, row.nCaption, row.pfnHandler, 0, record,
-                          row.nDialogId, row.pszHandlerName);
+        BuildFeatureEntry(pOwner, row.nType, row.nLevel, row.pszFeatureId, row.nCaption, row.pfnHandler, 0,
+                          record, row.nDialogId, row.pszHandlerName);
     }
 }

@@ -42,9 +42,13 @@ CFeatureDlg* CFeatureDlg::FromFeature(IFeature* pFeature) {
 
 // ---- IFeature -----------------------------------------------------------------------------------
 
-IFeature* CFeatureDlg::GetSelf() { return this; }
+IFeature* CFeatureDlg::GetSelf() {
+    return this;
+}
 
-IFeatureEntry* CFeatureDlg::GetEntry() { return m_context.pEntry; }
+IFeatureEntry* CFeatureDlg::GetEntry() {
+    return m_context.pEntry;
+}
 
 IFeatureEntry* CFeatureDlg::SetEntry(IFeatureEntry* pEntry) {
     m_context.pEntry = pEntry;
@@ -57,7 +61,9 @@ void CFeatureDlg::Destroy() {
     delete this;
 }
 
-HWND CFeatureDlg::GetHwnd() { return m_hWnd; }
+HWND CFeatureDlg::GetHwnd() {
+    return m_hWnd;
+}
 
 void CFeatureDlg::OnHostNotify(IFeatureEntry*, LPARAM) {}
 

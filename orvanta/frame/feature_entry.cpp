@@ -11,24 +11,32 @@
 
 namespace {
 
-LPCSTR Safe(LPCSTR text) { return text ? text : ""; }
+LPCSTR Safe(LPCSTR text) {
+    return text ? text : "";
+}
 
 } // namespace
 
-CFeatureEntry::CFeatureEntry(COrvantaAddin* pOwner, int nType, int nLevel, LPCSTR pszFeatureId, UINT_PTR nCaption,
-                             ENTRY_HANDLER pfnHandler, int nHandlerAdjust, const FEATURE_CLASS* pClass,
-                             UINT nDialogId, LPCSTR pszHandlerName)
+CFeatureEntry::CFeatureEntry(COrvantaAddin* pOwner, int nType, int nLevel, LPCSTR pszFeatureId,
+                             UINT_PTR nCaption, ENTRY_HANDLER pfnHandler, int nHandlerAdjust,
+                             const FEATURE_CLASS* pClass, UINT nDialogId, LPCSTR pszHandlerName)
     : m_pOwner(pOwner), m_nType(nType), m_nLevel(nLevel), m_pszFeatureId(pszFeatureId), m_nCaption(nCaption),
       m_pfnHandler(pfnHandler), m_nHandlerAdjust(nHandlerAdjust), m_pClass(pClass), m_nDialogId(nDialogId),
       m_pszHandlerName(pszHandlerName) {}
 
 CFeatureEntry::~CFeatureEntry() = default;
 
-int CFeatureEntry::GetType() { return m_nType; }
+int CFeatureEntry::GetType() {
+    return m_nType;
+}
 
-int CFeatureEntry::GetLevel() { return m_nLevel; }
+int CFeatureEntry::GetLevel() {
+    return m_nLevel;
+}
 
-LPCSTR CFeatureEntry::GetName() { return m_pszFeatureId; }
+LPCSTR CFeatureEntry::GetName() {
+    return m_pszFeatureId;
+}
 
 LPCSTR CFeatureEntry::GetCaption() {
     if (m_nCaption >= 0x10000) {
@@ -120,8 +128,8 @@ int CFeatureEntry::CreateView(HWND hParent, IFeature* pExisting, IFeature** ppOu
     context.pEntry = this;
 
     if (!pScreen->CreateView(hParent, m_nDialogId)) {
-        DebugTrace("CFeatureEntry::Create(%s): the window of dialog %u could not be made\n", Safe(m_pszFeatureId),
-                   m_nDialogId & 0xFFFF);
+        DebugTrace("CFeatureEntry::Create(%s): the window of dialog %u could not be made\n",
+                   Safe(m_pszFeatureId), m_nDialogId & 0xFFFF);
         pScreen->Destroy();
         return 0;
     }

@@ -67,7 +67,8 @@ private:
 // Makes an entry with these values and appends it to the owner's entry list.
 CFeatureEntry* BuildFeatureEntry(COrvantaAddin* pOwner, int nType, int nLevel, LPCSTR pszFeatureId,
                                  UINT_PTR nCaption, ENTRY_HANDLER pfnHandler, int nHandlerAdjust,
-                                 const FEATURE_CLASS* pClass, UINT nDialogId, LPCSTR pszHandlerName = nullptr);
+                                 const FEATURE_CLASS* pClass, UINT nDialogId,
+                                 LPCSTR pszHandlerName = nullptr);
 
 // Builds the add-in's 109 entries, in the table's order (entry_table.cpp).
 void BuildEntryTable(COrvantaAddin* pOwner);

@@ -66,7 +66,9 @@ int SendFeatureRequest(IFeature* pFeature, IAddinPort* pPort, HWND hWnd, int nFu
     return 1;
 }
 
-int CFeatureAnswer::RowCount() const { return m_job.IsValid() ? m_job->GetRowCount() : 0; }
+int CFeatureAnswer::RowCount() const {
+    return m_job.IsValid() ? m_job->GetRowCount() : 0;
+}
 
 CString FormatAnswerError(IKxJob* pJob, const ANSWER_TEXTS& texts) {
     CString text;

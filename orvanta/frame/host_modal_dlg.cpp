@@ -24,7 +24,9 @@ void CHostModalDlg::InitContextFromAddin(IAddin* pOwner) {
     m_context.pOwner = pOwner;
 }
 
-void CHostModalDlg::CopyContext(const FEATURE_CONTEXT& context) { m_context = context; }
+void CHostModalDlg::CopyContext(const FEATURE_CONTEXT& context) {
+    m_context = context;
+}
 
 LRESULT CHostModalDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());

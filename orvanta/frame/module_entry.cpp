@@ -1,12 +1,22 @@
-// The module's entry points: start-up and shut-down as the library is loaded
-// and unloaded, and the one exported function through which the host gets the
-// add-in object.
+// The module's entry points: the one exported function through which the host
+// gets the add-in object, and shut-down when the library is unloaded.
+//
+// Start-up runs when the host first asks for the add-in object rather than
+// from a load-time constructor: load-time constructors of the library run in
+// link order, this file's first, before the static objects of the other files
+// (the string table's sections among them) are initialised.
 #include "orvanta/frame/orvanta_app.h"
 
-#include "mfc/module_entry.h"
+namespace {
 
-AFX_MODULE_ENTRY_POINTS(OrvantaModuleLoad, OrvantaModuleUnload)
+__attribute__((destructor)) void OrvantaUnloadEntry() {
+    OrvantaModuleUnload();
+}
+
+} // namespace
 
 extern "C" __attribute__((visibility("default"))) IAddin* Addin_GetObject() {
+    static const BOOL started = OrvantaModuleLoad();
+    (void)started;
     return TheApp().m_pAddin;
 }

@@ -11,12 +11,23 @@ namespace {
 
 // The host interfaces the module needs, with the lowest version of each.
 const INTERFACE_VERSION kInterfaces[] = {
-    {"IAddinPort", "6.12", 4},     {"IXMLProfile", "6.01", 4},         {"IGallery", "6.02", 4},
-    {"IAddin", "6.03", 4},         {"IFeatureEntry", "6.05", 4},       {"IFeature", "6.03", 4},
-    {"IHelper", "6.06", 4},        {"IKxSkinUtility", "6.03", 4},      {"IKxGUIUtility", "6.07", 4},
-    {"IKxComm", "6.03", 4},        {"IKxClient", "6.11", 4},           {"IKxUser", "6.05", 4},
-    {"IKxJob", "6.08", 4},         {"IControl", "6.01", 4},            {"IFeatureForMainView", "6.03", 4},
-    {"IFeatureForPopView", "6.03", 4}, {"IFeatureForOption", "6.02", 4},
+    {"IAddinPort", "6.12", 4},
+    {"IXMLProfile", "6.01", 4},
+    {"IGallery", "6.02", 4},
+    {"IAddin", "6.03", 4},
+    {"IFeatureEntry", "6.05", 4},
+    {"IFeature", "6.03", 4},
+    {"IHelper", "6.06", 4},
+    {"IKxSkinUtility", "6.03", 4},
+    {"IKxGUIUtility", "6.07", 4},
+    {"IKxComm", "6.03", 4},
+    {"IKxClient", "6.11", 4},
+    {"IKxUser", "6.05", 4},
+    {"IKxJob", "6.08", 4},
+    {"IControl", "6.01", 4},
+    {"IFeatureForMainView", "6.03", 4},
+    {"IFeatureForPopView", "6.03", 4},
+    {"IFeatureForOption", "6.02", 4},
 };
 
 } // namespace
@@ -43,31 +54,59 @@ void COrvantaAddin::BuildInterfaceList() {
     }
 }
 
-AFX_MODULE_STATE* COrvantaAddin::GetModuleState() { return AfxGetStaticModuleState(); }
+AFX_MODULE_STATE* COrvantaAddin::GetModuleState() {
+    return AfxGetStaticModuleState();
+}
 
-LPCSTR COrvantaAddin::GetName() { return ORVANTA_MODULE_NAME; }
+LPCSTR COrvantaAddin::GetName() {
+    return ORVANTA_MODULE_NAME;
+}
 
-LPCSTR COrvantaAddin::GetDescription() { return GetString(nullptr, 10119); }
+LPCSTR COrvantaAddin::GetDescription() {
+    return GetString(nullptr, 10119);
+}
 
-LPCSTR COrvantaAddin::GetBuildDate() { return __DATE__; }
+LPCSTR COrvantaAddin::GetBuildDate() {
+    return __DATE__;
+}
 
-LPCSTR COrvantaAddin::GetBuildTime() { return __TIME__; }
+LPCSTR COrvantaAddin::GetBuildTime() {
+    return __TIME__;
+}
 
 BOOL COrvantaAddin::Attach(IAddinPort* port, LPARAM reserved1, LPARAM reserved2) {
     AFX_MANAGE_STATE(GetModuleState());
     return CAddinBase::Attach(port, reserved1, reserved2);
 }
 
-void COrvantaAddin::Detach() { AFX_MANAGE_STATE(GetModuleState()); }
+void COrvantaAddin::Detach() {
+    AFX_MANAGE_STATE(GetModuleState());
+}
 
-void COrvantaAddin::Reserved12(LPARAM) { AFX_MANAGE_STATE(GetModuleState()); }
-void COrvantaAddin::Reserved13(LPARAM) { AFX_MANAGE_STATE(GetModuleState()); }
-void COrvantaAddin::Reserved15(LPARAM) { AFX_MANAGE_STATE(GetModuleState()); }
-void COrvantaAddin::Reserved16(LPARAM) { AFX_MANAGE_STATE(GetModuleState()); }
-void COrvantaAddin::Reserved21(LPARAM) { AFX_MANAGE_STATE(GetModuleState()); }
-void COrvantaAddin::Reserved22(LPARAM) { AFX_MANAGE_STATE(GetModuleState()); }
-void COrvantaAddin::Reserved23(LPARAM) { AFX_MANAGE_STATE(GetModuleState()); }
-void COrvantaAddin::Reserved25(LPARAM) { AFX_MANAGE_STATE(GetModuleState()); }
+void COrvantaAddin::Reserved12(LPARAM) {
+    AFX_MANAGE_STATE(GetModuleState());
+}
+void COrvantaAddin::Reserved13(LPARAM) {
+    AFX_MANAGE_STATE(GetModuleState());
+}
+void COrvantaAddin::Reserved15(LPARAM) {
+    AFX_MANAGE_STATE(GetModuleState());
+}
+void COrvantaAddin::Reserved16(LPARAM) {
+    AFX_MANAGE_STATE(GetModuleState());
+}
+void COrvantaAddin::Reserved21(LPARAM) {
+    AFX_MANAGE_STATE(GetModuleState());
+}
+void COrvantaAddin::Reserved22(LPARAM) {
+    AFX_MANAGE_STATE(GetModuleState());
+}
+void COrvantaAddin::Reserved23(LPARAM) {
+    AFX_MANAGE_STATE(GetModuleState());
+}
+void COrvantaAddin::Reserved25(LPARAM) {
+    AFX_MANAGE_STATE(GetModuleState());
+}
 
 void COrvantaAddin::LoadSettings(LPARAM) {
     AFX_MANAGE_STATE(GetModuleState());
@@ -101,7 +140,8 @@ int COrvantaAddin::ExtendedCall(int code, LPARAM argument, LPARAM, LPARAM, LPARA
 void COrvantaAddin::OnOwnJobAnswer(int tag, IKxJob* job) {
     // The answers of the add-in's own requests are read by the compliance
     // steps; until then they are taken and let go (the job is the host's).
-    DebugTrace("COrvantaAddin: answer with tag %d (function %d) taken\n", tag, job ? (job->GetFuncNo() & 0xFFFF) : 0);
+    DebugTrace("COrvantaAddin: answer with tag %d (function %d) taken\n", tag,
+               job ? (job->GetFuncNo() & 0xFFFF) : 0);
 }
 
 void COrvantaAddin::CJobSink::OnJobAnswer(LPARAM, int tag, IKxJob* job) {

@@ -64,10 +64,10 @@ protected:
 
 public:
     CJobSink m_jobSink;
-    DWORD m_dwReminderBox = 0;    // a reminder box is open
-    DWORD m_dwReminderStyle = 0;  // style bits of the reminder box
-    DWORD m_dwReminderStop = 0;   // the host stopped the reminder
-    DWORD m_dwWorkday = 1;        // today is a workday
+    DWORD m_dwReminderBox = 0;   // a reminder box is open
+    DWORD m_dwReminderStyle = 0; // style bits of the reminder box
+    DWORD m_dwReminderStop = 0;  // the host stopped the reminder
+    DWORD m_dwWorkday = 1;       // today is a workday
 
 private:
     void BuildInterfaceList();

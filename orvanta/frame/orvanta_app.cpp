@@ -9,12 +9,27 @@
 #include "win/messages.h"
 #include "win/window.h"
 
+namespace {
+
+// Whether the application object exists: at the end of the process the static
+// objects may go before the library's unload entry runs.
+bool g_bAppAlive = false;
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(COrvantaApp, CWinApp)
 END_MESSAGE_MAP()
 
-COrvantaApp::COrvantaApp() : CWinApp(nullptr, AfxGetStaticModuleState()), m_pAddin(&m_addin) {}
+COrvantaApp::COrvantaApp() : CWinApp(nullptr, AfxGetStaticModuleState()), m_pAddin(&m_addin) {
+    g_bAppAlive = true;
+}
 
-COrvantaApp::~COrvantaApp() = default;
+COrvantaApp::~COrvantaApp() {
+    // ExitInstance has run unless the module was never started or the process
+    // ends without unloading it; then it runs now, while the object is whole.
+    AfxModuleShutdown(GetModuleState());
+    g_bAppAlive = false;
+}
 
 BOOL COrvantaApp::InitInstance() {
     AfxEnableControlContainer();
@@ -94,6 +109,8 @@ BOOL OrvantaModuleLoad() {
 }
 
 void OrvantaModuleUnload() {
-    AfxModuleShutdown(AfxGetStaticModuleState());
+    if (g_bAppAlive) {
+        AfxModuleShutdown(AfxGetStaticModuleState());
+    }
     SupportLibraryShutdown();
 }

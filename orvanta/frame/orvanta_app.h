@@ -2,9 +2,10 @@
 // string table and the add-in object the host drives, and pre-translates the
 // messages of the module's own message loops.
 //
-// The module starts with OrvantaModuleLoad and ends with OrvantaModuleUnload:
-// the shared library runs them when it is loaded and unloaded; code that links
-// the module statically (tests) calls them itself.
+// The module starts with OrvantaModuleLoad and ends with OrvantaModuleUnload.
+// The shared library starts when the host first asks for the add-in object
+// (every static object of the library exists by then) and ends when it is
+// unloaded; code that links the module statically (tests) calls them itself.
 #pragma once
 
 #include "orvanta/frame/orvanta_addin.h"
@@ -38,5 +39,6 @@ COrvantaApp& TheApp();
 // Module start-up: the application object, the support library's objects,
 // then the application's InitInstance. TRUE when it started.
 BOOL OrvantaModuleLoad();
-// Module shut-down: ExitInstance, then the support library's objects.
+// Module shut-down: ExitInstance, then the support library's objects. Safe to
+// call after the application object is gone (the end of the process).
 void OrvantaModuleUnload();

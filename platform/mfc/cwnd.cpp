@@ -136,6 +136,10 @@ void ForgetPermanents(WindowMaps& maps) {
                 ::SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(super));
             }
         }
+        // The object outlives its state: it keeps neither the window nor the state.
+        AfxWndAccess::Super(p) = nullptr;
+        p->m_hWnd = nullptr;
+        p->m_pModuleState = nullptr;
     }
     maps.permanent.clear();
 }

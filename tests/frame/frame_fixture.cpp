@@ -21,26 +21,42 @@ const DLGITEMDEF kTestItems[] = {
 };
 
 const DLGTEMPLATEDEF kTestTemplate = {
-    kTestDialogId, WS_CHILD | DS_CONTROL, 0, 0, 0, 300, 200, "", nullptr, 0, kTestItems,
+    kTestDialogId,
+    WS_CHILD | DS_CONTROL,
+    0,
+    0,
+    0,
+    300,
+    200,
+    "",
+    nullptr,
+    0,
+    kTestItems,
     static_cast<UINT>(sizeof(kTestItems) / sizeof(kTestItems[0])),
 };
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTestScreen, CFeatureDlg)
-    ON_MESSAGE(WM_FEATURE_ACTIVATE, &CTestScreen::OnFeatureActivate)
-    ON_MESSAGE(WM_JOB_ANSWER, &CTestScreen::OnJobAnswer)
-    ON_MESSAGE(WM_FEATURE_REFRESH, &CTestScreen::OnHostMsgIgnored)
-    ON_MESSAGE(WM_MOUSEMOVE, &CTestScreen::OnDefaultPassThrough)
-    ON_BN_CLICKED(kCancelButtonId, &CTestScreen::OnCloseButton)
-    ON_EN_SETFOCUS(kEditId, &CTestScreen::OnEditSetFocus)
+ON_MESSAGE(WM_FEATURE_ACTIVATE, &CTestScreen::OnFeatureActivate)
+ON_MESSAGE(WM_JOB_ANSWER, &CTestScreen::OnJobAnswer)
+ON_MESSAGE(WM_FEATURE_REFRESH, &CTestScreen::OnHostMsgIgnored)
+ON_MESSAGE(WM_MOUSEMOVE, &CTestScreen::OnDefaultPassThrough)
+ON_BN_CLICKED(kCancelButtonId, &CTestScreen::OnCloseButton)
+ON_EN_SETFOCUS(kEditId, &CTestScreen::OnEditSetFocus)
 END_MESSAGE_MAP()
 
-CTestScreen::CTestScreen() { ++g_liveScreens; }
+CTestScreen::CTestScreen() {
+    ++g_liveScreens;
+}
 
-CTestScreen::~CTestScreen() { --g_liveScreens; }
+CTestScreen::~CTestScreen() {
+    --g_liveScreens;
+}
 
-int CTestScreen::Live() { return g_liveScreens; }
+int CTestScreen::Live() {
+    return g_liveScreens;
+}
 
 void CTestScreen::EnableControls(BOOL bEnable) {
     enableCalls.push_back(bEnable);
@@ -70,7 +86,7 @@ LRESULT CTestScreen::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CTestScreen::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND) {
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
         commands.push_back(LOWORD(wParam));
     }
     return CFeatureDlg::WindowProc(message, wParam, lParam);
@@ -89,8 +105,12 @@ CTestScreen* ModuleFixture::Screen(IFeature* feature) {
     return dynamic_cast<CTestScreen*>(CFeatureDlg::FromFeature(feature));
 }
 
-IFeatureEntry* ModuleFixture::Entry(const char* featureId) { return Host().FindEntry(featureId); }
+IFeatureEntry* ModuleFixture::Entry(const char* featureId) {
+    return Host().FindEntry(featureId);
+}
 
-std::string ModuleFixture::Trace() { return debugsink::Text(); }
+std::string ModuleFixture::Trace() {
+    return debugsink::Text();
+}
 
 } // namespace frametest

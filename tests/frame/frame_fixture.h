@@ -42,7 +42,7 @@ public:
 
     std::vector<std::pair<WPARAM, LPARAM>> activations;
     std::vector<BOOL> enableCalls;
-    std::vector<UINT> commands; // WM_COMMAND IDs that reached the screen's window procedure
+    std::vector<UINT> commands; // WM_COMMAND IDOK / IDCANCEL that reached the window procedure
     int okCalls = 0;
     int cancelCalls = 0;
     LRESULT lastRefreshResult = -1;

@@ -3,6 +3,7 @@
 #include "frame/frame_fixture.h"
 
 #include "orvanta/frame/feature_entry.h"
+#include "orvanta/resources/string_resources.h"
 
 #include "mfc/module_state.h"
 #include "win/cursor.h"
@@ -28,14 +29,14 @@ TEST_F(AddinObject, EntryTableNamesEveryClassWithItsDialog) {
 
     // Class -> (number of entries, dialog) as the table gives them.
     const std::map<std::string, std::pair<int, UINT>> classes = {
-        {"CCX_JJFE", {1, 6011}},      {"CCX_JJZNDT", {3, 6043}},  {"CCX_WTCX", {31, 6017}},
-        {"CCX_WTCXSND", {6, 1031}},   {"CDEFAULT", {1, 6000}},    {"CDlg_BankLC", {3, 1032}},
-        {"CDlg_BlankView", {2, 101}}, {"CDLG_JJRG", {6, 6001}},   {"CDlg_JJZNDTZX", {1, 7058}},
-        {"CDlg_Ztg", {1, 7067}},      {"CDlgzzjh", {3, 7062}},    {"CDZHT", {2, 6275}},
-        {"CDZHTEX", {1, 7057}},       {"CDZHTNEW", {1, 7000}},    {"CJJCP", {6, 6039}},
-        {"CJJCPEX", {2, 7061}},       {"CJJFHSZ", {2, 6028}},     {"CJJKH", {3, 6032}},
-        {"CJJKH_OTHER", {1, 6036}},   {"CJJWT_JJZH", {2, 6026}},  {"CJJWT_WTCD", {5, 6024}},
-        {"CJJXXXG", {1, 6296}},       {"CJJZNDTEX", {2, 6273}},   {"CPLJJKH", {1, 6045}},
+        {"CCX_JJFE", {1, 6011}},      {"CCX_JJZNDT", {3, 6043}}, {"CCX_WTCX", {31, 6017}},
+        {"CCX_WTCXSND", {6, 1031}},   {"CDEFAULT", {1, 6000}},   {"CDlg_BankLC", {3, 1032}},
+        {"CDlg_BlankView", {2, 101}}, {"CDLG_JJRG", {6, 6001}},  {"CDlg_JJZNDTZX", {1, 7058}},
+        {"CDlg_Ztg", {1, 7067}},      {"CDlgzzjh", {3, 7062}},   {"CDZHT", {2, 6275}},
+        {"CDZHTEX", {1, 7057}},       {"CDZHTNEW", {1, 7000}},   {"CJJCP", {6, 6039}},
+        {"CJJCPEX", {2, 7061}},       {"CJJFHSZ", {2, 6028}},    {"CJJKH", {3, 6032}},
+        {"CJJKH_OTHER", {1, 6036}},   {"CJJWT_JJZH", {2, 6026}}, {"CJJWT_WTCD", {5, 6024}},
+        {"CJJXXXG", {1, 6296}},       {"CJJZNDTEX", {2, 6273}},  {"CPLJJKH", {1, 6045}},
         {"CWT_JJSH", {3, 6015}},
     };
     ASSERT_EQ(GetFeatureClassCount(), 25);
@@ -76,8 +77,8 @@ TEST_F(AddinObject, CaptionIsStringOrTextItself) {
     EXPECT_STREQ(Entry("FXXXCP")->GetCaption(), "股票测评");
     EXPECT_STREQ(Entry("BVJHZCXZ")->GetCaption(), "集合资产管理业务网上交易须知");
     static const char kText[] = "自定义标题";
-    CFeatureEntry entry(&Module(), ENTRY_TYPE_MAINVIEW, 1, "X.TEST", reinterpret_cast<UINT_PTR>(kText), nullptr, 0,
-                        nullptr, 0);
+    CFeatureEntry entry(&Module(), ENTRY_TYPE_MAINVIEW, 1, "X.TEST", reinterpret_cast<UINT_PTR>(kText),
+                        nullptr, 0, nullptr, 0);
     EXPECT_EQ(entry.GetCaption(), kText);
 }
 
@@ -99,7 +100,8 @@ TEST_F(AddinObject, AttachFetchesTheHostModulesAndNullPortClearsThem) {
     EXPECT_NE(s.pComm, nullptr);
     EXPECT_NE(s.pGina, nullptr);
     EXPECT_NE(s.pNotes, nullptr);
-    const std::vector<std::string> order = {"KxSkinUtility", "KxGUIUtility", "KxComm", "KxGina", "KxNoteUtility"};
+    const std::vector<std::string> order = {"KxSkinUtility", "KxGUIUtility", "KxComm", "KxGina",
+                                            "KxNoteUtility"};
     ASSERT_GE(Records().modules.size(), order.size());
     EXPECT_EQ(std::vector<std::string>(Records().modules.end() - 5, Records().modules.end()), order);
 

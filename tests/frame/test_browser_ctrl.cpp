@@ -357,6 +357,16 @@ TEST_F(BrowserCtrlTest, NavigationsThePageStartsPassThePolicyToo) {
     EXPECT_EQ("https://example.com/", standIn->LocationText());
     standIn->SimulatePageNavigateA("https://example.com/next");
     EXPECT_FALSE(standIn->History().back().cancelled);
+
+    // The policy judges the exact address: one without an exact GBK form, or
+    // with a zero inside, is refused rather than judged by an approximation.
+    standIn->SimulatePageNavigate(u"https://example.com/\U0001F600");
+    EXPECT_TRUE(standIn->History().back().cancelled);
+    standIn->SimulatePageNavigate(std::u16string(u"https://example.com/\0javascript:x", 33));
+    EXPECT_TRUE(standIn->History().back().cancelled);
+    standIn->SimulatePageNavigate(u"https://example.com/\u4E2D\u6587"); // GBK has these
+    EXPECT_FALSE(standIn->History().back().cancelled);
+    EXPECT_EQ("https://example.com/\xD6\xD0\xCE\xC4", standIn->LocationText());
 }
 
 TEST_F(BrowserCtrlTest, PrintCommandExecutesOnTheCurrentDocument) {

@@ -142,7 +142,9 @@ TEST_F(Entries, ScreenWhoseWindowCannotBeMadeIsDestroyed) {
     Pump();
 }
 
-IFeature* NoScreen() { return nullptr; }
+IFeature* NoScreen() {
+    return nullptr;
+}
 
 TEST_F(Entries, FactoryWithoutScreenOrClassWithoutFactoryAnswersZero) {
     SetFeatureFactory(kTestClass, &NoScreen);

@@ -15,8 +15,8 @@ const DLGITEMDEF kItems[] = {
     DefPushButton(IDOK, "OK", 10, 30, 40, 14),
     PushButton(IDCANCEL, "Cancel", 60, 30, 40, 14),
 };
-const DLGTEMPLATEDEF kDialog = {900, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 0, 120, 60, "Password", nullptr,
-                                0, kItems, 3};
+const DLGTEMPLATEDEF kDialog = {
+    900, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 0, 120, 60, "Password", nullptr, 0, kItems, 3};
 
 std::string g_typed;
 
@@ -40,7 +40,8 @@ protected:
         HostFixture::SetUp();
         g_typed.clear();
         addin.AddHandler("t.ask", [this](TestEntry&, HWND, IFeature*, IFeature**) {
-            result = static_cast<int>(DialogBoxIndirectParamA(nullptr, &kDialog, Host().MainWindow(), DialogProc, 0));
+            result = static_cast<int>(
+                DialogBoxIndirectParamA(nullptr, &kDialog, Host().MainWindow(), DialogProc, 0));
             return 1;
         });
         UseAddin(&addin);
