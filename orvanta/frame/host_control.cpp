@@ -44,7 +44,8 @@ BOOL CHostControl::Create(IAddinPort* pPort, HWND hParent, const RECT& rect, UIN
         return FALSE;
     }
 
-    IControl* pControl = pPort->CreateControl(m_strClassName, hParent, &rect, nID, dwStyle, pszText ? pszText : "");
+    IControl* pControl =
+        pPort->CreateControl(m_strClassName, hParent, &rect, nID, dwStyle, pszText ? pszText : "");
     if (!pControl) {
         DebugTrace("CHostControl::Create: the host made no %s control %u\n", m_strClassName.GetString(), nID);
         return FALSE;
@@ -52,7 +53,8 @@ BOOL CHostControl::Create(IAddinPort* pPort, HWND hParent, const RECT& rect, UIN
     HWND hWnd = pControl->GetHwnd();
     if (!hWnd || !::IsWindow(hWnd)) {
         // A control without a window cannot stand in a dialog.
-        DebugTrace("CHostControl::Create: the %s control %u has no window\n", m_strClassName.GetString(), nID);
+        DebugTrace("CHostControl::Create: the %s control %u has no window\n", m_strClassName.GetString(),
+                   nID);
         pPort->DestroyControl(pControl);
         return FALSE;
     }

@@ -234,8 +234,8 @@ Whole ParseWhole(LPCTSTR pszText) {
 Whole FromInteger(long long value) {
     Whole w;
     w.negative = value < 0;
-    unsigned long long magnitude = w.negative ? 0ULL - static_cast<unsigned long long>(value)
-                                              : static_cast<unsigned long long>(value);
+    unsigned long long magnitude =
+        w.negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     w.digits = std::to_string(magnitude);
     return w;
 }

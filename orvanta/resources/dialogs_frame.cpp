@@ -7,31 +7,33 @@ namespace {
 
 constexpr DWORD kScreenStyle = WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT;
 
-const DLGITEMDEF kDefaultScreenItems[] = {
+constexpr DLGITEMDEF kDefaultScreenItems[] = {
     DefPushButton(IDOK, "OK", 263, 7, 50, 14),
     PushButton(IDCANCEL, "Cancel", 263, 24, 50, 14),
     LText(IDC_STATIC, "厚积薄发", 7, 7, 100, 8),
 };
 
-const DLGITEMDEF kBlankViewItems[] = {
+constexpr DLGITEMDEF kBlankViewItems[] = {
     // Stands in for the host label of the notice, shown only on the fund page.
     LText(IDC_BLANKVIEW_NOTICE, "空白页面", 20, 20, 300, 20, 0, WS_VISIBLE),
     // Stands in for the host button that opens the jump page.
     PushButton(IDC_BLANKVIEW_JUMP, "点此跳转", 20, 50, 60, 16),
 };
 
-constexpr UINT CountOf(const DLGITEMDEF* first, const DLGITEMDEF* last) { return static_cast<UINT>(last - first); }
+template <size_t N> constexpr UINT CountOf(const DLGITEMDEF (&)[N]) {
+    return static_cast<UINT>(N);
+}
 
 } // namespace
 
 const DLGTEMPLATEDEF g_DefaultScreenTemplate = {
-    IDD_DEFAULT_SCREEN, kScreenStyle, 0, 0, 0, 320, 200, "", nullptr, 9, kDefaultScreenItems,
-    CountOf(std::begin(kDefaultScreenItems), std::end(kDefaultScreenItems)),
+    IDD_DEFAULT_SCREEN,           kScreenStyle, 0, 0, 0, 320, 200, "", nullptr, 9, kDefaultScreenItems,
+    CountOf(kDefaultScreenItems),
 };
 
 const DLGTEMPLATEDEF g_BlankViewTemplate = {
-    IDD_BLANK_VIEW, kScreenStyle, 0, 0, 0, 400, 300, "", nullptr, 9, kBlankViewItems,
-    CountOf(std::begin(kBlankViewItems), std::end(kBlankViewItems)),
+    IDD_BLANK_VIEW,           kScreenStyle, 0, 0, 0, 400, 300, "", nullptr, 9, kBlankViewItems,
+    CountOf(kBlankViewItems),
 };
 
 BOOL RegisterFrameDialogs(HINSTANCE hModule) {

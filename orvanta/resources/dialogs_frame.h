@@ -3,6 +3,11 @@
 
 #include "win/dlgtemplate.h"
 
+// The ID of items that nothing refers to.
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
 // Dialog IDs.
 #define IDD_DEFAULT_SCREEN 6000
 #define IDD_BLANK_VIEW 101

@@ -1,5 +1,6 @@
 // Registration of the module's own resource module and of its traditional-Chinese language module.
 #include "orvanta/resources/string_resources.h"
+#include "orvanta/resources/dialogs_frame.h"
 
 #include "win/codepage.h"
 
@@ -12,6 +13,7 @@ HINSTANCE RegisterModuleResources() {
     // Narrow literals of this build are GBK already: the texts go in unchanged.
     for (size_t i = 0; i < count; ++i)
         AddResourceStrings(h, sections[i].pEntries, sections[i].nCount, 936);
+    RegisterFrameDialogs(h);
     return h;
 }
 

@@ -33,13 +33,15 @@
 #include <vector>
 
 // Navigation flags
-#define navOpenInNewWindow 0x1
-#define navNoHistory 0x2
-#define navNoReadFromCache 0x4
-#define navNoWriteToCache 0x8
-#define navAllowAutosearch 0x10
-#define navBrowserBar 0x20
-#define navHyperlink 0x40
+enum BrowserNavConstants {
+    navOpenInNewWindow = 0x1,
+    navNoHistory = 0x2,
+    navNoReadFromCache = 0x4,
+    navNoWriteToCache = 0x8,
+    navAllowAutosearch = 0x10,
+    navBrowserBar = 0x20,
+    navHyperlink = 0x40,
+};
 
 // Refresh levels
 #define REFRESH_NORMAL 0

@@ -69,7 +69,9 @@ public:
     CPoint operator-(POINT point) const noexcept { return CPoint(cx - point.x, cy - point.y); }
 };
 
-inline CSize CPoint::operator-(POINT point) const noexcept { return CSize(x - point.x, y - point.y); }
+inline CSize CPoint::operator-(POINT point) const noexcept {
+    return CSize(x - point.x, y - point.y);
+}
 
 class CRect : public tagRECT {
 public:
@@ -77,8 +79,10 @@ public:
     CRect(int l, int t, int r, int b) noexcept : tagRECT{l, t, r, b} {}
     CRect(const RECT& srcRect) noexcept : tagRECT(srcRect) {}
     CRect(LPCRECT lpSrcRect) noexcept : tagRECT(lpSrcRect ? *lpSrcRect : RECT{0, 0, 0, 0}) {}
-    CRect(POINT point, SIZE size) noexcept : tagRECT{point.x, point.y, point.x + size.cx, point.y + size.cy} {}
-    CRect(POINT topLeft, POINT bottomRight) noexcept : tagRECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
+    CRect(POINT point, SIZE size) noexcept
+        : tagRECT{point.x, point.y, point.x + size.cx, point.y + size.cy} {}
+    CRect(POINT topLeft, POINT bottomRight) noexcept
+        : tagRECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
 
     int Width() const noexcept { return right - left; }
     int Height() const noexcept { return bottom - top; }
@@ -159,7 +163,9 @@ public:
         }
     }
 
-    BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept { return ::IntersectRect(this, lpRect1, lpRect2); }
+    BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept {
+        return ::IntersectRect(this, lpRect1, lpRect2);
+    }
     BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2) noexcept { return ::UnionRect(this, lpRect1, lpRect2); }
     BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2) noexcept {
         return ::SubtractRect(this, lpRectSrc1, lpRectSrc2);

@@ -4,7 +4,9 @@
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, nullptr}};
@@ -16,7 +18,9 @@ CCmdTarget::CCmdTarget() : m_pModuleState(AfxGetModuleState()) {}
 
 namespace {
 
-bool IsCommandKind(UINT sig) { return sig == AfxSig_cmd || sig == AfxSig_notify || sig == AfxSig_reflect; }
+bool IsCommandKind(UINT sig) {
+    return sig == AfxSig_cmd || sig == AfxSig_notify || sig == AfxSig_reflect;
+}
 
 } // namespace
 
@@ -25,7 +29,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     const UINT message = kind == 0 ? WM_COMMAND : kind;
     const UINT code = LOWORD(static_cast<UINT>(nCode));
     const UINT id = LOWORD(nID);
-    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP* map = GetMessageMap(); map;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->nSig != AfxSig_end; ++e) {
             if (!IsCommandKind(e->nSig) || e->nMessage != message || e->nCode != code || id < e->nID ||
                 id > e->nLastID) {
@@ -46,7 +51,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 }
 
 BOOL CCmdTarget::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP* map = GetMessageMap(); map;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->nSig != AfxSig_end; ++e) {
             if (e->nSig != AfxSig_msg || e->nMessage != message) {
                 continue;
@@ -64,7 +70,8 @@ BOOL CCmdTarget::DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lPara
 }
 
 BOOL CCmdTarget::DispatchThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP* map = GetMessageMap(); map;
+         map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e && e->nSig != AfxSig_end; ++e) {
             if (e->nSig != AfxSig_thread || e->nMessage != message) {
                 continue;
@@ -78,10 +85,22 @@ BOOL CCmdTarget::DispatchThreadMessage(UINT message, WPARAM wParam, LPARAM lPara
     return FALSE;
 }
 
-void CCmdTarget::BeginWaitCursor() { SetCursor(LoadCursorA(nullptr, IDC_WAIT)); }
-void CCmdTarget::EndWaitCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
-void CCmdTarget::RestoreWaitCursor() { SetCursor(LoadCursorA(nullptr, IDC_WAIT)); }
+void CCmdTarget::BeginWaitCursor() {
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+}
+void CCmdTarget::EndWaitCursor() {
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+}
+void CCmdTarget::RestoreWaitCursor() {
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+}
 
-CWaitCursor::CWaitCursor() { SetCursor(LoadCursorA(nullptr, IDC_WAIT)); }
-CWaitCursor::~CWaitCursor() { SetCursor(LoadCursorA(nullptr, IDC_ARROW)); }
-void CWaitCursor::Restore() { SetCursor(LoadCursorA(nullptr, IDC_WAIT)); }
+CWaitCursor::CWaitCursor() {
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+}
+CWaitCursor::~CWaitCursor() {
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+}
+void CWaitCursor::Restore() {
+    SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+}

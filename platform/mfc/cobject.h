@@ -36,15 +36,19 @@ public:                                                                         
     static CObject* CreateObject();
 
 #define IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, pfnNew)                                         \
-    const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)),    \
+    const CRuntimeClass class_name::class##class_name = {#class_name, static_cast<int>(sizeof(class_name)),  \
                                                          0xFFFF, pfnNew, RUNTIME_CLASS(base_class_name)};    \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+    CRuntimeClass* class_name::GetRuntimeClass() const {                                                     \
+        return RUNTIME_CLASS(class_name);                                                                    \
+    }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
     IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     IMPLEMENT_RUNTIMECLASS_(class_name, base_class_name, class_name::CreateObject)
 
 class CObject {
@@ -65,6 +69,7 @@ public:
 
 // The object as the class when it is one (IsKindOf), else null.
 #define DYNAMIC_DOWNCAST(class_name, object)                                                                 \
-    (((object) != nullptr && (object)->IsKindOf(RUNTIME_CLASS(class_name))) ? static_cast<class_name*>(object) \
-                                                                            : nullptr)
+    (((object) != nullptr && (object)->IsKindOf(RUNTIME_CLASS(class_name)))                                  \
+         ? static_cast<class_name*>(object)                                                                  \
+         : nullptr)
 #define STATIC_DOWNCAST(class_name, object) (static_cast<class_name*>(object))

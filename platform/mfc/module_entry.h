@@ -34,5 +34,9 @@ BOOL AfxModuleStartup(AFX_MODULE_STATE* pModuleState, HINSTANCE hInstance);
 int AfxModuleShutdown(AFX_MODULE_STATE* pModuleState);
 
 #define AFX_MODULE_ENTRY_POINTS(loadFn, unloadFn)                                                            \
-    __attribute__((constructor)) static void AfxModuleLoadEntry_() { (void)(loadFn)(); }                     \
-    __attribute__((destructor)) static void AfxModuleUnloadEntry_() { (unloadFn)(); }
+    __attribute__((constructor)) static void AfxModuleLoadEntry_() {                                         \
+        (void)(loadFn)();                                                                                    \
+    }                                                                                                        \
+    __attribute__((destructor)) static void AfxModuleUnloadEntry_() {                                        \
+        (unloadFn)();                                                                                        \
+    }

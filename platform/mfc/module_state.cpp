@@ -53,7 +53,9 @@ AFX_MODULE_STATE::~AFX_MODULE_STATE() {
     }
 }
 
-LPCSTR AFX_MODULE_STATE::GetName() const { return m_szName; }
+LPCSTR AFX_MODULE_STATE::GetName() const {
+    return m_szName;
+}
 
 afx_detail::WindowMaps& AFX_MODULE_STATE::Maps() {
     if (!m_pMaps) {
@@ -64,7 +66,9 @@ afx_detail::WindowMaps& AFX_MODULE_STATE::Maps() {
 
 namespace afx_detail {
 // Every state that exists, for the idle sweep of temporary objects.
-std::vector<AFX_MODULE_STATE*> AllModuleStates() { return R().states; }
+std::vector<AFX_MODULE_STATE*> AllModuleStates() {
+    return R().states;
+}
 } // namespace afx_detail
 
 AFX_MODULE_STATE* AfxGetAppModuleState() {
@@ -84,7 +88,9 @@ AFX_MODULE_STATE* AfxSetModuleState(AFX_MODULE_STATE* pNewState) {
     return old;
 }
 
-size_t AfxGetModuleStateDepth() { return R().depth; }
+size_t AfxGetModuleStateDepth() {
+    return R().depth;
+}
 
 AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* pNewState) {
     StateRegistry& r = R();
@@ -106,15 +112,25 @@ AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() {
     }
 }
 
-HINSTANCE AfxGetResourceHandle() { return AfxGetModuleState()->m_hCurrentResourceHandle; }
+HINSTANCE AfxGetResourceHandle() {
+    return AfxGetModuleState()->m_hCurrentResourceHandle;
+}
 
-void AfxSetResourceHandle(HINSTANCE hInstResource) { AfxGetModuleState()->m_hCurrentResourceHandle = hInstResource; }
+void AfxSetResourceHandle(HINSTANCE hInstResource) {
+    AfxGetModuleState()->m_hCurrentResourceHandle = hInstResource;
+}
 
-HINSTANCE AfxGetInstanceHandle() { return AfxGetModuleState()->m_hCurrentInstanceHandle; }
+HINSTANCE AfxGetInstanceHandle() {
+    return AfxGetModuleState()->m_hCurrentInstanceHandle;
+}
 
-CWinApp* AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }
+CWinApp* AfxGetApp() {
+    return AfxGetModuleState()->m_pCurrentWinApp;
+}
 
-CWinThread* AfxGetThread() { return AfxGetApp(); }
+CWinThread* AfxGetThread() {
+    return AfxGetApp();
+}
 
 CWnd* AfxGetMainWnd() {
     CWinThread* t = AfxGetThread();

@@ -101,14 +101,16 @@ protected:                                                                      
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                       \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                                      \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                        \
         using ThisClass [[maybe_unused]] = theClass;                                                         \
         using TheBaseClass = baseClass;                                                                      \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                                    \
-    {0, 0, 0, 0, AfxSig_end, nullptr}                                                                        \
+    { 0, 0, 0, 0, AfxSig_end, nullptr }                                                                      \
     }                                                                                                        \
     ;                                                                                                        \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};            \
@@ -118,7 +120,7 @@ protected:                                                                      
 // The object of the map's class inside a thunk.
 #define AFX_THIS_ static_cast<ThisClass*>(pTarget_)
 #define AFX_THUNK_(body)                                                                                     \
-    [](CCmdTarget * pTarget_, AFX_MSGCALL & call_) -> BOOL {                                                 \
+    [](CCmdTarget* pTarget_, AFX_MSGCALL& call_) -> BOOL {                                                   \
         (void)pTarget_;                                                                                      \
         (void)call_;                                                                                         \
         body                                                                                                 \
@@ -128,36 +130,57 @@ protected:                                                                      
 
 // ---- Window messages ----------------------------------------------------------
 #define ON_MESSAGE(message, memberFxn)                                                                       \
-    {static_cast<UINT>(message), 0, 0, 0, AfxSig_msg,                                                        \
-     AFX_THUNK_(call_.result = (AFX_THIS_->*AFX_PMF_(memberFxn, LRESULT, WPARAM, LPARAM))(call_.wParam,        \
-                                                                                      call_.lParam);         \
-                return TRUE;)},
+    {                                                                                                        \
+        static_cast<UINT>(message), 0, 0, 0, AfxSig_msg,                                                     \
+            AFX_THUNK_(call_.result = (AFX_THIS_->*AFX_PMF_(memberFxn, LRESULT, WPARAM, LPARAM))(            \
+                           call_.wParam, call_.lParam);                                                      \
+                       return TRUE;)                                                                         \
+    }                                                                                                        \
+    ,
 
 #define ON_THREAD_MESSAGE(message, memberFxn)                                                                \
-    {static_cast<UINT>(message), 0, 0, 0, AfxSig_thread,                                                     \
-     AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void, WPARAM, LPARAM))(call_.wParam, call_.lParam);           \
-                return TRUE;)},
+    {                                                                                                        \
+        static_cast<UINT>(message), 0, 0, 0, AfxSig_thread,                                                  \
+            AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void, WPARAM, LPARAM))(call_.wParam, call_.lParam);  \
+                       return TRUE;)                                                                         \
+    }                                                                                                        \
+    ,
 
 // ---- Commands -------------------------------------------------------------------
 #define ON_COMMAND(id, memberFxn)                                                                            \
-    {WM_COMMAND, CN_COMMAND, static_cast<WORD>(id), static_cast<WORD>(id), AfxSig_cmd,                       \
-     AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void))(); return TRUE;)},
+    {                                                                                                        \
+        WM_COMMAND, CN_COMMAND, static_cast<WORD>(id), static_cast<WORD>(id), AfxSig_cmd,                    \
+            AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void))(); return TRUE;)                              \
+    }                                                                                                        \
+    ,
 
 #define ON_COMMAND_EX(id, memberFxn)                                                                         \
-    {WM_COMMAND, CN_COMMAND, static_cast<WORD>(id), static_cast<WORD>(id), AfxSig_cmd,                       \
-     AFX_THUNK_(return (AFX_THIS_->*AFX_PMF_(memberFxn, BOOL, UINT))(call_.nID);)},
+    {                                                                                                        \
+        WM_COMMAND, CN_COMMAND, static_cast<WORD>(id), static_cast<WORD>(id), AfxSig_cmd,                    \
+            AFX_THUNK_(return (AFX_THIS_->*AFX_PMF_(memberFxn, BOOL, UINT))(call_.nID);)                     \
+    }                                                                                                        \
+    ,
 
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
-    {WM_COMMAND, CN_COMMAND, static_cast<WORD>(id), static_cast<WORD>(idLast), AfxSig_cmd,                   \
-     AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void, UINT))(call_.nID); return TRUE;)},
+    {                                                                                                        \
+        WM_COMMAND, CN_COMMAND, static_cast<WORD>(id), static_cast<WORD>(idLast), AfxSig_cmd,                \
+            AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void, UINT))(call_.nID); return TRUE;)               \
+    }                                                                                                        \
+    ,
 
 #define ON_CONTROL(wNotifyCode, id, memberFxn)                                                               \
-    {WM_COMMAND, static_cast<WORD>(wNotifyCode), static_cast<WORD>(id), static_cast<WORD>(id), AfxSig_cmd,   \
-     AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void))(); return TRUE;)},
+    {                                                                                                        \
+        WM_COMMAND, static_cast<WORD>(wNotifyCode), static_cast<WORD>(id), static_cast<WORD>(id),            \
+            AfxSig_cmd, AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void))(); return TRUE;)                  \
+    }                                                                                                        \
+    ,
 
 #define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn)                                                 \
-    {WM_COMMAND, static_cast<WORD>(wNotifyCode), static_cast<WORD>(id), static_cast<WORD>(idLast),           \
-     AfxSig_cmd, AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void, UINT))(call_.nID); return TRUE;)},
+    {                                                                                                        \
+        WM_COMMAND, static_cast<WORD>(wNotifyCode), static_cast<WORD>(id), static_cast<WORD>(idLast),        \
+            AfxSig_cmd, AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void, UINT))(call_.nID); return TRUE;)   \
+    }                                                                                                        \
+    ,
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
@@ -189,63 +212,92 @@ protected:                                                                      
 
 // ---- Notifications ---------------------------------------------------------------
 #define ON_NOTIFY(wNotifyCode, id, memberFxn)                                                                \
-    {WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), static_cast<WORD>(id),                     \
-     static_cast<WORD>(id), AfxSig_notify,                                                                   \
-     AFX_THUNK_(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                                     \
-                (AFX_THIS_->*AFX_PMF_(memberFxn, void, NMHDR*, LRESULT*))(n_->pNMHDR, n_->pResult);            \
-                return TRUE;)},
+    {                                                                                                        \
+        WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), static_cast<WORD>(id),                  \
+            static_cast<WORD>(id), AfxSig_notify,                                                            \
+            AFX_THUNK_(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                              \
+                       (AFX_THIS_->*AFX_PMF_(memberFxn, void, NMHDR*, LRESULT*))(n_->pNMHDR, n_->pResult);   \
+                       return TRUE;)                                                                         \
+    }                                                                                                        \
+    ,
 
 #define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn)                                                  \
-    {WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), static_cast<WORD>(id),                     \
-     static_cast<WORD>(idLast), AfxSig_notify,                                                               \
-     AFX_THUNK_(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                                     \
-                (AFX_THIS_->*AFX_PMF_(memberFxn, void, UINT, NMHDR*, LRESULT*))(call_.nID, n_->pNMHDR,         \
-                                                                                n_->pResult);                \
-                return TRUE;)},
+    {                                                                                                        \
+        WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), static_cast<WORD>(id),                  \
+            static_cast<WORD>(idLast), AfxSig_notify,                                                        \
+            AFX_THUNK_(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                              \
+                       (AFX_THIS_->*AFX_PMF_(memberFxn, void, UINT, NMHDR*, LRESULT*))(                      \
+                           call_.nID, n_->pNMHDR, n_->pResult);                                              \
+                       return TRUE;)                                                                         \
+    }                                                                                                        \
+    ,
 
 #define ON_NOTIFY_EX(wNotifyCode, id, memberFxn)                                                             \
-    {WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), static_cast<WORD>(id),                     \
-     static_cast<WORD>(id), AfxSig_notify,                                                                   \
-     AFX_THUNK_(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                                     \
-                return (AFX_THIS_->*AFX_PMF_(memberFxn, BOOL, UINT, NMHDR*, LRESULT*))(call_.nID, n_->pNMHDR,  \
-                                                                                       n_->pResult);)},
+    {                                                                                                        \
+        WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), static_cast<WORD>(id),                  \
+            static_cast<WORD>(id), AfxSig_notify,                                                            \
+            AFX_THUNK_(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                              \
+                       return (AFX_THIS_->*AFX_PMF_(memberFxn, BOOL, UINT, NMHDR*, LRESULT*))(               \
+                           call_.nID, n_->pNMHDR, n_->pResult);)                                             \
+    }                                                                                                        \
+    ,
 
 // ---- Reflected notifications (in the control's map) --------------------------------
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn)                                                           \
-    {WM_REFLECT_BASE + WM_COMMAND, static_cast<WORD>(wNotifyCode), 0, 0, AfxSig_reflect,                     \
-     AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void))(); return TRUE;)},
+    {                                                                                                        \
+        WM_REFLECT_BASE + WM_COMMAND, static_cast<WORD>(wNotifyCode), 0, 0, AfxSig_reflect,                  \
+            AFX_THUNK_((AFX_THIS_->*AFX_PMF_(memberFxn, void))(); return TRUE;)                              \
+    }                                                                                                        \
+    ,
 
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn)                                                        \
-    {WM_REFLECT_BASE + WM_COMMAND, static_cast<WORD>(wNotifyCode), 0, 0, AfxSig_reflect,                     \
-     AFX_THUNK_(return (AFX_THIS_->*AFX_PMF_(memberFxn, BOOL))();)},
+    {                                                                                                        \
+        WM_REFLECT_BASE + WM_COMMAND, static_cast<WORD>(wNotifyCode), 0, 0, AfxSig_reflect,                  \
+            AFX_THUNK_(return (AFX_THIS_->*AFX_PMF_(memberFxn, BOOL))();)                                    \
+    }                                                                                                        \
+    ,
 
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn)                                                            \
-    {WM_REFLECT_BASE + WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), 0, 0, AfxSig_reflect,    \
-     AFX_THUNK_(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                                     \
-                (AFX_THIS_->*AFX_PMF_(memberFxn, void, NMHDR*, LRESULT*))(n_->pNMHDR, n_->pResult);            \
-                return TRUE;)},
+    {                                                                                                        \
+        WM_REFLECT_BASE + WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), 0, 0, AfxSig_reflect, \
+            AFX_THUNK_(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                              \
+                       (AFX_THIS_->*AFX_PMF_(memberFxn, void, NMHDR*, LRESULT*))(n_->pNMHDR, n_->pResult);   \
+                       return TRUE;)                                                                         \
+    }                                                                                                        \
+    ,
 
 #define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn)                                                         \
-    {WM_REFLECT_BASE + WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), 0, 0, AfxSig_reflect,    \
-     AFX_THUNK_(AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                                     \
-                return (AFX_THIS_->*AFX_PMF_(memberFxn, BOOL, NMHDR*, LRESULT*))(n_->pNMHDR, n_->pResult);)},
+    {                                                                                                        \
+        WM_REFLECT_BASE + WM_NOTIFY, static_cast<WORD>(static_cast<int>(wNotifyCode)), 0, 0, AfxSig_reflect, \
+            AFX_THUNK_(                                                                                      \
+                AFX_NOTIFY* n_ = static_cast<AFX_NOTIFY*>(call_.pExtra);                                     \
+                return (AFX_THIS_->*AFX_PMF_(memberFxn, BOOL, NMHDR*, LRESULT*))(n_->pNMHDR, n_->pResult);)  \
+    }                                                                                                        \
+    ,
 
 #define ON_BN_CLICKED_REFLECT(memberFxn) ON_CONTROL_REFLECT(BN_CLICKED, memberFxn)
 #define ON_EN_CHANGE_REFLECT(memberFxn) ON_CONTROL_REFLECT(EN_CHANGE, memberFxn)
 
 #define ON_WM_CTLCOLOR_REFLECT()                                                                             \
-    {WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, AfxSig_msg,                                                     \
-     AFX_THUNK_(AFX_CTLCOLOR* c_ = reinterpret_cast<AFX_CTLCOLOR*>(call_.lParam);                            \
-                HBRUSH b_ = (AFX_THIS_->*static_cast<HBRUSH (ThisClass::*)(CDC*, UINT)>(&ThisClass::CtlColor))( \
-                    CDC::FromHandle(c_->hDC), c_->nCtlType);                                                 \
-                call_.result = reinterpret_cast<LRESULT>(b_); return b_ != nullptr;)},
+    {                                                                                                        \
+        WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, 0, AfxSig_msg,                                                  \
+            AFX_THUNK_(AFX_CTLCOLOR* c_ = reinterpret_cast<AFX_CTLCOLOR*>(call_.lParam);                     \
+                       HBRUSH b_ =                                                                           \
+                           (AFX_THIS_->*static_cast<HBRUSH (ThisClass::*)(CDC*, UINT)>(                      \
+                                            &ThisClass::CtlColor))(CDC::FromHandle(c_->hDC), c_->nCtlType);  \
+                       call_.result = reinterpret_cast<LRESULT>(b_); return b_ != nullptr;)                  \
+    }                                                                                                        \
+    ,
 
 // ---- The standard window messages -------------------------------------------------
 // The handler is the class's own On... function, with CWnd's signature.
 #define AFX_ON_WM_(message, name, ret, params, call)                                                         \
-    {message, 0, 0, 0, AfxSig_msg,                                                                           \
-     AFX_THUNK_(auto pmf_ = static_cast<ret(ThisClass::*) params>(&ThisClass::name); ThisClass* p_ = AFX_THIS_; \
-                call;)},
+    {                                                                                                        \
+        message, 0, 0, 0, AfxSig_msg,                                                                        \
+            AFX_THUNK_(auto pmf_ = static_cast<ret(ThisClass::*) params>(&ThisClass::name);                  \
+                       ThisClass* p_ = AFX_THIS_; call;)                                                     \
+    }                                                                                                        \
+    ,
 
 #define AFX_LPX_ GET_X_LPARAM(call_.lParam)
 #define AFX_LPY_ GET_Y_LPARAM(call_.lParam)
@@ -254,10 +306,8 @@ protected:                                                                      
     AFX_ON_WM_(WM_CREATE, OnCreate, int, (LPCREATESTRUCT),                                                   \
                call_.result = (p_->*pmf_)(reinterpret_cast<LPCREATESTRUCT>(call_.lParam));                   \
                return TRUE)
-#define ON_WM_DESTROY()                                                                                      \
-    AFX_ON_WM_(WM_DESTROY, OnDestroy, void, (), (p_->*pmf_)(); return TRUE)
-#define ON_WM_NCDESTROY()                                                                                    \
-    AFX_ON_WM_(WM_NCDESTROY, OnNcDestroy, void, (), (p_->*pmf_)(); return TRUE)
+#define ON_WM_DESTROY() AFX_ON_WM_(WM_DESTROY, OnDestroy, void, (), (p_->*pmf_)(); return TRUE)
+#define ON_WM_NCDESTROY() AFX_ON_WM_(WM_NCDESTROY, OnNcDestroy, void, (), (p_->*pmf_)(); return TRUE)
 #define ON_WM_SIZE()                                                                                         \
     AFX_ON_WM_(WM_SIZE, OnSize, void, (UINT, int, int),                                                      \
                (p_->*pmf_)(static_cast<UINT>(call_.wParam), LOWORD(call_.lParam), HIWORD(call_.lParam));     \
@@ -265,7 +315,7 @@ protected:                                                                      
 #define ON_WM_MOVE()                                                                                         \
     AFX_ON_WM_(WM_MOVE, OnMove, void, (int, int), (p_->*pmf_)(AFX_LPX_, AFX_LPY_); return TRUE)
 #define ON_WM_TIMER()                                                                                        \
-    AFX_ON_WM_(WM_TIMER, OnTimer, void, (UINT_PTR), (p_->*pmf_)(static_cast<UINT_PTR>(call_.wParam));       \
+    AFX_ON_WM_(WM_TIMER, OnTimer, void, (UINT_PTR), (p_->*pmf_)(static_cast<UINT_PTR>(call_.wParam));        \
                return TRUE)
 #define ON_WM_PAINT() AFX_ON_WM_(WM_PAINT, OnPaint, void, (), (p_->*pmf_)(); return TRUE)
 #define ON_WM_NCPAINT() AFX_ON_WM_(WM_NCPAINT, OnNcPaint, void, (), (p_->*pmf_)(); return TRUE)
@@ -355,9 +405,10 @@ protected:                                                                      
                call_.result = (p_->*pmf_)(CPoint(AFX_LPX_, AFX_LPY_));                                       \
                return TRUE)
 #define ON_WM_CONTEXTMENU()                                                                                  \
-    AFX_ON_WM_(WM_CONTEXTMENU, OnContextMenu, void, (CWnd*, CPoint),                                         \
-               (p_->*pmf_)(CWnd::FromHandle(reinterpret_cast<HWND>(call_.wParam)), CPoint(AFX_LPX_, AFX_LPY_)); \
-               return TRUE)
+    AFX_ON_WM_(                                                                                              \
+        WM_CONTEXTMENU, OnContextMenu, void, (CWnd*, CPoint),                                                \
+        (p_->*pmf_)(CWnd::FromHandle(reinterpret_cast<HWND>(call_.wParam)), CPoint(AFX_LPX_, AFX_LPY_));     \
+        return TRUE)
 #define ON_WM_GETDLGCODE()                                                                                   \
     AFX_ON_WM_(WM_GETDLGCODE, OnGetDlgCode, UINT, (), call_.result = (p_->*pmf_)(); return TRUE)
 #define ON_WM_PARENTNOTIFY()                                                                                 \

@@ -12,7 +12,9 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 namespace {
 
-BOOL PumpFilter(MSG* pMsg) { return AfxPreTranslateMessage(pMsg); }
+BOOL PumpFilter(MSG* pMsg) {
+    return AfxPreTranslateMessage(pMsg);
+}
 
 // The window manager's pump runs the class library's pre-translation.
 struct InstallFilter {
@@ -29,11 +31,17 @@ struct InstallFilter {
 
 CWinThread::CWinThread() = default;
 
-BOOL CWinThread::InitInstance() { return FALSE; }
+BOOL CWinThread::InitInstance() {
+    return FALSE;
+}
 
-int CWinThread::ExitInstance() { return 0; }
+int CWinThread::ExitInstance() {
+    return 0;
+}
 
-CWnd* CWinThread::GetMainWnd() { return m_pMainWnd; }
+CWnd* CWinThread::GetMainWnd() {
+    return m_pMainWnd;
+}
 
 BOOL CWinThread::DispatchThreadMessageEx(MSG* msg) {
     if (!msg) {
@@ -58,7 +66,8 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
         // The top-level parent as the class library finds it: parents, then owners.
         HWND top = pMsg->hwnd;
         for (;;) {
-            HWND up = (::GetWindowLongA(top, GWL_STYLE) & WS_CHILD) ? ::GetParent(top) : ::GetWindow(top, GW_OWNER);
+            HWND up =
+                (::GetWindowLongA(top, GWL_STYLE) & WS_CHILD) ? ::GetParent(top) : ::GetWindow(top, GW_OWNER);
             if (!up) {
                 break;
             }
@@ -71,9 +80,13 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
     return FALSE;
 }
 
-BOOL CWinThread::PumpMessage() { return wm::PumpOnce() ? TRUE : FALSE; }
+BOOL CWinThread::PumpMessage() {
+    return wm::PumpOnce() ? TRUE : FALSE;
+}
 
-BOOL CWinThread::OnIdle(LONG) { return FALSE; }
+BOOL CWinThread::OnIdle(LONG) {
+    return FALSE;
+}
 
 // ---- CWinApp ------------------------------------------------------------------------
 
@@ -96,9 +109,13 @@ CWinApp::~CWinApp() {
     }
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance() {
+    return 0;
+}
 
 HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
     return ::LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
@@ -106,12 +123,18 @@ HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
 HCURSOR CWinApp::LoadCursor(LPCTSTR lpszResourceName) const {
     return ::LoadCursorA(AfxGetResourceHandle(), lpszResourceName);
 }
-HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursorA(nullptr, lpszCursorName); }
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const {
+    return ::LoadCursorA(nullptr, lpszCursorName);
+}
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
     return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
 }
-HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const { return ::LoadIconA(AfxGetResourceHandle(), lpszResourceName); }
-HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIconA(nullptr, lpszIconName); }
+HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const {
+    return ::LoadIconA(AfxGetResourceHandle(), lpszResourceName);
+}
+HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const {
+    return ::LoadIconA(nullptr, lpszIconName);
+}
 
 void CWinApp::DoWaitCursor(int nCode) {
     ::SetCursor(::LoadCursorA(nullptr, nCode < 0 ? IDC_ARROW : IDC_WAIT));
@@ -135,7 +158,9 @@ BOOL AfxPreTranslateMessage(MSG* pMsg) {
     return AfxInternalPreTranslateMessage(pMsg);
 }
 
-BOOL AfxPumpMessage() { return wm::PumpOnce() ? TRUE : FALSE; }
+BOOL AfxPumpMessage() {
+    return wm::PumpOnce() ? TRUE : FALSE;
+}
 
 // ---- Module start-up ---------------------------------------------------------------------
 

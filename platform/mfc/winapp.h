@@ -49,7 +49,8 @@ public:
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 public:
-    explicit CWinApp(LPCTSTR lpszAppName = nullptr, AFX_MODULE_STATE* pModuleState = AfxGetStaticModuleState());
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr,
+                     AFX_MODULE_STATE* pModuleState = AfxGetStaticModuleState());
     virtual ~CWinApp();
 
     LPCTSTR m_pszAppName = nullptr;

@@ -17,7 +17,8 @@ struct ImageKey {
     int cx;
     int cy;
     bool operator<(const ImageKey& o) const {
-        return std::tie(type, module, id, name, cx, cy) < std::tie(o.type, o.module, o.id, o.name, o.cx, o.cy);
+        return std::tie(type, module, id, name, cx, cy) <
+               std::tie(o.type, o.module, o.id, o.name, o.cx, o.cy);
     }
 };
 
@@ -32,8 +33,8 @@ struct CursorState {
 };
 
 CursorState& C() {
-    static CursorState c;
-    return c;
+    static CursorState* c = new CursorState; // lives as long as the process
+    return *c;
 }
 
 HANDLE Load(UINT type, HINSTANCE module, LPCSTR name, int cx, int cy) {
@@ -79,9 +80,13 @@ HCURSOR SetCursor(HCURSOR hCursor) {
     return old;
 }
 
-HCURSOR GetCursor() { return C().current; }
+HCURSOR GetCursor() {
+    return C().current;
+}
 
-BOOL DestroyCursor(HCURSOR) { return TRUE; }
+BOOL DestroyCursor(HCURSOR) {
+    return TRUE;
+}
 
 int ShowCursor(BOOL bShow) {
     CursorState& c = C();
@@ -114,7 +119,9 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT)
     return Load(type, hInst, name, cx, cy);
 }
 
-BOOL DestroyIcon(HICON) { return TRUE; }
+BOOL DestroyIcon(HICON) {
+    return TRUE;
+}
 
 namespace wm {
 
@@ -134,6 +141,8 @@ UINT CursorId(HCURSOR h) {
     return GetImageInfo(h, &i) ? i.id : 0;
 }
 
-int SetCursorCount() { return C().setCount; }
+int SetCursorCount() {
+    return C().setCount;
+}
 
 } // namespace wm

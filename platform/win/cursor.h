@@ -42,7 +42,9 @@
 #define LR_SHARED 0x00008000
 
 HCURSOR LoadCursorA(HINSTANCE hInstance, LPCSTR lpCursorName);
-inline HCURSOR LoadCursor(HINSTANCE h, LPCSTR n) { return LoadCursorA(h, n); }
+inline HCURSOR LoadCursor(HINSTANCE h, LPCSTR n) {
+    return LoadCursorA(h, n);
+}
 HCURSOR SetCursor(HCURSOR hCursor);
 HCURSOR GetCursor();
 BOOL DestroyCursor(HCURSOR hCursor);
@@ -51,7 +53,9 @@ BOOL GetCursorPos(LPPOINT lpPoint);
 BOOL SetCursorPos(int X, int Y);
 
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
-inline HICON LoadIcon(HINSTANCE h, LPCSTR n) { return LoadIconA(h, n); }
+inline HICON LoadIcon(HINSTANCE h, LPCSTR n) {
+    return LoadIconA(h, n);
+}
 HANDLE LoadImageA(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad);
 inline HANDLE LoadImage(HINSTANCE h, LPCSTR n, UINT t, int cx, int cy, UINT f) {
     return LoadImageA(h, n, t, cx, cy, f);
@@ -62,9 +66,9 @@ namespace wm {
 
 // What a cursor, icon or image handle stands for.
 struct ImageInfo {
-    UINT type = 0;           // IMAGE_ICON, IMAGE_CURSOR, IMAGE_BITMAP
+    UINT type = 0;              // IMAGE_ICON, IMAGE_CURSOR, IMAGE_BITMAP
     HINSTANCE module = nullptr; // null for the system's own
-    UINT id = 0;             // resource ID (0 for a named one)
+    UINT id = 0;                // resource ID (0 for a named one)
     int cx = 0;
     int cy = 0;
 };

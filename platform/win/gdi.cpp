@@ -15,7 +15,7 @@
 namespace wm::gdi {
 
 struct Object {
-    DWORD type = 0; // OBJ_FONT, OBJ_BRUSH, OBJ_PEN, OBJ_BITMAP
+    DWORD type = 0;       // OBJ_FONT, OBJ_BRUSH, OBJ_PEN, OBJ_BITMAP
     bool lasting = false; // stock objects and system-colour brushes
     LOGFONTA font{};
     LOGBRUSH brush{};
@@ -218,7 +218,9 @@ HDC GetDC(HWND hWnd) {
     return NewDc(hWnd, false);
 }
 
-HDC GetWindowDC(HWND hWnd) { return GetDC(hWnd); }
+HDC GetWindowDC(HWND hWnd) {
+    return GetDC(hWnd);
+}
 
 int ReleaseDC(HWND, HDC hDC) {
     Dc* dc = FindDc(hDC);
@@ -229,7 +231,9 @@ int ReleaseDC(HWND, HDC hDC) {
     return 1;
 }
 
-HDC CreateCompatibleDC(HDC) { return NewDc(nullptr, true); }
+HDC CreateCompatibleDC(HDC) {
+    return NewDc(nullptr, true);
+}
 
 BOOL DeleteDC(HDC hdc) {
     Dc* dc = FindDc(hdc);
@@ -459,8 +463,8 @@ HFONT CreateFontIndirectA(const LOGFONTA* lplf) {
 }
 
 HFONT CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
-                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
-                  DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName) {
+                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision,
+                  DWORD iClipPrecision, DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName) {
     LOGFONTA lf{};
     lf.lfHeight = cHeight;
     lf.lfWidth = cWidth;
@@ -549,7 +553,8 @@ HBRUSH GetSysColorBrush(int nIndex) {
     }
     Tables& t = G();
     if (!t.sysBrushes[nIndex]) {
-        t.sysBrushes[nIndex] = static_cast<HBRUSH>(NewObject(BrushObject(BS_SOLID, GetSysColor(nIndex), true)));
+        t.sysBrushes[nIndex] =
+            static_cast<HBRUSH>(NewObject(BrushObject(BS_SOLID, GetSysColor(nIndex), true)));
     }
     return t.sysBrushes[nIndex];
 }
@@ -721,8 +726,12 @@ int MulDiv(int nNumber, int nNumerator, int nDenominator) {
 
 namespace wm {
 
-const std::vector<DrawRecord>& DrawLog() { return G().log; }
-void ClearDrawLog() { G().log.clear(); }
+const std::vector<DrawRecord>& DrawLog() {
+    return G().log;
+}
+void ClearDrawLog() {
+    G().log.clear();
+}
 
 HFONT DefaultDialogFont() {
     Tables& t = G();
@@ -733,7 +742,9 @@ HFONT DefaultDialogFont() {
     return t.dialogFont;
 }
 
-int OpenDCCount() { return G().openDcs; }
+int OpenDCCount() {
+    return G().openDcs;
+}
 
 int LiveObjectCount() {
     int n = 0;

@@ -293,13 +293,17 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type);
 BOOL DeleteObject(HGDIOBJ ho);
 DWORD GetObjectType(HGDIOBJ h);
 int GetObjectA(HANDLE h, int c, LPVOID pv);
-inline int GetObject(HANDLE h, int c, LPVOID pv) { return GetObjectA(h, c, pv); }
+inline int GetObject(HANDLE h, int c, LPVOID pv) {
+    return GetObjectA(h, c, pv);
+}
 
 HFONT CreateFontIndirectA(const LOGFONTA* lplf);
-inline HFONT CreateFontIndirect(const LOGFONTA* lplf) { return CreateFontIndirectA(lplf); }
+inline HFONT CreateFontIndirect(const LOGFONTA* lplf) {
+    return CreateFontIndirectA(lplf);
+}
 HFONT CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
-                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision, DWORD iClipPrecision,
-                  DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName);
+                  DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision,
+                  DWORD iClipPrecision, DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName);
 inline HFONT CreateFont(int h, int w, int e, int o, int wt, DWORD i, DWORD u, DWORD s, DWORD cs, DWORD op,
                         DWORD cp, DWORD q, DWORD pf, LPCSTR face) {
     return CreateFontA(h, w, e, o, wt, i, u, s, cs, op, cp, q, pf, face);
@@ -323,11 +327,17 @@ int GetBkMode(HDC hdc);
 
 // ---- Text ----------------------------------------------------------------------------
 BOOL GetTextExtentPoint32A(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl);
-inline BOOL GetTextExtentPoint32(HDC h, LPCSTR s, int c, LPSIZE z) { return GetTextExtentPoint32A(h, s, c, z); }
+inline BOOL GetTextExtentPoint32(HDC h, LPCSTR s, int c, LPSIZE z) {
+    return GetTextExtentPoint32A(h, s, c, z);
+}
 BOOL GetTextExtentPointA(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl);
-inline BOOL GetTextExtentPoint(HDC h, LPCSTR s, int c, LPSIZE z) { return GetTextExtentPointA(h, s, c, z); }
+inline BOOL GetTextExtentPoint(HDC h, LPCSTR s, int c, LPSIZE z) {
+    return GetTextExtentPointA(h, s, c, z);
+}
 BOOL GetTextMetricsA(HDC hdc, LPTEXTMETRICA lptm);
-inline BOOL GetTextMetrics(HDC h, LPTEXTMETRICA t) { return GetTextMetricsA(h, t); }
+inline BOOL GetTextMetrics(HDC h, LPTEXTMETRICA t) {
+    return GetTextMetricsA(h, t);
+}
 int GetTextFaceA(HDC hdc, int c, LPSTR lpName);
 // Lines break at CR LF, LF or CR unless DT_SINGLELINE. DT_WORDBREAK breaks at
 // blanks and between double-byte characters; a word wider than the rectangle
@@ -336,10 +346,15 @@ int GetTextFaceA(HDC hdc, int c, LPSTR lpName);
 // average character widths. Returns the height of the text; DT_CALCRECT only
 // measures (right and bottom are set to fit the text).
 int DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format);
-inline int DrawText(HDC h, LPCSTR s, int c, LPRECT r, UINT f) { return DrawTextA(h, s, c, r, f); }
+inline int DrawText(HDC h, LPCSTR s, int c, LPRECT r, UINT f) {
+    return DrawTextA(h, s, c, r, f);
+}
 BOOL TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c);
-inline BOOL TextOut(HDC h, int x, int y, LPCSTR s, int c) { return TextOutA(h, x, y, s, c); }
-BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString, UINT c, const INT* lpDx);
+inline BOOL TextOut(HDC h, int x, int y, LPCSTR s, int c) {
+    return TextOutA(h, x, y, s, c);
+}
+BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString, UINT c,
+                 const INT* lpDx);
 inline BOOL ExtTextOut(HDC h, int x, int y, UINT o, const RECT* r, LPCSTR s, UINT c, const INT* dx) {
     return ExtTextOutA(h, x, y, o, r, s, c, dx);
 }

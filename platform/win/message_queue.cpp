@@ -40,8 +40,8 @@ struct Queue {
 };
 
 Queue& Q() {
-    static Queue q;
-    return q;
+    static Queue* q = new Queue; // lives as long as the process
+    return *q;
 }
 
 MSG MakeMsg(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
@@ -115,12 +115,13 @@ int CharForKey(UINT vk, bool shift, bool ctrl) {
         char shifted;
     };
     static const Pair table[] = {
-        {VK_SPACE, ' ', ' '},      {VK_BACK, 8, 8},           {VK_TAB, 9, 9},          {VK_RETURN, 13, 13},
-        {VK_ESCAPE, 27, 27},       {VK_MULTIPLY, '*', '*'},   {VK_ADD, '+', '+'},      {VK_SUBTRACT, '-', '-'},
-        {VK_DECIMAL, '.', '.'},    {VK_DIVIDE, '/', '/'},     {VK_OEM_1, ';', ':'},    {VK_OEM_PLUS, '=', '+'},
-        {VK_OEM_COMMA, ',', '<'},  {VK_OEM_MINUS, '-', '_'},  {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
-        {VK_OEM_3, '`', '~'},      {VK_OEM_4, '[', '{'},      {VK_OEM_5, '\\', '|'},   {VK_OEM_6, ']', '}'},
-        {VK_OEM_7, '\'', '"'},
+        {VK_SPACE, ' ', ' '},     {VK_BACK, 8, 8},          {VK_TAB, 9, 9},
+        {VK_RETURN, 13, 13},      {VK_ESCAPE, 27, 27},      {VK_MULTIPLY, '*', '*'},
+        {VK_ADD, '+', '+'},       {VK_SUBTRACT, '-', '-'},  {VK_DECIMAL, '.', '.'},
+        {VK_DIVIDE, '/', '/'},    {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},
+        {VK_OEM_COMMA, ',', '<'}, {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'},
+        {VK_OEM_2, '/', '?'},     {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},
+        {VK_OEM_5, '\\', '|'},    {VK_OEM_6, ']', '}'},     {VK_OEM_7, '\'', '"'},
     };
     for (const Pair& p : table) {
         if (p.vk == vk) {
@@ -254,9 +255,11 @@ BOOL GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
             return lpMsg->message == WM_QUIT ? FALSE : TRUE;
         }
         if (!wm::RunIdleHooks()) {
+            // Nothing can arrive any more: a real GetMessage would wait for
+            // ever, so the loop ends instead (with WM_NULL, not WM_QUIT).
             *lpMsg = MakeMsg(nullptr, WM_NULL, 0, 0);
             SetLastError(ERROR_TIMEOUT);
-            return -1;
+            return FALSE;
         }
     }
 }
@@ -301,9 +304,15 @@ void PostQuitMessage(int nExitCode) {
     Q().quitCode = nExitCode;
 }
 
-LONG GetMessageTime() { return Q().lastTime; }
-DWORD GetMessagePos() { return Q().lastPos; }
-BOOL InSendMessage() { return FALSE; }
+LONG GetMessageTime() {
+    return Q().lastTime;
+}
+DWORD GetMessagePos() {
+    return Q().lastPos;
+}
+BOOL InSendMessage() {
+    return FALSE;
+}
 
 BOOL WaitMessage() {
     MSG m;
@@ -330,7 +339,9 @@ SHORT GetKeyState(int nVirtKey) {
     return down ? static_cast<SHORT>(-32768) : 0;
 }
 
-SHORT GetAsyncKeyState(int vKey) { return GetKeyState(vKey); }
+SHORT GetAsyncKeyState(int vKey) {
+    return GetKeyState(vKey);
+}
 
 namespace wm {
 
@@ -340,7 +351,9 @@ MessageFilter SetMessageFilter(MessageFilter filter) {
     return old;
 }
 
-MessageFilter GetMessageFilter() { return Q().filter; }
+MessageFilter GetMessageFilter() {
+    return Q().filter;
+}
 
 bool PumpOnce() {
     MSG m;
@@ -432,7 +445,9 @@ void RunFor(int64_t ms) {
     }
 }
 
-size_t QueuedMessageCount() { return Q().posted.size(); }
+size_t QueuedMessageCount() {
+    return Q().posted.size();
+}
 
 bool QuitRequested(int* exitCode) {
     Queue& q = Q();
@@ -447,8 +462,12 @@ void ClearQuit() {
     Q().quitPosted = false;
 }
 
-bool RunawayDetected() { return Q().runaway; }
-void ClearRunaway() { Q().runaway = false; }
+bool RunawayDetected() {
+    return Q().runaway;
+}
+void ClearRunaway() {
+    Q().runaway = false;
+}
 
 void PostKey(HWND hWnd, UINT vk) {
     HWND target = hWnd ? hWnd : GetFocus();
@@ -469,6 +488,8 @@ void SetKeyDown(int vk, bool down) {
     }
 }
 
-int SendDepth() { return Q().sendDepth; }
+int SendDepth() {
+    return Q().sendDepth;
+}
 
 } // namespace wm

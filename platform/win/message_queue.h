@@ -7,7 +7,8 @@
 // once no posted message is left); WM_TIMER of a due timer (see win/timers.h).
 // A window filter matches the window and its children; (HWND)-1 matches thread
 // messages only. Nothing ever blocks: GetMessage with nothing to take (after the
-// idle hooks had their turn) returns -1.
+// idle hooks had their turn) returns FALSE with WM_NULL, so that a message loop
+// ends instead of waiting for ever.
 //
 // TranslateMessage turns WM_KEYDOWN of a character key into WM_CHAR (WM_SYSKEYDOWN
 // into WM_SYSCHAR) with the shift and control state of GetKeyState; the character
@@ -37,12 +38,24 @@ BOOL WaitMessage();
 SHORT GetKeyState(int nVirtKey);
 SHORT GetAsyncKeyState(int vKey);
 
-inline LRESULT SendMessage(HWND h, UINT m, WPARAM w, LPARAM l) { return SendMessageA(h, m, w, l); }
-inline BOOL PostMessage(HWND h, UINT m, WPARAM w, LPARAM l) { return PostMessageA(h, m, w, l); }
-inline BOOL PostThreadMessage(DWORD t, UINT m, WPARAM w, LPARAM l) { return PostThreadMessageA(t, m, w, l); }
-inline BOOL PeekMessage(LPMSG m, HWND h, UINT a, UINT b, UINT r) { return PeekMessageA(m, h, a, b, r); }
-inline BOOL GetMessage(LPMSG m, HWND h, UINT a, UINT b) { return GetMessageA(m, h, a, b); }
-inline LRESULT DispatchMessage(const MSG* m) { return DispatchMessageA(m); }
+inline LRESULT SendMessage(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return SendMessageA(h, m, w, l);
+}
+inline BOOL PostMessage(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return PostMessageA(h, m, w, l);
+}
+inline BOOL PostThreadMessage(DWORD t, UINT m, WPARAM w, LPARAM l) {
+    return PostThreadMessageA(t, m, w, l);
+}
+inline BOOL PeekMessage(LPMSG m, HWND h, UINT a, UINT b, UINT r) {
+    return PeekMessageA(m, h, a, b, r);
+}
+inline BOOL GetMessage(LPMSG m, HWND h, UINT a, UINT b) {
+    return GetMessageA(m, h, a, b);
+}
+inline LRESULT DispatchMessage(const MSG* m) {
+    return DispatchMessageA(m);
+}
 
 namespace wm {
 

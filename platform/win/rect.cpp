@@ -8,7 +8,9 @@ BOOL SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom) {
     return TRUE;
 }
 
-BOOL SetRectEmpty(LPRECT lprc) { return SetRect(lprc, 0, 0, 0, 0); }
+BOOL SetRectEmpty(LPRECT lprc) {
+    return SetRect(lprc, 0, 0, 0, 0);
+}
 
 BOOL CopyRect(LPRECT lprcDst, const RECT* lprcSrc) {
     if (!lprcDst || !lprcSrc) {
@@ -49,14 +51,15 @@ BOOL EqualRect(const RECT* a, const RECT* b) {
         return FALSE;
     }
     return (a->left == b->left && a->top == b->top && a->right == b->right && a->bottom == b->bottom) ? TRUE
-                                                                                                          : FALSE;
+                                                                                                      : FALSE;
 }
 
 BOOL PtInRect(const RECT* lprc, POINT pt) {
     if (!lprc) {
         return FALSE;
     }
-    return (pt.x >= lprc->left && pt.x < lprc->right && pt.y >= lprc->top && pt.y < lprc->bottom) ? TRUE : FALSE;
+    return (pt.x >= lprc->left && pt.x < lprc->right && pt.y >= lprc->top && pt.y < lprc->bottom) ? TRUE
+                                                                                                  : FALSE;
 }
 
 BOOL IntersectRect(LPRECT dst, const RECT* a, const RECT* b) {

@@ -303,7 +303,8 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR lpString, int c) {
     return TRUE;
 }
 
-BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString, UINT c, const INT*) {
+BOOL ExtTextOutA(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString, UINT c,
+                 const INT*) {
     if (!FindDc(hdc) || (c > 0 && !lpString)) {
         return FALSE;
     }

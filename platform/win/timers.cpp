@@ -32,14 +32,17 @@ struct TimerTable {
 void OnClockAdvanced(void*);
 
 TimerTable& TT() {
-    static TimerTable t;
-    if (t.observer == 0) {
-        t.observer = vclock::AddObserver(OnClockAdvanced, nullptr);
-    }
-    return t;
+    static TimerTable* t = [] {
+        auto* table = new TimerTable; // lives as long as the process
+        table->observer = vclock::AddObserver(OnClockAdvanced, nullptr);
+        return table;
+    }();
+    return *t;
 }
 
-int64_t Now() { return static_cast<int64_t>(vclock::Ticks()); }
+int64_t Now() {
+    return static_cast<int64_t>(vclock::Ticks());
+}
 
 void OnClockAdvanced(void*) {
     const int64_t now = Now();
@@ -83,7 +86,8 @@ bool TakePendingTimer(HWND filter, bool remove, MSG* out) {
         if (!t.pending || !MatchesFilter(filter, t.hwnd)) {
             continue;
         }
-        if (!best || t.pendingDue < best->pendingDue || (t.pendingDue == best->pendingDue && t.seq < best->seq)) {
+        if (!best || t.pendingDue < best->pendingDue ||
+            (t.pendingDue == best->pendingDue && t.seq < best->seq)) {
             best = &t;
         }
     }
@@ -167,9 +171,13 @@ BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
 
 namespace wm {
 
-size_t TimerCount() { return TT().timers.size(); }
+size_t TimerCount() {
+    return TT().timers.size();
+}
 
-bool HasTimer(HWND hWnd, UINT_PTR id) { return FindTimer(hWnd, id) != nullptr; }
+bool HasTimer(HWND hWnd, UINT_PTR id) {
+    return FindTimer(hWnd, id) != nullptr;
+}
 
 int64_t NextTimerDue() {
     int64_t best = -1;

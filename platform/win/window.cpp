@@ -38,8 +38,8 @@ struct Tables {
 };
 
 Tables& T() {
-    static Tables t;
-    return t;
+    static Tables* t = new Tables; // lives as long as the process
+    return *t;
 }
 
 bool EqualNoCase(const std::string& a, const char* b) {
@@ -225,7 +225,9 @@ Window& Desktop() {
     return *t.desktop;
 }
 
-bool IsDesktop(HWND hwnd) { return hwnd && hwnd == Desktop().hwnd; }
+bool IsDesktop(HWND hwnd) {
+    return hwnd && hwnd == Desktop().hwnd;
+}
 
 Window* FindAny(HWND hwnd) {
     if (IsDesktop(hwnd)) {
@@ -461,7 +463,8 @@ ULONG_PTR SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR v) {
 // ---- Creation and destruction -----------------------------------------------------
 
 HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
-                     int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
+                     int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                     LPVOID lpParam) {
     WindowClass* cls = FindClass(lpClassName);
     if (!cls) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -635,7 +638,9 @@ BOOL DestroyWindow(HWND hWnd) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND hWnd) { return Find(hWnd) != nullptr || IsDesktop(hWnd); }
+BOOL IsWindow(HWND hWnd) {
+    return Find(hWnd) != nullptr || IsDesktop(hWnd);
+}
 
 LRESULT CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     if (!lpPrevWndFunc) {
@@ -774,7 +779,8 @@ LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
     }
     if (nIndex == GWL_STYLE || nIndex == GWL_EXSTYLE) {
         // Styles are 32-bit values; keep them unsigned through the pointer-sized path.
-        return static_cast<LONG>(SetWindowLongPtrA(hWnd, nIndex, static_cast<LONG_PTR>(static_cast<DWORD>(dwNewLong))));
+        return static_cast<LONG>(
+            SetWindowLongPtrA(hWnd, nIndex, static_cast<LONG_PTR>(static_cast<DWORD>(dwNewLong))));
     }
     return static_cast<LONG>(SetWindowLongPtrA(hWnd, nIndex, dwNewLong));
 }
@@ -796,7 +802,8 @@ int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    return static_cast<int>(Send(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
+    return static_cast<int>(
+        Send(hWnd, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
 }
 
 int GetWindowTextLengthA(HWND hWnd) {
@@ -870,7 +877,9 @@ HANDLE RemovePropA(HWND hWnd, LPCSTR lpString) {
 
 // ---- Relations --------------------------------------------------------------------
 
-HWND GetDesktopWindow() { return Desktop().hwnd; }
+HWND GetDesktopWindow() {
+    return Desktop().hwnd;
+}
 
 HWND GetParent(HWND hWnd) {
     Window* w = Find(hWnd);
@@ -979,7 +988,9 @@ HWND GetWindow(HWND hWnd, UINT uCmd) {
     }
 }
 
-HWND GetTopWindow(HWND hWnd) { return GetWindow(hWnd ? hWnd : Desktop().hwnd, GW_CHILD); }
+HWND GetTopWindow(HWND hWnd) {
+    return GetWindow(hWnd ? hWnd : Desktop().hwnd, GW_CHILD);
+}
 
 BOOL IsChild(HWND hWndParent, HWND hWnd) {
     if (!Find(hWndParent) || !Find(hWnd)) {
@@ -1165,7 +1176,9 @@ void* GetWindowObject(HWND hWnd) {
     return w ? w->object : nullptr;
 }
 
-std::vector<HWND> TopLevelWindows() { return Desktop().children; }
+std::vector<HWND> TopLevelWindows() {
+    return Desktop().children;
+}
 
 std::vector<HWND> ChildWindows(HWND hWnd) {
     Window* w = FindAny(hWnd);
@@ -1182,7 +1195,9 @@ std::string StoredTextOf(HWND hWnd) {
     return w ? w->text : std::string();
 }
 
-size_t WindowCount() { return T().windows.size(); }
+size_t WindowCount() {
+    return T().windows.size();
+}
 
 int AddDestroyObserver(DestroyObserver fn, void* context) {
     const int cookie = T().nextWatcherCookie++;

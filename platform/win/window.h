@@ -164,21 +164,42 @@ BOOL GetClassInfoExA(HINSTANCE hInstance, LPCSTR lpClassName, LPWNDCLASSEXA lpWn
 int GetClassNameA(HWND hWnd, LPSTR lpClassName, int nMaxCount);
 ULONG_PTR GetClassLongPtrA(HWND hWnd, int nIndex);
 ULONG_PTR SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
-inline DWORD GetClassLongA(HWND hWnd, int nIndex) { return static_cast<DWORD>(GetClassLongPtrA(hWnd, nIndex)); }
+inline DWORD GetClassLongA(HWND hWnd, int nIndex) {
+    return static_cast<DWORD>(GetClassLongPtrA(hWnd, nIndex));
+}
 
-inline ATOM RegisterClass(const WNDCLASSA* c) { return RegisterClassA(c); }
-inline ATOM RegisterClassEx(const WNDCLASSEXA* c) { return RegisterClassExA(c); }
-inline BOOL UnregisterClass(LPCSTR n, HINSTANCE h) { return UnregisterClassA(n, h); }
-inline BOOL GetClassInfo(HINSTANCE h, LPCSTR n, LPWNDCLASSA c) { return GetClassInfoA(h, n, c); }
-inline BOOL GetClassInfoEx(HINSTANCE h, LPCSTR n, LPWNDCLASSEXA c) { return GetClassInfoExA(h, n, c); }
-inline int GetClassName(HWND h, LPSTR s, int n) { return GetClassNameA(h, s, n); }
-inline ULONG_PTR GetClassLongPtr(HWND h, int i) { return GetClassLongPtrA(h, i); }
-inline ULONG_PTR SetClassLongPtr(HWND h, int i, LONG_PTR v) { return SetClassLongPtrA(h, i, v); }
-inline DWORD GetClassLong(HWND h, int i) { return GetClassLongA(h, i); }
+inline ATOM RegisterClass(const WNDCLASSA* c) {
+    return RegisterClassA(c);
+}
+inline ATOM RegisterClassEx(const WNDCLASSEXA* c) {
+    return RegisterClassExA(c);
+}
+inline BOOL UnregisterClass(LPCSTR n, HINSTANCE h) {
+    return UnregisterClassA(n, h);
+}
+inline BOOL GetClassInfo(HINSTANCE h, LPCSTR n, LPWNDCLASSA c) {
+    return GetClassInfoA(h, n, c);
+}
+inline BOOL GetClassInfoEx(HINSTANCE h, LPCSTR n, LPWNDCLASSEXA c) {
+    return GetClassInfoExA(h, n, c);
+}
+inline int GetClassName(HWND h, LPSTR s, int n) {
+    return GetClassNameA(h, s, n);
+}
+inline ULONG_PTR GetClassLongPtr(HWND h, int i) {
+    return GetClassLongPtrA(h, i);
+}
+inline ULONG_PTR SetClassLongPtr(HWND h, int i, LONG_PTR v) {
+    return SetClassLongPtrA(h, i, v);
+}
+inline DWORD GetClassLong(HWND h, int i) {
+    return GetClassLongA(h, i);
+}
 
 // ---- Creation and destruction ---------------------------------------------------
 HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
-                     int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam);
+                     int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                     LPVOID lpParam);
 inline HWND CreateWindowEx(DWORD ex, LPCSTR cls, LPCSTR name, DWORD style, int x, int y, int w, int h,
                            HWND parent, HMENU menu, HINSTANCE inst, LPVOID param) {
     return CreateWindowExA(ex, cls, name, style, x, y, w, h, parent, menu, inst, param);
@@ -196,7 +217,9 @@ BOOL IsWindow(HWND hWnd);
 
 // The default window procedure (see defwindowproc.cpp for what it answers).
 LRESULT DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
-inline LRESULT DefWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+inline LRESULT DefWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return DefWindowProcA(h, m, w, l);
+}
 LRESULT CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam);
 inline LRESULT CallWindowProc(WNDPROC p, HWND h, UINT m, WPARAM w, LPARAM l) {
     return CallWindowProcA(p, h, m, w, l);
@@ -213,10 +236,18 @@ LONG_PTR GetWindowLongPtrA(HWND hWnd, int nIndex);
 LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 LONG GetWindowLongA(HWND hWnd, int nIndex);
 LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong);
-inline LONG_PTR GetWindowLongPtr(HWND h, int i) { return GetWindowLongPtrA(h, i); }
-inline LONG_PTR SetWindowLongPtr(HWND h, int i, LONG_PTR v) { return SetWindowLongPtrA(h, i, v); }
-inline LONG GetWindowLong(HWND h, int i) { return GetWindowLongA(h, i); }
-inline LONG SetWindowLong(HWND h, int i, LONG v) { return SetWindowLongA(h, i, v); }
+inline LONG_PTR GetWindowLongPtr(HWND h, int i) {
+    return GetWindowLongPtrA(h, i);
+}
+inline LONG_PTR SetWindowLongPtr(HWND h, int i, LONG_PTR v) {
+    return SetWindowLongPtrA(h, i, v);
+}
+inline LONG GetWindowLong(HWND h, int i) {
+    return GetWindowLongA(h, i);
+}
+inline LONG SetWindowLong(HWND h, int i, LONG v) {
+    return SetWindowLongA(h, i, v);
+}
 
 // Text goes through the window procedure (WM_SETTEXT / WM_GETTEXT /
 // WM_GETTEXTLENGTH); the default procedure keeps it. GetWindowText copies at
@@ -225,17 +256,29 @@ inline LONG SetWindowLong(HWND h, int i, LONG v) { return SetWindowLongA(h, i, v
 BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString);
 int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount);
 int GetWindowTextLengthA(HWND hWnd);
-inline BOOL SetWindowText(HWND h, LPCSTR s) { return SetWindowTextA(h, s); }
-inline int GetWindowText(HWND h, LPSTR s, int n) { return GetWindowTextA(h, s, n); }
-inline int GetWindowTextLength(HWND h) { return GetWindowTextLengthA(h); }
+inline BOOL SetWindowText(HWND h, LPCSTR s) {
+    return SetWindowTextA(h, s);
+}
+inline int GetWindowText(HWND h, LPSTR s, int n) {
+    return GetWindowTextA(h, s, n);
+}
+inline int GetWindowTextLength(HWND h) {
+    return GetWindowTextLengthA(h);
+}
 
 // Window properties.
 BOOL SetPropA(HWND hWnd, LPCSTR lpString, HANDLE hData);
 HANDLE GetPropA(HWND hWnd, LPCSTR lpString);
 HANDLE RemovePropA(HWND hWnd, LPCSTR lpString);
-inline BOOL SetProp(HWND h, LPCSTR s, HANDLE d) { return SetPropA(h, s, d); }
-inline HANDLE GetProp(HWND h, LPCSTR s) { return GetPropA(h, s); }
-inline HANDLE RemoveProp(HWND h, LPCSTR s) { return RemovePropA(h, s); }
+inline BOOL SetProp(HWND h, LPCSTR s, HANDLE d) {
+    return SetPropA(h, s, d);
+}
+inline HANDLE GetProp(HWND h, LPCSTR s) {
+    return GetPropA(h, s);
+}
+inline HANDLE RemoveProp(HWND h, LPCSTR s) {
+    return RemovePropA(h, s);
+}
 
 // ---- Relations ------------------------------------------------------------------
 // GetParent: the parent of a child window, the owner of a WS_POPUP window, else null.
@@ -244,7 +287,9 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent);
 HWND GetAncestor(HWND hwnd, UINT gaFlags);
 HWND GetWindow(HWND hWnd, UINT uCmd);
 HWND GetTopWindow(HWND hWnd);
-inline HWND GetNextWindow(HWND h, UINT cmd) { return GetWindow(h, cmd); }
+inline HWND GetNextWindow(HWND h, UINT cmd) {
+    return GetWindow(h, cmd);
+}
 HWND GetDesktopWindow();
 BOOL IsChild(HWND hWndParent, HWND hWnd);
 // The first child (in Z order) with that control ID, or null (ERROR_CONTROL_ID_NOT_FOUND).
@@ -254,8 +299,12 @@ int GetDlgCtrlID(HWND hWnd);
 // title byte for byte; null matches any.
 HWND FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
 HWND FindWindowExA(HWND hWndParent, HWND hWndChildAfter, LPCSTR lpszClass, LPCSTR lpszWindow);
-inline HWND FindWindow(LPCSTR c, LPCSTR t) { return FindWindowA(c, t); }
-inline HWND FindWindowEx(HWND p, HWND a, LPCSTR c, LPCSTR t) { return FindWindowExA(p, a, c, t); }
+inline HWND FindWindow(LPCSTR c, LPCSTR t) {
+    return FindWindowA(c, t);
+}
+inline HWND FindWindowEx(HWND p, HWND a, LPCSTR c, LPCSTR t) {
+    return FindWindowExA(p, a, c, t);
+}
 BOOL EnumWindows(WNDENUMPROC lpEnumFunc, LPARAM lParam);
 // All descendants, depth first in Z order.
 BOOL EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam);
@@ -284,7 +333,9 @@ int GetSystemMetrics(int nIndex);
 
 #define SPI_GETWORKAREA 0x0030
 BOOL SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
-inline BOOL SystemParametersInfo(UINT a, UINT p, PVOID pv, UINT f) { return SystemParametersInfoA(a, p, pv, f); }
+inline BOOL SystemParametersInfo(UINT a, UINT p, PVOID pv, UINT f) {
+    return SystemParametersInfoA(a, p, pv, f);
+}
 
 // ---- State ----------------------------------------------------------------------
 // ShowWindow sends WM_SHOWWINDOW and the position messages only when the
@@ -324,7 +375,9 @@ BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase);
 
 // ---- Hooks ----------------------------------------------------------------------
 HHOOK SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId);
-inline HHOOK SetWindowsHookEx(int id, HOOKPROC fn, HINSTANCE h, DWORD t) { return SetWindowsHookExA(id, fn, h, t); }
+inline HHOOK SetWindowsHookEx(int id, HOOKPROC fn, HINSTANCE h, DWORD t) {
+    return SetWindowsHookExA(id, fn, h, t);
+}
 BOOL UnhookWindowsHookEx(HHOOK hhk);
 LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam);
 
@@ -333,7 +386,7 @@ namespace wm {
 
 // What invalidation and painting a window has seen.
 struct PaintState {
-    int invalidations = 0; // InvalidateRect / RedrawWindow(RDW_INVALIDATE) calls
+    int invalidations = 0;        // InvalidateRect / RedrawWindow(RDW_INVALIDATE) calls
     int erasingInvalidations = 0; // ... of them with erasing
     int paints = 0;               // WM_PAINT messages sent
     int redraws = 0;              // UpdateWindow / RedrawWindow calls

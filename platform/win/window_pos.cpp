@@ -18,8 +18,8 @@ struct FocusState {
 };
 
 FocusState& F() {
-    static FocusState f;
-    return f;
+    static FocusState* f = new FocusState; // lives as long as the process
+    return *f;
 }
 
 constexpr int kScreenWidth = 1280;
@@ -34,14 +34,24 @@ constexpr int kEdge = 2;
 constexpr int kScrollBar = 16;
 constexpr int kMenu = 19;
 
-bool IsTopLevel(const Window& w) { return IsDesktop(w.parent); }
+bool IsTopLevel(const Window& w) {
+    return IsDesktop(w.parent);
+}
 
-int Width(const RECT& r) { return r.right - r.left; }
-int Height(const RECT& r) { return r.bottom - r.top; }
+int Width(const RECT& r) {
+    return r.right - r.left;
+}
+int Height(const RECT& r) {
+    return r.bottom - r.top;
+}
 
-POINT ClientOriginInParent(const Window& w) { return {w.rect.left + w.insets.left, w.rect.top + w.insets.top}; }
+POINT ClientOriginInParent(const Window& w) {
+    return {w.rect.left + w.insets.left, w.rect.top + w.insets.top};
+}
 
-bool InSubtree(HWND root, HWND h) { return h && (h == root || IsAncestor(root, h)); }
+bool InSubtree(HWND root, HWND h) {
+    return h && (h == root || IsAncestor(root, h));
+}
 
 } // namespace
 
@@ -340,7 +350,13 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     }
     cx = cx < 0 ? 0 : cx;
     cy = cy < 0 ? 0 : cy;
-    WINDOWPOS wp{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags & ~static_cast<UINT>(SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE)};
+    WINDOWPOS wp{hWnd,
+                 hWndInsertAfter,
+                 X,
+                 Y,
+                 cx,
+                 cy,
+                 uFlags & ~static_cast<UINT>(SWP_NOCLIENTSIZE | SWP_NOCLIENTMOVE)};
     if (wp.flags & SWP_NOMOVE) {
         wp.x = w->rect.left;
         wp.y = w->rect.top;
@@ -373,7 +389,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     }
     if (!(flags & SWP_NOZORDER) && wp.hwndInsertAfter != hWnd) {
         HWND after = wp.hwndInsertAfter;
-        bool ok = after == HWND_TOP || after == HWND_BOTTOM || after == HWND_TOPMOST || after == HWND_NOTOPMOST;
+        bool ok =
+            after == HWND_TOP || after == HWND_BOTTOM || after == HWND_TOPMOST || after == HWND_NOTOPMOST;
         if (!ok) {
             const Window* a = Find(after);
             ok = a && a->parent == w->parent;
@@ -406,13 +423,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
             return TRUE;
         }
     }
-    WINDOWPOS done{hWnd,
-                   wp.hwndInsertAfter,
-                   w->rect.left,
-                   w->rect.top,
-                   Width(w->rect),
-                   Height(w->rect),
-                   outFlags};
+    WINDOWPOS done{hWnd,           wp.hwndInsertAfter, w->rect.left, w->rect.top,
+                   Width(w->rect), Height(w->rect),    outFlags};
     Send(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&done));
     return TRUE;
 }
@@ -439,7 +451,9 @@ BOOL AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu) {
 }
 
 namespace {
-bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool Contains(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
 
 HWND DeepestAt(HWND h, POINT screen) {
     Window* w = Find(h);
@@ -448,7 +462,8 @@ HWND DeepestAt(HWND h, POINT screen) {
     }
     for (HWND c : w->children) {
         Window* cw = Find(c);
-        if (cw && (cw->style & WS_VISIBLE) && !(cw->style & WS_DISABLED) && Contains(ScreenRect(*cw), screen)) {
+        if (cw && (cw->style & WS_VISIBLE) && !(cw->style & WS_DISABLED) &&
+            Contains(ScreenRect(*cw), screen)) {
             return DeepestAt(c, screen);
         }
     }
@@ -689,7 +704,8 @@ HWND SetFocus(HWND hWnd) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
-        if (CallCbtHooks(HCBT_SETFOCUS, reinterpret_cast<WPARAM>(hWnd), reinterpret_cast<LPARAM>(f.focus)) != 0) {
+        if (CallCbtHooks(HCBT_SETFOCUS, reinterpret_cast<WPARAM>(hWnd), reinterpret_cast<LPARAM>(f.focus)) !=
+            0) {
             return nullptr;
         }
         const HWND top = GetAncestor(hWnd, GA_ROOT);

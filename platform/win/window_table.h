@@ -39,8 +39,8 @@ struct Window {
     RECT rect{};
     // Non-client widths (left, top, right, bottom) worked out from the styles.
     RECT insets{};
-    HWND parent = nullptr; // the desktop for top-level windows; null only for the desktop
-    HWND owner = nullptr;  // top-level windows only
+    HWND parent = nullptr;      // the desktop for top-level windows; null only for the desktop
+    HWND owner = nullptr;       // top-level windows only
     std::vector<HWND> children; // Z order, top first
     WNDPROC proc = nullptr;
     HINSTANCE instance = nullptr;

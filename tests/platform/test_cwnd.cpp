@@ -17,7 +17,8 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
 TEST(CWndObjects, FromHandleGivesNullForNoWindowAndOneTemporaryPerWindow) {
     EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
-    EXPECT_EQ(CWnd::FromHandle(reinterpret_cast<HWND>(0x12345)), nullptr) << "an unknown handle has no object";
+    EXPECT_EQ(CWnd::FromHandle(reinterpret_cast<HWND>(0x12345)), nullptr)
+        << "an unknown handle has no object";
     HWND h = Make(WS_POPUP, nullptr, 0, 0, 10, 10);
     CWnd* temp = CWnd::FromHandle(h);
     ASSERT_NE(temp, nullptr);
@@ -184,7 +185,8 @@ TEST(CWndObjects, TheDestructorDestroysAWindowTheObjectStillHas) {
 
 TEST(CWndObjects, CreateMakesAChildWithTheIdAndTheDefaultClass) {
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_CAPTION, 10, 10, 300, 200, nullptr, nullptr));
+    ASSERT_TRUE(
+        parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_CAPTION, 10, 10, 300, 200, nullptr, nullptr));
     CWnd child;
     ASSERT_TRUE(child.Create(nullptr, "child", WS_VISIBLE, CRect(5, 6, 55, 26), &parent, 1234));
     EXPECT_EQ(child.GetDlgCtrlID(), 1234);
@@ -202,8 +204,8 @@ TEST(CWndObjects, CreateMakesAChildWithTheIdAndTheDefaultClass) {
 
 TEST(CWndObjects, GeometryMembersWorkInTheParentsClientCoordinates) {
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 400, 300, nullptr,
-                                nullptr));
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 400, 300,
+                                nullptr, nullptr));
     CWnd child;
     ASSERT_TRUE(child.Create(nullptr, "", WS_VISIBLE, CRect(20, 30, 120, 60), &parent, 1));
     CRect rc;
@@ -296,7 +298,8 @@ TEST(CWndObjects, RelationsWalkParentsAndOwners) {
 
 TEST(CWndObjects, TextFontIconTimerAndFocusMembers) {
     CWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, testwin::ClassName(), "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
+    ASSERT_TRUE(
+        wnd.CreateEx(0, testwin::ClassName(), "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
     wnd.SetWindowText("提示");
     char buf[8];
     EXPECT_EQ(wnd.GetWindowText(buf, sizeof buf), 4);

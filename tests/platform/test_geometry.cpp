@@ -94,12 +94,14 @@ TEST(Geometry, MoveAndSizeSendSizeAndMoveOnlyForWhatChanged) {
 
     Log().clear();
     MoveWindow(h, 20, 10, 100, 50, TRUE);
-    EXPECT_EQ(MessagesOf(h, watched), (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE}));
+    EXPECT_EQ(MessagesOf(h, watched),
+              (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE}));
     EXPECT_EQ(testwin::Last(h, WM_MOVE)->lParam, MAKELPARAM(21, 11)) << "the client area's origin";
 
     Log().clear();
     MoveWindow(h, 20, 10, 120, 60, TRUE);
-    EXPECT_EQ(MessagesOf(h, watched), (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE}));
+    EXPECT_EQ(MessagesOf(h, watched),
+              (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE}));
     EXPECT_EQ(testwin::Last(h, WM_SIZE)->lParam, MAKELPARAM(118, 58));
     EXPECT_EQ(testwin::Last(h, WM_SIZE)->wParam, static_cast<WPARAM>(SIZE_RESTORED));
 
@@ -167,7 +169,9 @@ TEST(Geometry, AdjustWindowRectExGrowsByTheNonClientParts) {
     EXPECT_EQ(Str(r), "-3,-40,103,103");
 }
 
-std::vector<HWND> Children(HWND h) { return wm::ChildWindows(h); }
+std::vector<HWND> Children(HWND h) {
+    return wm::ChildWindows(h);
+}
 
 TEST(Geometry, ZOrderAfterAWindowAndAtTheEnds) {
     HWND top = Make(WS_POPUP, nullptr, 0, 0, 100, 100);

@@ -82,7 +82,8 @@ TEST_F(Messages, PeekFiltersByWindowAndRangeAndThreadMessages) {
     EXPECT_EQ(m.hwnd, child);
     ASSERT_TRUE(GetMessageA(&m, nullptr, 0, 0));
     EXPECT_EQ(m.message, kA);
-    EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), -1) << "nothing can arrive: no blocking";
+    EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), FALSE) << "nothing can arrive: the loop ends instead of blocking";
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_NULL));
     DestroyWindow(top);
     DestroyWindow(other);
 }
@@ -106,9 +107,9 @@ TEST_F(Messages, KeyDownOfACharacterKeyIsFollowedByItsCharacter) {
         }
     }
     const std::vector<std::pair<UINT, WPARAM>> expected = {
-        {WM_KEYDOWN, 'A'},      {WM_CHAR, 'a'},   {WM_KEYUP, 'A'},   {WM_KEYDOWN, VK_RETURN}, {WM_CHAR, 13},
-        {WM_KEYUP, VK_RETURN},  {WM_KEYDOWN, VK_UP}, {WM_KEYUP, VK_UP}, {WM_KEYDOWN, '1'},       {WM_CHAR, '!'},
-        {WM_KEYUP, '1'},
+        {WM_KEYDOWN, 'A'}, {WM_CHAR, 'a'},        {WM_KEYUP, 'A'},     {WM_KEYDOWN, VK_RETURN},
+        {WM_CHAR, 13},     {WM_KEYUP, VK_RETURN}, {WM_KEYDOWN, VK_UP}, {WM_KEYUP, VK_UP},
+        {WM_KEYDOWN, '1'}, {WM_CHAR, '!'},        {WM_KEYUP, '1'},
     };
     EXPECT_EQ(got, expected);
     DestroyWindow(h);

@@ -139,8 +139,9 @@ public:
     CJournalApp(AFX_MODULE_STATE* state, Journal* journal, BOOL initResult)
         : CWinApp("JournalApp", state), m_journal(journal), m_initResult(initResult) {}
     BOOL InitInstance() override {
-        m_journal->steps.push_back(std::string("init ") + (AfxGetModuleState() == GetModuleState() ? "in" : "out") +
-                                   " state, app " + (AfxGetApp() == this ? "current" : "other"));
+        m_journal->steps.push_back(std::string("init ") +
+                                   (AfxGetModuleState() == GetModuleState() ? "in" : "out") + " state, app " +
+                                   (AfxGetApp() == this ? "current" : "other"));
         return m_initResult;
     }
     int ExitInstance() override {

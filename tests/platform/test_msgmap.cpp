@@ -26,7 +26,9 @@ std::vector<std::string>& Calls() {
     return calls;
 }
 
-void Note(const std::string& s) { Calls().push_back(s); }
+void Note(const std::string& s) {
+    Calls().push_back(s);
+}
 
 class CBaseWnd : public CWnd {
 public:
@@ -90,7 +92,9 @@ public:
     afx_msg void OnChar(UINT ch, UINT rep, UINT flags) {
         Note("char " + std::to_string(ch) + " " + std::to_string(rep) + " " + std::to_string(flags));
     }
-    afx_msg void OnKeyDown(UINT ch, UINT rep, UINT) { Note("key " + std::to_string(ch) + " " + std::to_string(rep)); }
+    afx_msg void OnKeyDown(UINT ch, UINT rep, UINT) {
+        Note("key " + std::to_string(ch) + " " + std::to_string(rep));
+    }
     afx_msg void OnClose() { Note("close refused"); }
     afx_msg void OnSetFocus(CWnd* pOld) { Note(pOld ? "focus from a window" : "focus from nowhere"); }
     afx_msg void OnShowWindow(BOOL show, UINT) { Note(show ? "shown" : "hidden"); }
@@ -128,7 +132,8 @@ class MessageMap : public ::testing::Test {
 protected:
     void SetUp() override {
         Calls().clear();
-        ASSERT_TRUE(m_wnd.CreateEx(0, testwin::ClassName(), "map", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
+        ASSERT_TRUE(
+            m_wnd.CreateEx(0, testwin::ClassName(), "map", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
         m_button = testwin::Make(WS_CHILD | WS_VISIBLE, m_wnd.m_hWnd, 0, 0, 20, 20, IDC_BUTTON);
         Calls().clear();
         Log().clear();
@@ -166,20 +171,15 @@ TEST_F(MessageMap, WindowMessageHandlersGetTheirArguments) {
     EXPECT_EQ(m_wnd.SendMessage(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)), MA_NOACTIVATE);
     m_wnd.SendMessage(WM_CHAR, 'x', MAKELPARAM(2, 0x1E));
     m_wnd.SendMessage(WM_KEYDOWN, VK_RETURN, 1);
-    EXPECT_EQ(m_wnd.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_wnd.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
+    EXPECT_EQ(m_wnd.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_wnd.m_hWnd),
+                                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
               TRUE);
     HDC hdc = ::GetDC(m_wnd.m_hWnd);
     EXPECT_EQ(m_wnd.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc)), TRUE);
     ::ReleaseDC(m_wnd.m_hWnd, hdc);
     const std::vector<std::string> expected = {
-        "base size 0 150x60",
-        "timer 3",
-        "move 1 -5,12",
-        "mouse activate 1 513",
-        "char 120 2 30",
-        "key 13 1",
-        "set cursor 1 512 self",
-        "erase with dc",
+        "base size 0 150x60", "timer 3",  "move 1 -5,12",          "mouse activate 1 513",
+        "char 120 2 30",      "key 13 1", "set cursor 1 512 self", "erase with dc",
     };
     EXPECT_EQ(Calls(), expected);
 }
@@ -205,8 +205,7 @@ TEST_F(MessageMap, CommandsByIdCodeAndRange) {
     Command(IDC_RANGE_LAST + 1, BN_CLICKED, Child(IDC_RANGE_LAST + 1)); // outside the range
     // A menu or accelerator command (no control) with the button's ID reaches ON_COMMAND-style entries too.
     Command(IDC_BUTTON, 0, nullptr);
-    EXPECT_EQ(Calls(),
-              (std::vector<std::string>{"base button", "edit change", "range 203", "base button"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"base button", "edit change", "range 203", "base button"}));
     // An unhandled command goes on to the window's previous procedure.
     EXPECT_EQ(testwin::Count(m_wnd.m_hWnd, WM_COMMAND), 2);
 }
@@ -218,7 +217,8 @@ TEST_F(MessageMap, NotificationsWithResultAndDecliningHandlers) {
     HWND item = Child(IDC_RANGE_FIRST + 1);
     EXPECT_EQ(Notify(IDC_RANGE_FIRST + 1, NM_CLICK, item), 9);
     const std::vector<std::string> expected = {"derived spin declines", "base spin 102",
-                                               "notify range 201 code " + std::to_string(static_cast<int>(NM_CLICK))};
+                                               "notify range 201 code " +
+                                                   std::to_string(static_cast<int>(NM_CLICK))};
     EXPECT_EQ(Calls(), expected);
     // The control ID comes from the sending window, as the class library reads it.
     EXPECT_EQ(Notify(999, NM_CLICK, item), 9);
@@ -251,8 +251,8 @@ TEST_F(MessageMap, NotificationsAreReflectedToTheControlsOwnObjectFirst) {
     button.m_bKeep = FALSE;
     Command(IDC_BUTTON, BN_CLICKED, m_button);
     EXPECT_EQ(Notify(IDC_BUTTON, NM_CLICK, m_button), 77);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"button keeps its click", "button passes its click", "base button",
-                                                 "button's own notify"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"button keeps its click", "button passes its click",
+                                                 "base button", "button's own notify"}));
     button.UnsubclassWindow();
 }
 
@@ -291,8 +291,8 @@ TEST(MessageMapColor, ControlColourArrivesCombinedAndGoesBackToTheDefault) {
     HWND label = testwin::Make(WS_CHILD, wnd.m_hWnd, 0, 0, 10, 10, 5);
     HDC hdc = ::GetDC(label);
 
-    HBRUSH got = reinterpret_cast<HBRUSH>(
-        ::SendMessageA(wnd.m_hWnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(label)));
+    HBRUSH got = reinterpret_cast<HBRUSH>(::SendMessageA(
+        wnd.m_hWnd, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(label)));
     EXPECT_EQ(wnd.m_windowProcMessage, static_cast<UINT>(WM_CTLCOLOR));
     EXPECT_EQ(wnd.m_windowProcKind, static_cast<UINT>(CTLCOLOR_STATIC));
     EXPECT_EQ(wnd.m_kind, static_cast<UINT>(CTLCOLOR_STATIC));
@@ -305,8 +305,8 @@ TEST(MessageMapColor, ControlColourArrivesCombinedAndGoesBackToTheDefault) {
     EXPECT_EQ(reinterpret_cast<HWND>(seen->lParam), label);
 
     wnd.m_brush = reinterpret_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    got = reinterpret_cast<HBRUSH>(
-        ::SendMessageA(wnd.m_hWnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(label)));
+    got = reinterpret_cast<HBRUSH>(::SendMessageA(wnd.m_hWnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(hdc),
+                                                  reinterpret_cast<LPARAM>(label)));
     EXPECT_EQ(got, wnd.m_brush);
     EXPECT_EQ(wnd.m_kind, static_cast<UINT>(CTLCOLOR_EDIT));
     EXPECT_EQ(GetTextColor(hdc), RGB(255, 0, 0));

@@ -144,7 +144,8 @@ TEST_F(Timers, TimerProceduresAndThreadTimers) {
     EXPECT_EQ(calls, (std::vector<std::pair<HWND, UINT_PTR>>{{m_wnd, 7}, {nullptr, threadId}}));
     EXPECT_TRUE(Fired(m_wnd).empty()) << "the procedure takes the place of the window procedure";
     EXPECT_TRUE(KillTimer(nullptr, threadId));
-    EXPECT_EQ(SetTimer(reinterpret_cast<HWND>(0x4321), 1, 10, nullptr), 0u) << "no timer for an invalid window";
+    EXPECT_EQ(SetTimer(reinterpret_cast<HWND>(0x4321), 1, 10, nullptr), 0u)
+        << "no timer for an invalid window";
 }
 
 } // namespace

@@ -99,7 +99,8 @@ TEST_F(Pump, TheDefaultPreTranslationWalksUpToTheMainWindow) {
 
     PostMessageA(plain, WM_KEYDOWN, 'A', 0);
     wm::PumpUntilIdle();
-    EXPECT_EQ(Trace(), (std::vector<std::string>{"edit sees the key", "panel sees the key", "main sees the key"}));
+    EXPECT_EQ(Trace(),
+              (std::vector<std::string>{"edit sees the key", "panel sees the key", "main sees the key"}));
     EXPECT_EQ(testwin::Count(plain, WM_KEYDOWN), 0) << "the main window took it";
 
     // A window of another top-level tree: its own objects first, then the main window.

@@ -19,8 +19,8 @@ TEST(WindowManager, CreationSendsTheWin32SequenceAndStoresTheText) {
     Log().clear();
     HWND child = Make(kChild, top, 5, 5, 50, 20, 7, "child");
     ASSERT_NE(child, nullptr);
-    const std::vector<UINT> expected = {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
-                                        WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED};
+    const std::vector<UINT> expected = {
+        WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED};
     EXPECT_EQ(MessagesOf(child), expected);
     // The parent hears of its new child last.
     const testwin::Logged* note = testwin::Last(top, WM_PARENTNOTIFY);
@@ -45,7 +45,8 @@ TEST(WindowManager, WindowIsNotVisibleDuringCreateAndSizeIsTheClientSize) {
     struct Probe {
         static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
             if (m == WM_CREATE) {
-                *static_cast<bool*>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams) = IsWindowVisible(h) != 0;
+                *static_cast<bool*>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams) =
+                    IsWindowVisible(h) != 0;
             }
             if (m == WM_SIZE) {
                 SetWindowLongPtrA(h, GWLP_USERDATA, l);
@@ -57,8 +58,8 @@ TEST(WindowManager, WindowIsNotVisibleDuringCreateAndSizeIsTheClientSize) {
     wc.lpfnWndProc = Probe::Proc;
     wc.lpszClassName = "ProbeCreate";
     ASSERT_NE(RegisterClassA(&wc), 0);
-    HWND h = CreateWindowExA(WS_EX_CLIENTEDGE, "probecreate", "", kChild | WS_BORDER, 0, 0, 100, 60, parent, nullptr,
-                             nullptr, &visibleInCreate);
+    HWND h = CreateWindowExA(WS_EX_CLIENTEDGE, "probecreate", "", kChild | WS_BORDER, 0, 0, 100, 60, parent,
+                             nullptr, nullptr, &visibleInCreate);
     ASSERT_NE(h, nullptr);
     sizeParam = GetWindowLongPtrA(h, GWLP_USERDATA);
     EXPECT_FALSE(visibleInCreate);
@@ -87,7 +88,8 @@ TEST(WindowManager, CreationFailsForUnknownClassMissingParentOrRefusingProcedure
     wc.lpfnWndProc = Refuse::Proc;
     wc.lpszClassName = "RefuseCreate";
     RegisterClassA(&wc);
-    EXPECT_EQ(CreateWindowExA(0, "RefuseCreate", "", kChild, 0, 0, 5, 5, top, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(CreateWindowExA(0, "RefuseCreate", "", kChild, 0, 0, 5, 5, top, nullptr, nullptr, nullptr),
+              nullptr);
     EXPECT_EQ(wm::WindowCount(), before);
     DestroyWindow(top);
 }
@@ -100,7 +102,8 @@ TEST(WindowManager, ClassesByNameIgnoringCaseAndByAtom) {
     EXPECT_EQ(atom, 40123);
     EXPECT_EQ(RegisterClassA(&wc), 0) << "a second registration fails";
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_ALREADY_EXISTS));
-    HWND h = CreateWindowExA(0, MAKEINTATOM(40123), "x", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    HWND h =
+        CreateWindowExA(0, MAKEINTATOM(40123), "x", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(h, nullptr);
     char name[32];
     EXPECT_EQ(GetClassNameA(h, name, sizeof name), 6);
@@ -273,8 +276,9 @@ TEST(WindowManager, DestructionOrderChildrenAndOwnedWindowsThenInvalidHandles) {
     };
     EXPECT_TRUE(DestroyWindow(top));
     const std::vector<std::pair<HWND, UINT>> expected = {
-        {owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY},  {c1, WM_DESTROY},   {g1, WM_DESTROY},
-        {c2, WM_DESTROY},    {g1, WM_NCDESTROY},    {c1, WM_NCDESTROY}, {c2, WM_NCDESTROY}, {top, WM_NCDESTROY},
+        {owned, WM_DESTROY}, {owned, WM_NCDESTROY}, {top, WM_DESTROY},  {c1, WM_DESTROY},
+        {g1, WM_DESTROY},    {c2, WM_DESTROY},      {g1, WM_NCDESTROY}, {c1, WM_NCDESTROY},
+        {c2, WM_NCDESTROY},  {top, WM_NCDESTROY},
     };
     EXPECT_EQ(testwin::Sequence({WM_DESTROY, WM_NCDESTROY}), expected);
     EXPECT_TRUE(childrenAliveInParentDestroy);
@@ -334,7 +338,8 @@ TEST(WindowManager, CbtHookSeesCreationBeforeWmNcCreateAndCanRefuse) {
     EXPECT_TRUE(UnhookWindowsHookEx(hook));
     EXPECT_FALSE(UnhookWindowsHookEx(hook));
     DestroyWindow(h);
-    EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, Hook::Proc, nullptr, 0), nullptr) << "only WH_CBT is carried out";
+    EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, Hook::Proc, nullptr, 0), nullptr)
+        << "only WH_CBT is carried out";
 }
 
 TEST(WindowManager, PropertiesAndWindowObjectSlot) {
