@@ -155,7 +155,7 @@
 #define FIELD_303                                       303
 #define FIELD_306                                       306
 #define FIELD_CASH_310                                  310
-#define FIELD_OPTION_FIRST                              349
+#define FIELD_OPTION_FIRST                              340 // option k is field 340 + k (k < 10)
 #define FIELD_PAGE_ID                                   362
 #define FIELD_387                                       387
 #define FIELD_388                                       388

@@ -166,10 +166,30 @@ int SimGuiUtility::Resolve(const BoxRecord& box, const BoxAnswer& answer, std::s
     return 1;
 }
 
+int SimGuiUtility::Answer(const BoxRecord& box, const BoxAnswer& answer, int firstButton) {
+    if (m_observer) {
+        m_observer(box);
+    }
+    std::string problem;
+    int r = Resolve(box, answer, problem);
+    if (problem.empty()) {
+        return r;
+    }
+    m_faults.Add(problem + ": " + box.Describe());
+    return firstButton;
+}
+
 int SimGuiUtility::Show(BoxRecord box) {
     box.offered = OfferedResults(box.kind, box.flags, box.labels);
     int result = box.offered.empty() ? 1 : box.offered[0];
-    if (m_expected.empty()) {
+    std::optional<BoxAnswer> response;
+    if (m_expected.empty() && m_responder) {
+        response = m_responder(box);
+    }
+    if (response) {
+        box.expected = true;
+        result = Answer(box, *response, result);
+    } else if (m_expected.empty()) {
         if (m_strict) {
             m_faults.Add("unexpected " + box.Describe());
         }
@@ -195,39 +215,20 @@ int SimGuiUtility::Show(BoxRecord box) {
         if (e.whileOpen) {
             e.whileOpen();
         }
-        if (m_observer) {
-            m_observer(box);
-        }
-        std::string problem;
-        int r = Resolve(box, e.answer, problem);
-        if (problem.empty()) {
-            result = r;
-        } else {
-            m_faults.Add(problem + ": " + box.Describe());
-        }
+        result = Answer(box, e.answer, result);
     }
     box.result = result;
     m_boxes.push_back(std::move(box));
     return result;
 }
 
-int SimGuiUtility::MessageBox(LPCSTR text, LPCSTR caption, UINT flags, HWND owner, LPCSTR buttons) {
-    BoxRecord b;
-    b.kind = BoxKind::MessageBox;
-    b.text = text ? text : "";
-    b.caption = caption ? caption : "";
-    b.flags = flags;
-    b.owner = owner;
-    b.hasButtons = buttons != nullptr;
-    b.buttons = buttons ? buttons : "";
-    b.labels = SplitLabels(b.buttons);
-    return Show(std::move(b));
-}
+namespace {
 
-int SimGuiUtility::MessageBoxEx(LPCSTR text, LPCSTR caption, UINT flags, HWND owner, int option,
-                                LPCSTR buttons) {
+// A box as the module asked for it: texts, flags, owner and the button texts.
+BoxRecord MakeBox(BoxKind kind, LPCSTR text, LPCSTR caption, UINT flags, HWND owner, int option,
+                  LPCSTR buttons) {
     BoxRecord b;
-    b.kind = BoxKind::MessageBoxEx;
+    b.kind = kind;
     b.text = text ? text : "";
     b.caption = caption ? caption : "";
     b.flags = flags;
@@ -236,17 +237,22 @@ int SimGuiUtility::MessageBoxEx(LPCSTR text, LPCSTR caption, UINT flags, HWND ow
     b.hasButtons = buttons != nullptr;
     b.buttons = buttons ? buttons : "";
     b.labels = SplitLabels(b.buttons);
-    return Show(std::move(b));
+    return b;
+}
+
+} // namespace
+
+int SimGuiUtility::MessageBox(LPCSTR text, LPCSTR caption, UINT flags, HWND owner, LPCSTR buttons) {
+    return Show(MakeBox(BoxKind::MessageBox, text, caption, flags, owner, 0, buttons));
+}
+
+int SimGuiUtility::MessageBoxEx(LPCSTR text, LPCSTR caption, UINT flags, HWND owner, int option,
+                                LPCSTR buttons) {
+    return Show(MakeBox(BoxKind::MessageBoxEx, text, caption, flags, owner, option, buttons));
 }
 
 int SimGuiUtility::PasswordPrompt(int reserved, LPCSTR prompt, LPCSTR title, HWND owner) {
-    BoxRecord b;
-    b.kind = BoxKind::PasswordPrompt;
-    b.text = prompt ? prompt : "";
-    b.caption = title ? title : "";
-    b.owner = owner;
-    b.option = reserved;
-    return Show(std::move(b));
+    return Show(MakeBox(BoxKind::PasswordPrompt, prompt, title, 0, owner, reserved, nullptr));
 }
 
 } // namespace hostsim

@@ -90,6 +90,12 @@ public:
     int EditFocusNotices() const { return m_editFocus; }
     // Called with every box before it is answered (after whileOpen).
     void SetObserver(std::function<void(const BoxRecord&)> observer) { m_observer = std::move(observer); }
+    // Asked for a box no expectation is waiting for, before it counts as
+    // unexpected: the answer the investor gives (the box then counts as
+    // expected), or nullopt to leave it unexpected. An interactive host asks
+    // the person here.
+    typedef std::function<std::optional<BoxAnswer>(const BoxRecord&)> Responder;
+    void SetResponder(Responder responder) { m_responder = std::move(responder); }
 
     // The results a box of that kind and flags offers, by button position.
     static std::vector<int> OfferedResults(BoxKind kind, UINT flags, const std::vector<std::string>& labels);
@@ -97,6 +103,9 @@ public:
 private:
     int Show(BoxRecord box);
     int Resolve(const BoxRecord& box, const BoxAnswer& answer, std::string& problem) const;
+    // The result of an expected box: the observer sees it, then the answer is
+    // taken (a problem with it is a fault and the first button counts).
+    int Answer(const BoxRecord& box, const BoxAnswer& answer, int firstButton);
 
     FaultLog& m_faults;
     std::deque<BoxExpectation> m_expected;
@@ -105,6 +114,7 @@ private:
     int m_queryOnly = 0;
     int m_editFocus = 0;
     std::function<void(const BoxRecord&)> m_observer;
+    Responder m_responder;
 };
 
 } // namespace hostsim

@@ -13,12 +13,16 @@
 // parent up to the view) before dispatching it, as the terminal does.
 //
 // Answers: a request sent to a window or a sink waits in Answers() until the
-// host delivers it. Delivery happens when the message queue has run dry (the
-// pump's idle hook), one answer at a time; the window gets WM_JOB_ANSWER
-// (wParam = key, lParam = tag) and, while it handles it, GetAnswerJob(key)
-// returns a new reference of that answer. A synchronous Send(0, 0, 0, 0) is
-// answered by Wait at once, or times out as the server says, letting virtual
-// time pass instead of sleeping.
+// host delivers it, one answer at a time, when the message queue has run dry
+// (the pump's idle hook). A window's answer is posted: WM_JOB_ANSWER (wParam =
+// key, lParam = tag) goes through the queue, so the add-in's
+// PreTranslateMessage sees it, and the next answer is posted only once that
+// message has been taken. From then on, while its handler runs (a nested modal
+// loop inside it included), GetAnswerJob(key) returns a new reference of the
+// most recently delivered answer with that key. A sink's answer is an
+// IJobSink::OnJobAnswer call from the idle hook. A synchronous Send(0, 0, 0, 0)
+// is answered by Wait at once, or times out as the server says, letting
+// virtual time pass instead of sleeping.
 //
 // OpenFeature of one of the add-in's own features is queued and carried out
 // after the current call returns (when the queue has run dry), as the
@@ -42,6 +46,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,6 +163,9 @@ public:
     // A new account logs in: a new client with a new user becomes current. The
     // old ones live on while the module holds references to them.
     SimClient& SwitchClient(const std::string& userId);
+    // A user logs in as on the terminal: SwitchClient, then the add-in's login
+    // hooks (IAddin::OnLoginEvent(5), IAddin::OnLogin(0)), then a pump.
+    void LogIn(const std::string& userId);
     // With true, GetClient answers null (no client service).
     void SetNoClient(bool none) { m_noClient = none; }
 
@@ -207,8 +215,12 @@ public:
     const std::vector<std::unique_ptr<HostControl>>& Controls() const { return m_controls; }
 
     // ---- Delivery --------------------------------------------------------------
-    // Delivers the next answer that is due; false when none is.
+    // Delivers the next answer that is due (posts it to its window, or calls its
+    // sink); false when none is, or when the last answer posted is still in
+    // the queue.
     bool DeliverOne();
+    // True while a posted answer's message has not been taken from the queue.
+    bool AnswerInQueue() const { return m_posted.has_value(); }
     // Carries out the queued opens of own features; returns how many ran.
     int RunQueuedOpens();
     // Runs the platform's queue until nothing is left to do (answers due now
@@ -254,10 +266,48 @@ private:
     static BOOL HostFilter(MSG* msg);
     static LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-    struct Delivery {
+    // An answer posted to its window whose message is still in the queue.
+    struct PostedAnswer {
         SimJob* job;
-        int key;
+        int seq;
+        MSG msg; // hwnd, message, wParam = key, lParam = tag
     };
+    // An answer whose message has been taken: its handler may be running.
+    // The host's filter hands the message on itself and ends the delivery
+    // (exact) when the handler returns. A loop that takes messages past the
+    // filter leaves it to depth: wm::SendDepth() when the message was taken;
+    // the handler runs one level deeper, so once the pump is back at that
+    // depth it has returned. A null job marks a sink's call in progress (no
+    // answer job meanwhile).
+    struct Delivery {
+        int id;
+        SimJob* job;
+        WPARAM key;
+        int depth;
+        bool exact;
+    };
+    bool IsPostedAnswer(const MSG& msg) const;
+    // The posted answer's message has left the queue (msg: as it was taken,
+    // null when it left unseen): it becomes the answer being delivered (its id
+    // is returned), or is dropped when its window is gone (0).
+    int TakePosted(const MSG* msg);
+    // Whether the posted answer's message may still be in the queue.
+    bool PostedStillQueued() const;
+    // Ends the deliveries whose handlers have returned: those not ended
+    // exactly that were taken at wm::SendDepth() or deeper.
+    void EndReturnedDeliveries();
+    // Ends delivery id and every one that began after it (inside its handler).
+    void EndDelivery(int id);
+    // Ends returned deliveries and notices the posted answer's message having
+    // left the queue unseen (the idle hook, and the filter for other messages).
+    void SettleDeliveries();
+    // The filter's part for the posted answer's message, just taken: the
+    // answer is delivered while the message is pre-translated (previous
+    // filter, then the add-in) and, unless one of them took it, dispatched.
+    BOOL DeliverTakenAnswer(MSG* msg, BOOL (*previous)(MSG*));
+    // IAddin::PreTranslateMessage for the window and each parent up to the
+    // view, in the host's own loop (no modal loop running).
+    BOOL OfferToAddin(MSG* msg);
     class Op131Object;
 
     FaultLog m_faults;
@@ -284,7 +334,9 @@ private:
 
     std::vector<Request> m_requests;
     AnswerQueue m_answers;
-    std::vector<Delivery> m_delivering;
+    std::optional<PostedAnswer> m_posted;
+    std::vector<Delivery> m_delivering; // innermost last
+    int m_nextDelivery = 1;
 
     IAddin* m_addin = nullptr;
     std::vector<OpenScreen> m_screens;

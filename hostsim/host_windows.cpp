@@ -119,14 +119,25 @@ void SimHost::RemoveFilter() {
 BOOL SimHost::HostFilter(MSG* msg) {
     SimHost* host = g_filterHost;
     BOOL (*previous)(MSG*) = host ? host->m_prevFilter : nullptr;
+    if (host && msg) {
+        // The message has just been taken from the queue.
+        if (host->IsPostedAnswer(*msg)) {
+            return host->DeliverTakenAnswer(msg, previous);
+        }
+        host->SettleDeliveries();
+    }
     if (previous && previous(msg)) {
         return TRUE;
     }
-    if (!host || !host->m_addin || !msg || !msg->hwnd || ui::ModalDepth() > 0) {
+    return host ? host->OfferToAddin(msg) : FALSE;
+}
+
+BOOL SimHost::OfferToAddin(MSG* msg) {
+    if (!m_addin || !msg || !msg->hwnd || ui::ModalDepth() > 0) {
         return FALSE;
     }
-    for (HWND w = msg->hwnd; w && w != host->m_viewWnd && w != host->m_mainWnd; w = GetParent(w)) {
-        if (host->m_addin->PreTranslateMessage(w, msg)) {
+    for (HWND w = msg->hwnd; w && w != m_viewWnd && w != m_mainWnd; w = GetParent(w)) {
+        if (m_addin->PreTranslateMessage(w, msg)) {
             return TRUE;
         }
     }

@@ -87,13 +87,21 @@ std::string Command::RestFrom(size_t first) const {
     if (first >= args.size()) {
         return std::string();
     }
-    size_t begin = spans[first].first;
-    std::string raw = line.substr(begin);
-    // One quoted argument: its content.
-    if (first + 1 == args.size() && !raw.empty() && raw[0] == '"') {
+    if (first + 1 == args.size()) {
         return args[first];
     }
-    return raw;
+    return line.substr(spans[first].first);
+}
+
+// Commands whose last argument is the rest of the line, and how many arguments come before it.
+int LeadingArgsOfText(const std::string& name) {
+    if (name == "expect" || name == "expect-not") {
+        return 0;
+    }
+    if (name == "type") {
+        return 1;
+    }
+    return -1;
 }
 
 bool ParseCommand(const std::string& input, Command* pCommand, std::string* pError) {
@@ -105,7 +113,28 @@ bool ParseCommand(const std::string& input, Command* pCommand, std::string* pErr
     }
     size_t pos = 0;
     bool first = true;
+    int textAfter = -1;
     while (pos < c.line.size()) {
+        if (!first && textAfter >= 0 && static_cast<int>(c.args.size()) == textAfter) {
+            // The text: one quoted argument when the rest is exactly that, else the rest as it stands.
+            while (pos < c.line.size() && IsBlankChar(c.line[pos])) {
+                ++pos;
+            }
+            if (pos >= c.line.size()) {
+                break;
+            }
+            std::string token;
+            size_t end = pos;
+            std::string ignored;
+            if (c.line[pos] == '"' && ReadToken(c.line, pos, &token, &end, &ignored) &&
+                end == c.line.size()) {
+                c.args.push_back(token);
+            } else {
+                c.args.push_back(c.line.substr(pos));
+            }
+            c.spans.emplace_back(pos, c.line.size());
+            break;
+        }
         while (pos < c.line.size() && IsBlankChar(c.line[pos])) {
             ++pos;
         }
@@ -120,6 +149,7 @@ bool ParseCommand(const std::string& input, Command* pCommand, std::string* pErr
         if (first) {
             c.name = token;
             first = false;
+            textAfter = LeadingArgsOfText(c.name);
         } else {
             c.args.push_back(token);
             c.spans.emplace_back(pos, end);

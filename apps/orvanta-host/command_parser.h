@@ -5,8 +5,9 @@
 //   # a comment             (also blank lines) does nothing
 //
 // Commands whose last argument is a text (type, expect, expect-not) take the
-// rest of the line as it stands, or, when the rest is one quoted argument,
-// its unquoted content (so that blanks at the ends, or nothing, can be given).
+// rest of the line as it stands (quotes and all), or, when the rest is exactly
+// one quoted argument, its unquoted content (so that blanks at the ends, or
+// nothing, can be given).
 #pragma once
 
 #include <string>

@@ -19,13 +19,6 @@
 
 namespace orvhost {
 
-struct Session::CommandDef {
-    const char* name;
-    const char* usage;
-    const char* summary;
-    void (Session::*handler)(const Command&);
-};
-
 const std::vector<Session::CommandDef>& Session::Commands() {
     static const std::vector<CommandDef> commands = {
         {"help", "help [COMMAND]", "the commands, or one of them", &Session::CmdHelp},
@@ -77,7 +70,7 @@ const Session::CommandDef* Session::FindCommand(const std::string& name) {
     return nullptr;
 }
 
-std::vector<std::string> Session::CommandNames() const {
+std::vector<std::string> Session::CommandNames() {
     std::vector<std::string> out;
     for (const CommandDef& d : Commands()) {
         out.push_back(d.name);
@@ -134,7 +127,8 @@ void Session::CmdHelp(const Command& c) {
         std::snprintf(line, sizeof line, "  %-34s %s", d.usage, d.summary);
         Print(line);
     }
-    Print("Texts are UTF-8; a quoted argument (\"...\") may hold blanks. Lines starting with # are comments.");
+    Print(
+        "Texts are UTF-8; a quoted argument (\"...\") may hold blanks. Lines starting with # are comments.");
 }
 
 void Session::CmdQuit(const Command&) {
@@ -171,7 +165,10 @@ std::string Session::ScreenTitle(IFeature* feature) {
     }
     HWND h = feature->GetHwnd();
     std::string caption = entry && entry->GetCaption() ? entry->GetCaption() : "";
-    std::string title = "screen " + Shown(id) + " \"" + OneLine(Shown(caption)) + "\"";
+    std::string title = "screen " + Shown(id);
+    if (!caption.empty()) {
+        title += " \"" + OneLine(Shown(caption)) + "\"";
+    }
     if (IsWindow(h)) {
         if (const DLGTEMPLATEDEF* t = dlg::TemplateOf(h)) {
             title += " (dialog " + std::to_string(t->id) + ")";
@@ -213,7 +210,8 @@ void Session::RefuseWhileModal(const char* what) {
 
 HWND Session::Control(const std::string& idText, int* pId) {
     static const std::pair<const char*, int> names[] = {
-        {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5}, {"IDYES", 6}, {"IDNO", 7},
+        {"IDOK", 1},     {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4},
+        {"IDIGNORE", 5}, {"IDYES", 6},    {"IDNO", 7},
     };
     int id = 0;
     bool known = ParseInt(idText, &id);

@@ -10,6 +10,7 @@
 #include "hostsim/list_control.h"
 
 #include "win/controls.h"
+#include "win/message_queue.h"
 #include "win/messages.h"
 #include "win/window.h"
 
@@ -62,10 +63,10 @@ void Session::CmdType(const Command& c) {
             throw CommandError("control " + c.args[0] + " did not take the text");
         }
     } else if (hc) {
-        throw CommandError("control " + c.args[0] + " is a " + KindOfControl(*m_host, h) +
-                           ", which takes no typing");
+        throw CommandError("control " + c.args[0] + " (" + KindOfControl(*m_host, h) + ") takes no typing");
     } else if (!ui::Type(h, text.c_str())) {
-        throw CommandError("control " + c.args[0] + " (" + KindOfControl(*m_host, h) + ") did not take the text");
+        throw CommandError("control " + c.args[0] + " (" + KindOfControl(*m_host, h) +
+                           ") did not take the text");
     }
     Settle();
 }
@@ -121,8 +122,8 @@ void Session::CmdSelect(const Command& c) {
         throw CommandError("control " + c.args[0] + " is the host list: use row N");
     }
     if (kind != "combo" && kind != "droplist" && kind != "listbox") {
-        throw CommandError("control " + c.args[0] + " is a " + KindOfControl(*m_host, h) +
-                           ", not a combo or list box");
+        throw CommandError("control " + c.args[0] + " (" + KindOfControl(*m_host, h) +
+                           ") is not a combo or list box");
     }
     int count = static_cast<int>(SendMessageA(h, kind == "listbox" ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));
     if (index < 0 || index >= count) {
@@ -185,8 +186,9 @@ void Session::CmdBox(const Command& c) {
     }
     int position = 0;
     if (!known && !(ParseInt(choice, &position) && position >= 1 && position <= 8)) {
-        throw CommandError("\"" + OneLine(c.args[0]) +
-                           "\" is no answer (ok, cancel, yes, no, abort, retry, ignore or a button number 1 to 8)");
+        throw CommandError(
+            "\"" + OneLine(c.args[0]) +
+            "\" is no answer (ok, cancel, yes, no, abort, retry, ignore or a button number 1 to 8)");
     }
     if (WaitingBox* box = OpenBox()) {
         std::string why;

@@ -62,7 +62,8 @@ void Session::CmdInfo(const Command&) {
     for (int i = 0; i < got; ++i) {
         const INTERFACE_VERSION& v = list[static_cast<size_t>(i)];
         char line[160];
-        std::snprintf(line, sizeof line, "  %-22s %s", Shown(Str(v.name)).c_str(), Shown(Str(v.version)).c_str());
+        std::snprintf(line, sizeof line, "  %-22s %s", Shown(Str(v.name)).c_str(),
+                      Shown(Str(v.version)).c_str());
         Print(line);
     }
     Print("module file: " + m_module.path);
@@ -126,7 +127,8 @@ void Session::CmdOpen(const Command& c) {
         }
     }
     if (result != 0) {
-        Print(c.args[0] + ": the entry ran (it answered " + std::to_string(result) + ") and showed no screen");
+        Print(c.args[0] + ": the entry ran (it answered " + std::to_string(result) +
+              ") and showed no screen");
         return;
     }
     Print(c.args[0] + " did not open (the entry answered 0)");
@@ -215,10 +217,7 @@ void Session::CmdLogin(const Command& c) {
     }
     RefuseWhileModal("logging in");
     std::string user = GbkArg(c.args[0], "user ID");
-    m_host->SwitchClient(user);
-    m_module.addin->OnLoginEvent(5);
-    m_module.addin->OnLogin(0);
-    Settle();
+    m_host->LogIn(user);
     Print("user " + c.args[0] + " logged in");
 }
 

@@ -14,13 +14,13 @@ struct NamedKey {
 };
 
 const NamedKey kKeys[] = {
-    {"ENTER", VK_RETURN}, {"RETURN", VK_RETURN}, {"ESC", VK_ESCAPE},   {"ESCAPE", VK_ESCAPE},
-    {"TAB", VK_TAB},      {"UP", VK_UP},         {"DOWN", VK_DOWN},    {"LEFT", VK_LEFT},
-    {"RIGHT", VK_RIGHT},  {"HOME", VK_HOME},     {"END", VK_END},      {"PGUP", VK_PRIOR},
-    {"PGDN", VK_NEXT},    {"DEL", VK_DELETE},    {"DELETE", VK_DELETE}, {"INS", VK_INSERT},
-    {"BACK", VK_BACK},    {"BACKSPACE", VK_BACK}, {"SPACE", VK_SPACE}, {"F1", VK_F1},
-    {"F2", VK_F2},        {"F3", VK_F3},         {"F4", VK_F4},        {"F5", VK_F5},
-    {"F6", VK_F6},        {"F7", VK_F7},         {"F8", VK_F8},        {"F9", VK_F9},
+    {"ENTER", VK_RETURN}, {"RETURN", VK_RETURN},  {"ESC", VK_ESCAPE},    {"ESCAPE", VK_ESCAPE},
+    {"TAB", VK_TAB},      {"UP", VK_UP},          {"DOWN", VK_DOWN},     {"LEFT", VK_LEFT},
+    {"RIGHT", VK_RIGHT},  {"HOME", VK_HOME},      {"END", VK_END},       {"PGUP", VK_PRIOR},
+    {"PGDN", VK_NEXT},    {"DEL", VK_DELETE},     {"DELETE", VK_DELETE}, {"INS", VK_INSERT},
+    {"BACK", VK_BACK},    {"BACKSPACE", VK_BACK}, {"SPACE", VK_SPACE},   {"F1", VK_F1},
+    {"F2", VK_F2},        {"F3", VK_F3},          {"F4", VK_F4},         {"F5", VK_F5},
+    {"F6", VK_F6},        {"F7", VK_F7},          {"F8", VK_F8},         {"F9", VK_F9},
     {"F10", VK_F10},
 };
 

@@ -3,7 +3,10 @@
 #include <readline/history.h>
 #include <readline/readline.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,7 +29,8 @@ bool ReadLine(std::istream& in, std::string* pLine) {
 
 class FileSource : public LineSource {
 public:
-    FileSource(std::string name, std::unique_ptr<std::ifstream> file) : m_name(std::move(name)), m_file(std::move(file)) {}
+    FileSource(std::string name, std::unique_ptr<std::ifstream> file)
+        : m_name(std::move(name)), m_file(std::move(file)) {}
     bool Next(const std::string&, std::string* pLine) override {
         if (!ReadLine(*m_file, pLine)) {
             return false;
@@ -164,6 +168,11 @@ private:
 std::unique_ptr<LineSource> OpenScript(const std::string& path, std::string* pError) {
     if (path == "-") {
         return std::make_unique<StdinSource>(false);
+    }
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        *pError = "the script " + path + " is not a file";
+        return nullptr;
     }
     auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
     if (!*file) {

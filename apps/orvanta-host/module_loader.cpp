@@ -81,8 +81,9 @@ bool LoadModule(const std::string& given, LoadedModule* pModule, std::string* pE
         pModule->addin = addin;
         return true;
     }
-    *pError = std::string("the module ") + kModuleFile + " was not found (looked at: " +
-              (looked.empty() ? std::string("nowhere") : looked) + "); give its path with --module";
+    *pError = std::string("the module ") + kModuleFile +
+              " was not found (looked at: " + (looked.empty() ? std::string("nowhere") : looked) +
+              "); give its path with --module";
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "win/controls.h"
 #include "win/dialog.h"
 #include "win/dlgtemplate.h"
+#include "win/message_queue.h"
 #include "win/messages.h"
 #include "win/window.h"
 #include "win/window_styles.h"
@@ -25,8 +26,17 @@ const int kMaxRows = 200;
 // Items of a combo or list box shown at most.
 const int kMaxItems = 100;
 
+// A text in quotes; quotes and backslashes in it are escaped, so that where it ends is clear.
 std::string Quoted(const std::string& gbk) {
-    return "\"" + OneLine(Shown(gbk)) + "\"";
+    std::string out = "\"";
+    for (char c : OneLine(Shown(gbk))) {
+        if (c == '"') {
+            out += "\\\"";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
 std::string RawText(HWND h) {
@@ -82,8 +92,8 @@ void AddItems(std::vector<std::string>& lines, HWND h, bool combo) {
 void AddListRows(std::vector<std::string>& lines, hostsim::ListControl& list) {
     std::vector<int> shown = list.ShownRows();
     std::vector<int> columns = list.Columns();
-    std::string head = "        " + std::to_string(shown.size()) + " of " + std::to_string(list.RowCount()) +
-                       " rows shown";
+    std::string head =
+        "        " + std::to_string(shown.size()) + " of " + std::to_string(list.RowCount()) + " rows shown";
     if (!columns.empty()) {
         head += "; columns";
         for (int c : columns) {

@@ -67,16 +67,6 @@ std::string NameOfId(int id) {
     return std::to_string(id);
 }
 
-// The installed host's responder (the host's own message boxes); see Session::OnHostBox.
-template <class GUI, class FN> bool InstallHostBoxResponder(GUI& gui, FN fn) {
-    if constexpr (requires { gui.SetResponder(fn); }) {
-        gui.SetResponder(std::move(fn));
-        return true;
-    } else {
-        return false;
-    }
-}
-
 // The text of a box, one line each, indented.
 void AddTextLines(std::string& out, const std::string& gbk) {
     std::string text = Shown(gbk);
@@ -102,8 +92,7 @@ Session::Session(LineSource& source) : m_source(source) {}
 Session::~Session() {
     m_driver.reset();
     if (m_host) {
-        InstallHostBoxResponder(m_host->Gui(), std::function<std::optional<hostsim::BoxAnswer>(
-                                                   const hostsim::BoxRecord&)>());
+        m_host->Gui().SetResponder(nullptr);
     }
     debugsink::Output().SetObserver(nullptr);
     m_host.reset();
@@ -114,15 +103,10 @@ Session::~Session() {
 bool Session::Start(const StartOptions& options) {
     m_host = std::make_unique<hostsim::SimHost>();
     m_host->Gui().SetStrict(true);
-    bool responder = InstallHostBoxResponder(
-        m_host->Gui(), std::function<std::optional<hostsim::BoxAnswer>(const hostsim::BoxRecord&)>(
-                           [this](const hostsim::BoxRecord& box) { return OnHostBox(box); }));
-    if (!responder) {
-        // Without the host's responder a box cannot wait for the person: it is
-        // shown as it is answered with its first button.
-        m_host->Gui().SetObserver([this](const hostsim::BoxRecord& box) { Print(DescribeHostBox(box)); });
-    }
-    m_driver = std::make_unique<ui::ScopedDriver>([this](const ui::ModalInfo& info) { return OnModal(info); });
+    // The host's own message boxes wait for the script's (or the person's) answer.
+    m_host->Gui().SetResponder([this](const hostsim::BoxRecord& box) { return OnHostBox(box); });
+    m_driver =
+        std::make_unique<ui::ScopedDriver>([this](const ui::ModalInfo& info) { return OnModal(info); });
     if (options.trace) {
         debugsink::Output().SetObserver([](const std::string& text) {
             std::string line = Shown(text);
@@ -165,15 +149,6 @@ bool Session::Start(const StartOptions& options) {
         std::cerr << "orvanta-host: " << error << "\n";
         return false;
     }
-    m_host->SetAddin(m_module.addin);
-    if (!m_module.addin->Attach(m_host.get(), 0, 0)) {
-        std::cerr << "orvanta-host: the module refused to attach to the host\n";
-        return false;
-    }
-    Settle();
-    m_module.addin->LoadSettings(0);
-    Settle();
-    ReportNews();
     if (m_source.Interactive()) {
         IAddin* a = m_module.addin;
         std::cout << "orvanta-host: " << Shown(a->GetName() ? a->GetName() : "") << " ("
@@ -184,6 +159,15 @@ bool Session::Start(const StartOptions& options) {
                   << "data " << (m_dataDir.empty() ? std::string("(none)") : m_dataDir) << "\n"
                   << "Type help for the commands, quit to leave.\n";
     }
+    m_host->SetAddin(m_module.addin);
+    if (!m_module.addin->Attach(m_host.get(), 0, 0)) {
+        std::cerr << "orvanta-host: the module refused to attach to the host\n";
+        return false;
+    }
+    Settle();
+    m_module.addin->LoadSettings(0);
+    Settle();
+    ReportNews();
     return true;
 }
 
@@ -203,6 +187,7 @@ int Session::Run() {
     // The host closes the screens and checks what the module still holds.
     m_host->Shutdown();
     m_module.addin->Detach();
+    m_shutDown = true;
     ReportNews();
     std::cout.flush();
     if (!script) {
@@ -238,14 +223,14 @@ void Session::Execute(const std::string& raw, int lineNo) {
     if (parsed && cmd.IsBlank()) {
         return;
     }
-    if (m_source.Echoes()) {
-        std::cout << "> " << raw << "\n";
-    }
     bool isExpect = parsed && (cmd.name == "expect" || cmd.name == "expect-not");
     if (!isExpect && m_errorPending) {
         // The error before was not checked by an expect: the script ends there.
         Stop(kExitError);
         return;
+    }
+    if (m_source.Echoes()) {
+        std::cout << "> " << raw << "\n";
     }
     int outerLine = m_currentLine;
     m_currentLine = lineNo;
@@ -307,18 +292,11 @@ void Session::Print(const std::string& utf8) {
 
 void Session::Error(const std::string& utf8) {
     std::cout.flush();
-    if (m_source.Interactive()) {
-        std::cerr << "error: " << utf8 << "\n";
-    } else {
-        std::cerr << Where(m_currentLine) << ": error: " << utf8 << "\n";
+    std::cerr << Where(m_currentLine) << ": error: " << utf8 << "\n";
+    if (!m_source.Interactive()) {
         m_errorPending = true;
     }
     m_output += "error: " + utf8 + "\n";
-}
-
-void Session::Note(const std::string& utf8) {
-    std::cout.flush();
-    std::cerr << utf8 << "\n";
 }
 
 void Session::ReportNews() {
@@ -335,7 +313,8 @@ void Session::ReportNews() {
     const auto& unattended = ui::UnattendedDialogs();
     size_t total = unattended.Dropped() + unattended.Count();
     for (; m_unattendedSeen < total; ++m_unattendedSeen) {
-        if (m_unattendedSeen < unattended.Dropped()) {
+        // After the script stopped, the dialogs it leaves open are closed as a matter of course.
+        if (m_unattendedSeen < unattended.Dropped() || m_stopped || m_quit) {
             continue;
         }
         const ui::Unattended& u = unattended.Records()[m_unattendedSeen - unattended.Dropped()];
@@ -343,6 +322,9 @@ void Session::ReportNews() {
                                        : "the dialog " + std::to_string(u.templateId) + " \"" +
                                              OneLine(Shown(u.caption)) + "\"") +
               " was left unanswered and closed as cancelled");
+    }
+    if (m_shutDown) {
+        return;
     }
     IFeature* active = m_host->GetActiveFeature();
     if (active != m_lastActive) {
@@ -367,8 +349,8 @@ void Session::ReportNews() {
             continue;
         }
         const shellsink::Call& call = shell.Records()[m_shellSeen - shell.Dropped()];
-        Print("the module asked the shell to " + (call.verb.empty() ? std::string("open") : Shown(call.verb)) +
-              " " + OneLine(Shown(call.file)));
+        Print("the module asked the shell to " +
+              (call.verb.empty() ? std::string("open") : Shown(call.verb)) + " " + OneLine(Shown(call.file)));
     }
 }
 
@@ -388,10 +370,9 @@ bool Session::OnModal(const ui::ModalInfo& info) {
     std::vector<ui::ModalInfo> stack = ui::ModalStack();
     m_announcedDialogs.erase(std::remove_if(m_announcedDialogs.begin(), m_announcedDialogs.end(),
                                             [&](HWND h) {
-                                                return std::none_of(stack.begin(), stack.end(),
-                                                                    [&](const ui::ModalInfo& m) {
-                                                                        return m.dialog == h;
-                                                                    });
+                                                return std::none_of(
+                                                    stack.begin(), stack.end(),
+                                                    [&](const ui::ModalInfo& m) { return m.dialog == h; });
                                             }),
                              m_announcedDialogs.end());
     bool announced = std::find(m_announcedDialogs.begin(), m_announcedDialogs.end(), info.dialog) !=
@@ -508,7 +489,8 @@ bool Session::AnswerBox(WaitingBox& box, const std::string& choice, std::string*
     int position = 0;
     int id = IdOfName(choice);
     if (id == 0 && !ParseInt(choice, &position)) {
-        *pWhy = "\"" + choice + "\" is no answer (ok, cancel, yes, no, abort, retry, ignore or a button number)";
+        *pWhy =
+            "\"" + choice + "\" is no answer (ok, cancel, yes, no, abort, retry, ignore or a button number)";
         return false;
     }
     if (box.system) {

@@ -22,7 +22,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,22 +63,27 @@ public:
     int Run();
 
     // For completion.
-    std::vector<std::string> CommandNames() const;
+    static std::vector<std::string> CommandNames();
     std::vector<std::string> ArgumentCandidates(const std::string& command, size_t argIndex);
 
 private:
-    struct CommandDef;
+    struct CommandDef {
+        const char* name;
+        const char* usage;
+        const char* summary;
+        void (Session::*handler)(const Command&);
+    };
     struct QueuedBox {
         std::string choice; // "ok", "cancel" ... or a button number
         int line = 0;
     };
     // A message box that is open and waits for `box`.
     struct WaitingBox {
-        bool system = false;                           // the platform's box (a dialog) or the host's
-        HWND dialog = nullptr;                         // system box
-        const hostsim::BoxRecord* record = nullptr;    // host box
+        bool system = false;                        // the platform's box (a dialog) or the host's
+        HWND dialog = nullptr;                      // system box
+        const hostsim::BoxRecord* record = nullptr; // host box
         bool answered = false;
-        hostsim::BoxAnswer answer;                     // host box: the answer given
+        hostsim::BoxAnswer answer; // host box: the answer given
     };
 
     static const std::vector<CommandDef>& Commands();
@@ -95,7 +99,6 @@ private:
     // ---- Output ----
     void Print(const std::string& utf8);
     void Error(const std::string& utf8);
-    void Note(const std::string& utf8); // a line for the person, to standard error, not kept
     void ReportNews();
 
     // ---- Modal loops and boxes ----
@@ -169,6 +172,7 @@ private:
     bool m_quit = false;
     int m_exitStatus = kExitOk;
     bool m_hadFault = false;
+    bool m_shutDown = false; // the host has closed everything; only faults are told now
 
     std::vector<QueuedBox> m_boxQueue;
     std::vector<WaitingBox*> m_waitingBoxes;

@@ -106,12 +106,16 @@ CString ReadFundAssessmentUrl(IAddinPort* pPort, IKxUser* pUser) {
 
 namespace {
 
-// One state element with a have-key, as the have rule reads it.
+// One state element with a have-key: what the have rule reads and a fresh status writes.
 struct RiskFlagSet {
     const UserFlagKey& have;
     const UserFlagKey& state;
     const UserFlagKey& completed;
 };
+
+const RiskFlagSet kFundFlags{UF_FUND_HAVE_STATUS, UF_FUND_STATE, UF_FUND_COMPLETED};
+const RiskFlagSet kWealthFlags{UF_WEALTH_HAVE_STATUS, UF_WEALTH_STATE, UF_WEALTH_COMPLETED};
+const RiskFlagSet kStockFlags{UF_STOCK_HAVE_STATUS, UF_STOCK_STATE, UF_STOCK_COMPLETED};
 
 BOOL ReadWithHaveRule(IAddinPort* pPort, const RiskFlagSet& set, RiskFlags* pFlags, IKxUser* pUser) {
     RiskFlags flags{set.have.nDefault, set.state.nDefault, set.completed.nDefault};
@@ -126,49 +130,45 @@ BOOL ReadWithHaveRule(IAddinPort* pPort, const RiskFlagSet& set, RiskFlags* pFla
     return record.IsOpen();
 }
 
+// A fresh server status of one element: the state, the have-key = 1, an extra value of the answer
+// (the fund's customer type; null: none) and, with bClearCompletion, the completion mark = 0, in
+// this order, through one exchange.
+BOOL WriteFreshStatus(IAddinPort* pPort, const RiskFlagSet& set, LONG nState, const UserFlagKey* pExtra,
+                      LONG nExtra, BOOL bClearCompletion, IKxUser* pUser) {
+    CUserFlagRecord record(pPort, set.have.pszKind, FALSE, pUser);
+    if (!record.IsOpen())
+        return FALSE;
+    BOOL bOk = record.WriteInt(set.state.pszKey, nState);
+    bOk = record.WriteInt(set.have.pszKey, 1) && bOk;
+    if (pExtra)
+        bOk = record.WriteInt(pExtra->pszKey, nExtra) && bOk;
+    if (bClearCompletion)
+        bOk = record.WriteInt(set.completed.pszKey, 0) && bOk;
+    return bOk;
+}
+
 } // namespace
 
 BOOL ReadFundRiskFlags(IAddinPort* pPort, RiskFlags* pFlags, IKxUser* pUser) {
-    return ReadWithHaveRule(pPort, {UF_FUND_HAVE_STATUS, UF_FUND_STATE, UF_FUND_COMPLETED}, pFlags, pUser);
+    return ReadWithHaveRule(pPort, kFundFlags, pFlags, pUser);
 }
 
 BOOL ReadWealthRiskFlags(IAddinPort* pPort, RiskFlags* pFlags, IKxUser* pUser) {
-    return ReadWithHaveRule(pPort, {UF_WEALTH_HAVE_STATUS, UF_WEALTH_STATE, UF_WEALTH_COMPLETED}, pFlags,
-                            pUser);
+    return ReadWithHaveRule(pPort, kWealthFlags, pFlags, pUser);
 }
 
 BOOL ReadStockRiskFlags(IAddinPort* pPort, RiskFlags* pFlags, IKxUser* pUser) {
-    return ReadWithHaveRule(pPort, {UF_STOCK_HAVE_STATUS, UF_STOCK_STATE, UF_STOCK_COMPLETED}, pFlags, pUser);
+    return ReadWithHaveRule(pPort, kStockFlags, pFlags, pUser);
 }
 
 BOOL WriteFreshFundStatus(IAddinPort* pPort, LONG nState, LONG nCustomerType, IKxUser* pUser) {
-    CUserFlagRecord record(pPort, UF_KIND_FUND, FALSE, pUser);
-    if (!record.IsOpen())
-        return FALSE;
-    BOOL bOk = record.WriteInt(UF_FUND_STATE.pszKey, nState);
-    bOk = record.WriteInt(UF_FUND_HAVE_STATUS.pszKey, 1) && bOk;
-    bOk = record.WriteInt(UF_FUND_CUSTOMER_TYPE.pszKey, nCustomerType) && bOk;
-    bOk = record.WriteInt(UF_FUND_COMPLETED.pszKey, 0) && bOk;
-    return bOk;
+    return WriteFreshStatus(pPort, kFundFlags, nState, &UF_FUND_CUSTOMER_TYPE, nCustomerType, TRUE, pUser);
 }
 
 BOOL WriteFreshWealthStatus(IAddinPort* pPort, LONG nState, BOOL bClearCompletion, IKxUser* pUser) {
-    CUserFlagRecord record(pPort, UF_KIND_WEALTH, FALSE, pUser);
-    if (!record.IsOpen())
-        return FALSE;
-    BOOL bOk = record.WriteInt(UF_WEALTH_STATE.pszKey, nState);
-    bOk = record.WriteInt(UF_WEALTH_HAVE_STATUS.pszKey, 1) && bOk;
-    if (bClearCompletion)
-        bOk = record.WriteInt(UF_WEALTH_COMPLETED.pszKey, 0) && bOk;
-    return bOk;
+    return WriteFreshStatus(pPort, kWealthFlags, nState, nullptr, 0, bClearCompletion, pUser);
 }
 
 BOOL WriteFreshStockStatus(IAddinPort* pPort, LONG nState, IKxUser* pUser) {
-    CUserFlagRecord record(pPort, UF_KIND_STOCK, FALSE, pUser);
-    if (!record.IsOpen())
-        return FALSE;
-    BOOL bOk = record.WriteInt(UF_STOCK_STATE.pszKey, nState);
-    bOk = record.WriteInt(UF_STOCK_HAVE_STATUS.pszKey, 1) && bOk;
-    bOk = record.WriteInt(UF_STOCK_COMPLETED.pszKey, 0) && bOk;
-    return bOk;
+    return WriteFreshStatus(pPort, kStockFlags, nState, nullptr, 0, TRUE, pUser);
 }

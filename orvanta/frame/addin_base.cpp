@@ -7,6 +7,27 @@
 
 #include <algorithm>
 
+namespace {
+
+// The host's way of reading one of the add-in's lists: a null buffer or a
+// maximum of 0 asks for the number of elements; otherwise the first
+// min(maximum, count) elements are copied and their number answered (that
+// number itself when it is 0 or less).
+template <class TOut, class TElement, class TArg>
+int CopyListOut(const CArray<TElement, TArg>& list, TOut* buffer, int maximum) {
+    const int count = static_cast<int>(list.GetSize());
+    if (!buffer || maximum == 0) {
+        return count;
+    }
+    const int n = std::min(maximum, count);
+    for (int i = 0; i < n; ++i) {
+        buffer[i] = list[i];
+    }
+    return n;
+}
+
+} // namespace
+
 CAddinBase::CAddinBase() {
     InitHostServices(&m_hostServices, nullptr);
 }
@@ -17,18 +38,7 @@ CAddinBase::~CAddinBase() {
 
 int CAddinBase::GetInterfaces(INTERFACE_VERSION* buffer, int maximum) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    const int count = static_cast<int>(m_interfaces.GetSize());
-    if (!buffer || maximum == 0) {
-        return count;
-    }
-    const int n = std::min(maximum, count);
-    if (n <= 0) {
-        return n;
-    }
-    for (int i = 0; i < n; ++i) {
-        buffer[i] = m_interfaces[i];
-    }
-    return n;
+    return CopyListOut(m_interfaces, buffer, maximum);
 }
 
 BOOL CAddinBase::Attach(IAddinPort* port, LPARAM, LPARAM) {
@@ -45,18 +55,7 @@ IAddinPort* CAddinBase::GetPort() {
 
 int CAddinBase::GetEntries(IFeatureEntry** buffer, int maximum) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    const int count = static_cast<int>(m_entries.GetSize());
-    if (!buffer || maximum == 0) {
-        return count;
-    }
-    const int n = std::min(maximum, count);
-    if (n <= 0) {
-        return n;
-    }
-    for (int i = 0; i < n; ++i) {
-        buffer[i] = m_entries[i];
-    }
-    return n;
+    return CopyListOut(m_entries, buffer, maximum);
 }
 
 BOOL CAddinBase::PreTranslateMessage(HWND hwnd, MSG* msg) {

@@ -4,8 +4,8 @@
 // loader walks (config_keys.h) are all expanded from this list, so that no key
 // is read anywhere else by hand.
 //
-// This file has no include guard on purpose: the includer defines the macros
-// below, includes the list and undefines them again.
+// This file has no include guard on purpose: the includer defines the six
+// macros below and includes the list, which undefines them again at its end.
 //
 //   CFG_INT(SECTION, KEY, DEFAULT, RULE, HOOK, FEATURE...)   32-bit int, kept as g_KEY
 //   CFG_BOOL(SECTION, KEY, DEFAULT, RULE, HOOK, FEATURE...)  BOOL, kept as g_KEY
@@ -186,3 +186,10 @@ CFG_LIST(TOTAL, WTGN, nullptr, WTGN_MAX, "WTGN_%02d", 512, nullptr, CFG_HOOK_SER
 
 // ---- FHFSETSNUM: dividend-method sets (only with JJFHFSSD) -------------------------------------
 CFG_LIST(FHFSETSNUM, NUM, &g_FHFSETSCount, FHFSETS_MAX, "NUM_%02d", 512, &g_JJFHFSSD, CFG_HOOK_DIVIDEND_SET)
+
+#undef CFG_INT
+#undef CFG_BOOL
+#undef CFG_TEXT
+#undef CFG_INT_LOCAL
+#undef CFG_TEXT_LOCAL
+#undef CFG_LIST

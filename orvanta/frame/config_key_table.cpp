@@ -47,12 +47,6 @@ const ConfigKeyDef kKeys[] = {
 
 } // namespace
 
-#undef CFG_INT
-#undef CFG_BOOL
-#undef CFG_TEXT
-#undef CFG_INT_LOCAL
-#undef CFG_TEXT_LOCAL
-#undef CFG_LIST
 #undef CFG_ALL
 #undef CFG_IN
 #undef CFG_TEXT_IN

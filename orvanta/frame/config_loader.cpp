@@ -14,6 +14,7 @@
 #include "orvanta/frame/config_settings.h"
 #include "orvanta/frame/host_text_utils.h"
 #include "orvanta/frame/user_sys_settings.h"
+#include "orvanta/support/address_policy.h"
 #include "orvanta/support/host_profile_doc.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/text_utils.h"
@@ -186,6 +187,10 @@ void LoadFromClientProfile(IAddinPort* pPort, IKxClient* pClient, IJobSink* pSin
 void LoadConfiguration(IAddinPort* pPort, IJobSink* pSink, DWORD* pdwReminderStyle) {
     if (!pPort)
         return;
+
+    // Documents are opened only from the terminal's directory (address_policy.h), whether or not
+    // there is a client service to read the rest for.
+    SetAllowedFileRoot(pPort->GetHomeDir());
 
     // 1. The host's query-only mode.
     IKxGUIUtility* pGui = static_cast<IKxGUIUtility*>(pPort->GetModule("KxGUIUtility"));

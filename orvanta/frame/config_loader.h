@@ -12,6 +12,9 @@
 // The settings are not cleared first: a key that is missing gets its default
 // again, the derived tables are overwritten entry by entry. Without a client
 // service nothing is read or set beyond the first two steps.
+//
+// Before anything else the host's home directory becomes the one folder from
+// which documents may be opened (SetAllowedFileRoot, address_policy.h).
 #pragma once
 
 #include "win/types.h"

@@ -11,17 +11,25 @@
 
 #include "win/types.h"
 
+// The lines below declare the settings; config_settings.cpp includes this header with
+// CFG_DEFINE_SETTINGS defined, and the same lines define them there.
+#ifdef CFG_DEFINE_SETTINGS
+#define CFG_SETTING
+#else
+#define CFG_SETTING extern
+#endif
+
 // ---- Read before any key -----------------------------------------------------------------------
 // The host's query-only mode: screens that send orders, account openings or questionnaire answers
 // refuse to send while it is set.
-extern BOOL g_QueryOnlyMode;
+CFG_SETTING BOOL g_QueryOnlyMode;
 // The query-only client mode of the host configuration (Common/CXMode, attribute CXMode).
-extern BOOL g_CXMode;
+CFG_SETTING BOOL g_CXMode;
 // 1 when the trading add-in "Tessaro.dll" is in the terminal's directory.
-extern BOOL g_TradingAddinPresent;
+CFG_SETTING BOOL g_TradingAddinPresent;
 // The firm variant (client profile, LoginInfo, attribute QSID): the number of the securities
 // firm's installation, compared for equality by the screens.
-extern LONG g_FirmVariant;
+CFG_SETTING LONG g_FirmVariant;
 
 // ---- Limits of the derived tables ------------------------------------------------------------
 #define FHFS_MAX 5 // dividend-method names
@@ -36,42 +44,38 @@ extern LONG g_FirmVariant;
 #define WTGN_MAX 999
 
 // ---- One setting per key -------------------------------------------------------------------------
-#define CFG_INT(SECTION, KEY, ...) extern LONG g_##KEY;
-#define CFG_BOOL(SECTION, KEY, ...) extern BOOL g_##KEY;
-#define CFG_TEXT(SECTION, KEY, SIZE, ...) extern char g_##KEY[SIZE];
+#define CFG_INT(SECTION, KEY, ...) CFG_SETTING LONG g_##KEY;
+#define CFG_BOOL(SECTION, KEY, ...) CFG_SETTING BOOL g_##KEY;
+#define CFG_TEXT(SECTION, KEY, SIZE, ...) CFG_SETTING char g_##KEY[SIZE];
 #define CFG_INT_LOCAL(...)
 #define CFG_TEXT_LOCAL(...)
 #define CFG_LIST(...)
 #include "orvanta/frame/config_key_list.h"
-#undef CFG_INT
-#undef CFG_BOOL
-#undef CFG_TEXT
-#undef CFG_INT_LOCAL
-#undef CFG_TEXT_LOCAL
-#undef CFG_LIST
 
 // ---- Derived from the keys -------------------------------------------------------------------------
 // Dividend-method names from FHFS: g_FHFSNUM entries (2 when g_FHFSNUM is 0). g_FHFSNUM itself is
 // the key's value, within 0 to FHFS_MAX.
-extern char g_FHFS[FHFS_MAX][FHFS_ENTRY_SIZE];
+CFG_SETTING char g_FHFS[FHFS_MAX][FHFS_ENTRY_SIZE];
 // Wealth-product company codes from LCGSDM, and the codes left out of the wealth lists from
 // EXCEPTLCGSDM; the counts say how many entries are filled.
-extern char g_LCGSDM[LCGSDM_MAX][LCGSDM_ENTRY_SIZE];
-extern LONG g_LCGSDMCount;
-extern char g_EXCEPTLCGSDM[LCGSDM_MAX][LCGSDM_ENTRY_SIZE];
-extern LONG g_EXCEPTLCGSDMCount;
+CFG_SETTING char g_LCGSDM[LCGSDM_MAX][LCGSDM_ENTRY_SIZE];
+CFG_SETTING LONG g_LCGSDMCount;
+CFG_SETTING char g_EXCEPTLCGSDM[LCGSDM_MAX][LCGSDM_ENTRY_SIZE];
+CFG_SETTING LONG g_EXCEPTLCGSDMCount;
 // Dividend-method sets from FHFSETSNUM (read only while g_JJFHFSSD is set): NUM, within 0 to
 // FHFSETS_MAX, entries.
-extern char g_FHFSETS[FHFSETS_MAX][FHFSETS_ENTRY_SIZE];
-extern LONG g_FHFSETSCount;
+CFG_SETTING char g_FHFSETS[FHFSETS_MAX][FHFSETS_ENTRY_SIZE];
+CFG_SETTING LONG g_FHFSETSCount;
 // 1 when g_SBCFCS is greater than 0: the login-time risk-status request is retried.
-extern BOOL g_SBCFCSEnabled;
+CFG_SETTING BOOL g_SBCFCSEnabled;
 // The end of the reminder's quiet window (g_TSFXTIMESE) in seconds since midnight.
-extern LONG g_TSFXNextTime;
+CFG_SETTING LONG g_TSFXNextTime;
 
 // ---- The user's currency display switches (system profile, SysSet/BZSHOWSET) -------------------------
 // Show the renminbi, US-dollar and Hong Kong-dollar totals of the share query; filled by
 // CUserSysSettings::Load (user_sys_settings.h).
-extern LONG g_showrmb;
-extern LONG g_showmy;
-extern LONG g_showgb;
+CFG_SETTING LONG g_showrmb;
+CFG_SETTING LONG g_showmy;
+CFG_SETTING LONG g_showgb;
+
+#undef CFG_SETTING

@@ -2,9 +2,8 @@
 
 #include "orvanta/frame/feature_classes.h"
 #include "orvanta/frame/layout_helpers.h"
+#include "orvanta/frame/open_address.h"
 #include "orvanta/resources/dialogs_frame.h"
-#include "orvanta/support/address_policy.h"
-#include "orvanta/support/verify.h"
 
 namespace {
 
@@ -113,18 +112,11 @@ void CDlg_BlankView::OnSize(UINT nType, int cx, int cy) {
 }
 
 void CDlg_BlankView::OnJump() {
-    IAddinPort* pPort = GetPort();
-    if (!pPort) {
-        return;
-    }
     CString address;
     address.Format("%s", GetBlankViewJumpAddress());
-    // Only web addresses leave the module.
-    if (ClassifyAddress(address) != ADDRESS_WEB) {
-        DebugTrace("CDlg_BlankView: the jump address is not a web address; not opened\n");
-        return;
-    }
-    pPort->OpenUrl(address);
+    // A page of the host's page server: always shown in the host's view. Anything but a web address
+    // is refused there.
+    OpenAddress(GetContext().services, address, OPENADDR_HOST_VIEW);
 }
 
 void RegisterBlankViewScreen() {

@@ -29,8 +29,10 @@ protected:
 };
 
 // The jump page's address: a setting of the module (a web address of the
-// host's page server), handed to the host unchanged when it is an http or
-// https address. Null or "" leaves the button without a page.
+// host's page server). The button hands it to the host's page view through
+// OpenAddress (open_address.h): only an http or https address is opened, with
+// "@@@@@@@@" replaced by the user ID. Null or "" leaves the button without a
+// page.
 LPCSTR GetBlankViewJumpAddress();
 void SetBlankViewJumpAddress(LPCSTR pszAddress);
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The message boxes of reading an answer: the stop icon.
-constexpr UINT kStopIcon = 0x10;
-
 // Ends the wait a request began and switches the screen's input on again.
 void StopWaiting(IFeature* pFeature) {
     if (pFeature) {
@@ -23,7 +20,7 @@ void StopWaiting(IFeature* pFeature) {
     }
 }
 
-void ShowStopBox(CFeatureDlg* pScreen, LPCSTR pszText, UINT nCaption) {
+void ShowAnswerBox(CFeatureDlg* pScreen, LPCSTR pszText, const ANSWER_TEXTS& texts) {
     if (!pScreen) {
         return;
     }
@@ -31,7 +28,7 @@ void ShowStopBox(CFeatureDlg* pScreen, LPCSTR pszText, UINT nCaption) {
         DebugTrace("answer box without the host's GUI utility: %s\n", pszText ? pszText : "");
         return;
     }
-    pScreen->HostMessageBox(pszText, GetString(nullptr, nCaption), kStopIcon);
+    pScreen->HostMessageBox(pszText, GetString(nullptr, texts.nCaption), texts.nBoxFlags);
 }
 
 } // namespace
@@ -79,10 +76,10 @@ CString FormatAnswerError(IKxJob* pJob, const ANSWER_TEXTS& texts) {
     if (!pszError) {
         pszError = "";
     }
-    if (g_WEAKTIP) {
-        text = pszError;
-    } else if (texts.errorStyle == ANSWER_ERROR_TEXT_FUNC) {
+    if (texts.errorStyle == ANSWER_ERROR_TEXT_FUNC) {
         text.Format("%s(%d)", pszError, pJob->GetFuncNo() & 0xFFFF);
+    } else if (g_WEAKTIP) {
+        text = pszError;
     } else {
         text.Format(GetString(nullptr, texts.nErrorFormat), pJob->HasError(), pJob->GetErrorCode(), pszError);
     }
@@ -90,12 +87,12 @@ CString FormatAnswerError(IKxJob* pJob, const ANSWER_TEXTS& texts) {
 }
 
 void ReportNoJobHandle(CFeatureDlg* pScreen, const ANSWER_TEXTS& texts) {
-    ShowStopBox(pScreen, GetString(nullptr, texts.nNoJobText), texts.nCaption);
+    ShowAnswerBox(pScreen, GetString(nullptr, texts.nNoJobText), texts);
 }
 
 void ReportAnswerError(CFeatureDlg* pScreen, IKxJob* pJob, const ANSWER_TEXTS& texts) {
     CString text = FormatAnswerError(pJob, texts);
-    ShowStopBox(pScreen, text.GetString(), texts.nCaption);
+    ShowAnswerBox(pScreen, text.GetString(), texts);
 }
 
 AnswerResult ReadFeatureAnswer(CFeatureDlg* pScreen, WPARAM wParam, LPARAM lParam, CFeatureAnswer& answer,

@@ -51,27 +51,32 @@ enum AnswerResult {
 
 // How the error box shows a refusal.
 enum AnswerErrorStyle {
-    ANSWER_ERROR_KIND_CODE_TEXT = 0, // the screen's "错误种类:%d 错误代码:%d 错误信息:%s" text
-    ANSWER_ERROR_TEXT_FUNC = 1,      // "%s(%d)": the server's text and the function number
+    // The screen's "错误种类:%d 错误代码:%d 错误信息:%s" text with the error kind, code
+    // and text; with the switch WEAKTIP the server's text alone.
+    ANSWER_ERROR_KIND_CODE_TEXT = 0,
+    // "%s(%d)": the server's text and the function number, whatever WEAKTIP says
+    // (the query screens that show this form do not honour the switch).
+    ANSWER_ERROR_TEXT_FUNC = 1,
 };
 
 // The texts a screen shows while it reads an answer: string-table IDs of its
 // own copies (10122 "未能获得可用的工作句柄", 10123 "信息提示", 10124 the error format
-// are the frame's).
+// are the frame's), and the flags of its boxes (the stop icon as a rule).
 struct ANSWER_TEXTS {
     UINT nNoJobText = 10122;
     UINT nCaption = 10123;
     UINT nErrorFormat = 10124;
     AnswerErrorStyle errorStyle = ANSWER_ERROR_KIND_CODE_TEXT;
+    UINT nBoxFlags = 0x10;
 };
 
 class CFeatureAnswer;
 
 // Reads the answer WM_JOB_ANSWER brought: fetches the answer job
 // (IAddinPort::GetAnswerJob (wParam)) and ends the screen's wait (its input
-// is switched on again). No job: the "no work handle" box (stop icon, owned by
-// the screen). A refusal: the error box (stop icon), with the switch WEAKTIP
-// the server's text alone. The answer keeps the job for the rows.
+// is switched on again). No job: the "no work handle" box (owned by the
+// screen). A refusal: the error box in the screen's style. Both boxes have the
+// texts' caption and flags. The answer keeps the job for the rows.
 AnswerResult ReadFeatureAnswer(CFeatureDlg* pScreen, WPARAM wParam, LPARAM lParam, CFeatureAnswer& answer,
                                const ANSWER_TEXTS& texts = ANSWER_TEXTS());
 

@@ -1,22 +1,18 @@
-// The module's entry points: the one exported function through which the host
-// gets the add-in object, and shut-down when the library is unloaded.
+// The module's entry points: start-up when the library is loaded, shut-down
+// when it is unloaded, and the one exported function through which the host
+// gets the add-in object.
 //
-// Start-up runs when the host first asks for the add-in object rather than
-// from a load-time constructor: load-time constructors of the library run in
-// link order, this file's first, before the static objects of the other files
-// (the string table's sections among them) are initialised.
+// Start-up runs from a load-time constructor, before the static initialisers
+// of the library's other files (this file comes first in the link). What it
+// reaches is therefore built on first use (function-local statics) or is
+// constant data, never an object that waits for its file's initialiser.
 #include "orvanta/frame/orvanta_app.h"
 
-namespace {
+#include "mfc/module_entry.h"
 
-__attribute__((destructor)) void OrvantaUnloadEntry() {
-    OrvantaModuleUnload();
-}
+AFX_MODULE_ENTRY_POINTS(OrvantaModuleLoad, OrvantaModuleUnload)
 
-} // namespace
-
+// The add-in object of the started module; it creates nothing.
 extern "C" __attribute__((visibility("default"))) IAddin* Addin_GetObject() {
-    static const BOOL started = OrvantaModuleLoad();
-    (void)started;
     return TheApp().m_pAddin;
 }

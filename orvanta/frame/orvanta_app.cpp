@@ -15,6 +15,19 @@ namespace {
 // objects may go before the library's unload entry runs.
 bool g_bAppAlive = false;
 
+// The window at the top of the window's chain of parents (of child windows)
+// and owners (of the others).
+HWND TopLevelParentOf(HWND hWnd) {
+    for (;;) {
+        const bool child = (::GetWindowLongA(hWnd, GWL_STYLE) & WS_CHILD) != 0;
+        HWND hUp = child ? ::GetParent(hWnd) : ::GetWindow(hWnd, GW_OWNER);
+        if (!hUp) {
+            return hWnd;
+        }
+        hWnd = hUp;
+    }
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(COrvantaApp, CWinApp)
@@ -89,7 +102,7 @@ BOOL COrvantaApp::PreTranslateMessage(MSG* pMsg) {
     }
 
     if (pMainWnd && hMainWnd) {
-        HWND hTop = pMsg->hwnd ? ::GetAncestor(pMsg->hwnd, GA_ROOT) : nullptr;
+        HWND hTop = ::IsWindow(pMsg->hwnd) ? TopLevelParentOf(pMsg->hwnd) : nullptr;
         if (hTop != hMainWnd) {
             return pMainWnd->PreTranslateMessage(pMsg);
         }

@@ -3,9 +3,9 @@
 // messages of the module's own message loops.
 //
 // The module starts with OrvantaModuleLoad and ends with OrvantaModuleUnload.
-// The shared library starts when the host first asks for the add-in object
-// (every static object of the library exists by then) and ends when it is
-// unloaded; code that links the module statically (tests) calls them itself.
+// The shared library runs them when it is loaded and unloaded
+// (module_entry.cpp); code that links the module statically (tests) calls
+// them itself.
 #pragma once
 
 #include "orvanta/frame/orvanta_addin.h"

@@ -26,6 +26,8 @@ extern const STRINGRESOURCE g_Big5Strings[];
 extern const size_t g_Big5StringCount;
 
 // Every section of the module's own string table, in registration order; *pCount gets their number.
+// Safe at any time, also while the library's static objects are being initialised: the tables
+// are constant data and the list is built on the first call.
 const STRING_SECTION* GetStringSections(size_t* pCount);
 
 // Name of the module's own resource module.

@@ -1,15 +1,13 @@
 // The sections of the module's own string table, one line per subsystem.
 #include "orvanta/resources/string_resources.h"
 
-namespace {
-
-const STRING_SECTION kSections[] = {
-    {"frame", g_FrameStrings, g_FrameStringCount},
-};
-
-} // namespace
-
 const STRING_SECTION* GetStringSections(size_t* pCount) {
+    // Built on the first call rather than by a static initialiser: the counts are
+    // other files' constants, and the resource module may be registered while the
+    // static objects of the library are still being initialised.
+    static const STRING_SECTION kSections[] = {
+        {"frame", g_FrameStrings, g_FrameStringCount},
+    };
     if (pCount)
         *pCount = sizeof(kSections) / sizeof(kSections[0]);
     return kSections;

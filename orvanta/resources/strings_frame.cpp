@@ -76,6 +76,9 @@ const STRINGRESOURCE g_FrameStrings[] = {
     {12010, "集合资产管理业务网上交易须知"},
     {38774, "股票测评"},
     {10066, "开放式基金"},
+    // Title word that the feature gate shows beside the account-opening and assessment
+    // entries in the firm variant that configures one by default.
+    {10067, "温馨提示"},
     // Defaults of configuration lists: investment purposes, dividend methods.
     {10064, "幸福养老,子女教育,购房,购车"},
     {10065, "红利转投,现金分红,利得现金增值再投资,增值现金利得再投资"},

@@ -79,32 +79,15 @@ int PrepareConversion(const char* source, int length, char* dest, int destSize) 
     return static_cast<int>(strnlen(source, static_cast<size_t>(length)));
 }
 
-} // namespace
-
-int GbkToBig5(const char* source, int length, char* dest, int destSize) {
-    const int n = PrepareConversion(source, length, dest, destSize);
-    if (n <= 0) {
-        return 0;
-    }
-    WorkBuffers work(n);
-    if (!work.Ok()) {
-        return -1;
-    }
-    const int mapped = LCMapStringA(kLocaleToTraditional, LCMAP_TRADITIONAL_CHINESE, source, n, work.bytes(),
-                                    work.byteCap());
-    if (mapped < 1) {
-        return -1;
-    }
-    const int units = MultiByteToWideChar(936, 0, work.bytes(), mapped, work.units(), work.unitCap());
-    if (units < 1) {
-        return -1;
-    }
-    const int need = WideCharToMultiByte(950, 0, work.units(), units, nullptr, 0, kDefaultChar, nullptr);
+// The last step of both converters: `produce` (out, room) is a conversion that, like the Win32 calls,
+// answers the size it needs for a room of 0. The whole result goes into dest and is terminated, or, when
+// it would not fit with its terminator or the conversion fails, dest stays "" and the result is -1.
+template <class PRODUCE> int DeliverWhole(PRODUCE produce, char* dest, int destSize) {
+    const int need = produce(nullptr, 0);
     if (need < 1 || need > destSize - 1) {
         return -1;
     }
-    const int written =
-        WideCharToMultiByte(950, 0, work.units(), units, dest, destSize - 1, kDefaultChar, nullptr);
+    const int written = produce(dest, destSize - 1);
     if (written < 1) {
         dest[0] = '\0';
         return -1;
@@ -113,7 +96,10 @@ int GbkToBig5(const char* source, int length, char* dest, int destSize) {
     return written;
 }
 
-int Big5ToGbk(const char* source, int length, char* dest, int destSize) {
+// The frame of both converters: the guards, then `steps` (working buffers, source length) on a text
+// that is not empty.
+template <class STEPS>
+int RunConversion(const char* source, int length, char* dest, int destSize, STEPS steps) {
     const int n = PrepareConversion(source, length, dest, destSize);
     if (n <= 0) {
         return 0;
@@ -122,28 +108,48 @@ int Big5ToGbk(const char* source, int length, char* dest, int destSize) {
     if (!work.Ok()) {
         return -1;
     }
-    const int units = MultiByteToWideChar(950, 0, source, n, work.units(), work.unitCap());
-    if (units < 1) {
-        return -1;
-    }
-    const int gbk =
-        WideCharToMultiByte(936, 0, work.units(), units, work.bytes(), work.byteCap(), kDefaultChar, nullptr);
-    if (gbk < 1) {
-        return -1;
-    }
-    const int need =
-        LCMapStringA(kLocaleToSimplified, LCMAP_SIMPLIFIED_CHINESE, work.bytes(), gbk, nullptr, 0);
-    if (need < 1 || need > destSize - 1) {
-        return -1;
-    }
-    const int written =
-        LCMapStringA(kLocaleToSimplified, LCMAP_SIMPLIFIED_CHINESE, work.bytes(), gbk, dest, destSize - 1);
-    if (written < 1) {
-        dest[0] = '\0';
-        return -1;
-    }
-    dest[written] = '\0';
-    return written;
+    return steps(work, n);
+}
+
+} // namespace
+
+int GbkToBig5(const char* source, int length, char* dest, int destSize) {
+    return RunConversion(source, length, dest, destSize, [&](WorkBuffers& work, int n) {
+        const int mapped = LCMapStringA(kLocaleToTraditional, LCMAP_TRADITIONAL_CHINESE, source, n,
+                                        work.bytes(), work.byteCap());
+        if (mapped < 1) {
+            return -1;
+        }
+        const int units = MultiByteToWideChar(936, 0, work.bytes(), mapped, work.units(), work.unitCap());
+        if (units < 1) {
+            return -1;
+        }
+        return DeliverWhole(
+            [&](char* out, int room) {
+                return WideCharToMultiByte(950, 0, work.units(), units, out, room, kDefaultChar, nullptr);
+            },
+            dest, destSize);
+    });
+}
+
+int Big5ToGbk(const char* source, int length, char* dest, int destSize) {
+    return RunConversion(source, length, dest, destSize, [&](WorkBuffers& work, int n) {
+        const int units = MultiByteToWideChar(950, 0, source, n, work.units(), work.unitCap());
+        if (units < 1) {
+            return -1;
+        }
+        const int gbk = WideCharToMultiByte(936, 0, work.units(), units, work.bytes(), work.byteCap(),
+                                            kDefaultChar, nullptr);
+        if (gbk < 1) {
+            return -1;
+        }
+        return DeliverWhole(
+            [&](char* out, int room) {
+                return LCMapStringA(kLocaleToSimplified, LCMAP_SIMPLIFIED_CHINESE, work.bytes(), gbk, out,
+                                    room);
+            },
+            dest, destSize);
+    });
 }
 
 void ConvertChineseText(char* buffer, int size, UINT codePageA, UINT codePageB, BOOL forward) {

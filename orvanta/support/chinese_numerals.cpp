@@ -1,7 +1,9 @@
 // Amounts and share counts in Chinese capital numerals.
 #include "orvanta/support/chinese_numerals.h"
 
+#include "orvanta/support/chinese_convert.h"
 #include "orvanta/support/string_table.h"
+#include "win/resources.h"
 
 #include <cmath>
 #include <cstdio>
@@ -87,50 +89,72 @@ CString IntegerNumerals(const std::string& integer, LPCSTR units, LPCSTR digits)
     return result;
 }
 
+// The numeral tables of the resource module in use, and a value's integer part in numerals with its
+// two decimal digits: what both helpers begin with.
+struct NumeralText {
+    CString units;
+    CString digits;
+    CString marks;
+    CString text; // the integer part
+    char d1 = '0';
+    char d2 = '0';
+};
+
+// False when the value has no capital-numeral text or the helper is disabled.
+bool BeginNumeralText(double value, BOOL bEnabled, NumeralText& out) {
+    std::string integer;
+    if (!bEnabled || !SplitHundredths(value, integer, out.d1, out.d2))
+        return false;
+    out.units = GetString(nullptr, kPlaceUnits);
+    out.digits = GetString(nullptr, kDigits);
+    out.marks = GetString(nullptr, kMarks);
+    out.text = IntegerNumerals(integer, out.units, out.digits);
+    return true;
+}
+
+// The decimal point "点" in the code page of the resource module in use, so that it matches the
+// numerals around it (a Big5 language module gives Big5 numerals: the point becomes 點 in Big5).
+CString PointMark() {
+    char point[8] = "点";
+    ConvertChineseText(point, sizeof(point), 936, GetResourceModuleCodePage(GetResourceInstance(nullptr)),
+                       TRUE);
+    return CString(point);
+}
+
 } // namespace
 
 CString AmountToChinese(double dAmount, BOOL bEnabled) {
-    std::string integer;
-    char d1 = '0', d2 = '0';
-    if (!bEnabled || !SplitHundredths(dAmount, integer, d1, d2))
+    NumeralText n;
+    if (!BeginNumeralText(dAmount, bEnabled, n))
         return CString();
-    CString units = GetString(nullptr, kPlaceUnits);
-    CString digits = GetString(nullptr, kDigits);
-    CString marks = GetString(nullptr, kMarks);
-
-    CString text = IntegerNumerals(integer, units, digits);
-    text += TableChar(units, 0); // "元", also for an amount below one
-    if (d1 == '0' && d2 == '0') {
-        text += TableChar(marks, 0);
+    CString text = n.text;
+    text += TableChar(n.units, 0); // "元", also for an amount below one
+    if (n.d1 == '0' && n.d2 == '0') {
+        text += TableChar(n.marks, 0);
         return text;
     }
-    text += TableChar(digits, static_cast<size_t>(d1 - '0'));
-    if (d1 != '0')
-        text += TableChar(marks, 1);
-    if (d2 != '0') {
-        text += TableChar(digits, static_cast<size_t>(d2 - '0'));
-        text += TableChar(marks, 2);
+    text += TableChar(n.digits, static_cast<size_t>(n.d1 - '0'));
+    if (n.d1 != '0')
+        text += TableChar(n.marks, 1);
+    if (n.d2 != '0') {
+        text += TableChar(n.digits, static_cast<size_t>(n.d2 - '0'));
+        text += TableChar(n.marks, 2);
     }
     return text;
 }
 
 CString SharesToChinese(double dCount, BOOL bEnabled) {
-    std::string integer;
-    char d1 = '0', d2 = '0';
-    if (!bEnabled || !SplitHundredths(dCount, integer, d1, d2))
+    NumeralText n;
+    if (!BeginNumeralText(dCount, bEnabled, n))
         return CString();
-    CString units = GetString(nullptr, kPlaceUnits);
-    CString digits = GetString(nullptr, kDigits);
-    CString marks = GetString(nullptr, kMarks);
-
-    CString text = IntegerNumerals(integer, units, digits);
-    if (d1 == '0' && d2 == '0') {
-        text += TableChar(marks, 0);
+    CString text = n.text;
+    if (n.d1 == '0' && n.d2 == '0') {
+        text += TableChar(n.marks, 0);
         return text;
     }
-    text += "点";
-    text += TableChar(digits, static_cast<size_t>(d1 - '0'));
-    if (d2 != '0')
-        text += TableChar(digits, static_cast<size_t>(d2 - '0'));
+    text += PointMark();
+    text += TableChar(n.digits, static_cast<size_t>(n.d1 - '0'));
+    if (n.d2 != '0')
+        text += TableChar(n.digits, static_cast<size_t>(n.d2 - '0'));
     return text;
 }

@@ -1,7 +1,9 @@
 // Amounts and share counts written out in Chinese capital numerals, as order confirmations show them.
 //
 // The numerals, place units and the whole/tenths/hundredths marks are the string-table texts 10394,
-// 10395 and 10396 of the resource module in use, read as two-byte characters.
+// 10395 and 10396 of the resource module in use, read as two-byte characters; the decimal point of a
+// share count ("点") is put into that module's code page too, so a Big5 language module gives a
+// text wholly in Big5.
 //
 // Both helpers take values from 0 to 999 999 999 999.99, rounded to hundredths. Any other value (a
 // negative one, 10^12 or more after rounding, NaN or an infinity) has no capital-numeral text: the

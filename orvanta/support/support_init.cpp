@@ -25,6 +25,9 @@ void SupportLibraryInit() {
     if (o.initialized) {
         return;
     }
+    // A lookup before this point has set the lock up on first entry: release that one rather than
+    // lose it under a new one (deleting a section that was never set up does nothing).
+    DeleteCriticalSection(&g_csStringTable);
     InitializeCriticalSection(&g_csStringTable);
     o.nodes = CreateNamedHeap("XMLNODE", 0, 1, 128, sizeof(XMLNODE), 0, TRUE, nullptr);
     o.attribs = CreateNamedHeap("XMLATTRIB", 0, 1, 128, sizeof(XMLATTRIB), 0, TRUE, nullptr);

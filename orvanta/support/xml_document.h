@@ -73,6 +73,8 @@ protected:
     XMLNODE* NewNode(LPCSTR pszName, int nLen, int nType);
     XMLATTRIB* NewAttrib();
     void FreeAttrib(XMLATTRIB* pAttrib);
+    // A new attribute with that name and value, linked after the node's last one.
+    XMLATTRIB* AppendAttrib(XMLNODE* pNode, LPCSTR pszName, LPCSTR pszValue);
     void FreeAllAttribs(XMLNODE* pNode);
     void FreeSubtree(XMLNODE* pNode);
 

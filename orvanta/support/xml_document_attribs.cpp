@@ -75,16 +75,12 @@ XMLATTRIB* CXmlDocument::InsertAttrib(XMLNODE* pNode, XMLATTRIB* pPrev) {
     return pAttrib;
 }
 
-XMLATTRIB* CXmlDocument::AddAttrib(XMLNODE* pNode, LPCSTR pszName) {
-    if (!IsLiveNode(pNode) || !pszName)
-        return NULL;
-    XMLATTRIB* pAttrib = FindAttrib(pNode, pszName);
-    if (pAttrib)
-        return SetStr(pAttrib->value, "", 0) ? pAttrib : NULL;
-    pAttrib = NewAttrib();
+XMLATTRIB* CXmlDocument::AppendAttrib(XMLNODE* pNode, LPCSTR pszName, LPCSTR pszValue) {
+    XMLATTRIB* pAttrib = NewAttrib();
     if (!pAttrib)
         return NULL;
-    if (!SetStr(pAttrib->name, pszName, TextLen(pszName)) || !SetStr(pAttrib->value, "", 0)) {
+    if (!SetStr(pAttrib->name, pszName, TextLen(pszName)) ||
+        !SetStr(pAttrib->value, pszValue, TextLen(pszValue))) {
         FreeAttrib(pAttrib);
         return NULL;
     }
@@ -95,25 +91,22 @@ XMLATTRIB* CXmlDocument::AddAttrib(XMLNODE* pNode, LPCSTR pszName) {
     return pAttrib;
 }
 
+XMLATTRIB* CXmlDocument::AddAttrib(XMLNODE* pNode, LPCSTR pszName) {
+    if (!IsLiveNode(pNode) || !pszName)
+        return NULL;
+    XMLATTRIB* pAttrib = FindAttrib(pNode, pszName);
+    if (pAttrib)
+        return SetStr(pAttrib->value, "", 0) ? pAttrib : NULL;
+    return AppendAttrib(pNode, pszName, "");
+}
+
 BOOL CXmlDocument::SetAttribute(XMLNODE* pNode, LPCSTR pszName, LPCSTR pszValue) {
     if (!IsLiveNode(pNode) || !pszName || !pszValue)
         return FALSE;
     XMLATTRIB* pAttrib = FindAttrib(pNode, pszName);
     if (pAttrib)
         return SetStr(pAttrib->value, pszValue, TextLen(pszValue));
-    pAttrib = NewAttrib();
-    if (!pAttrib)
-        return FALSE;
-    if (!SetStr(pAttrib->name, pszName, TextLen(pszName)) ||
-        !SetStr(pAttrib->value, pszValue, TextLen(pszValue))) {
-        FreeAttrib(pAttrib);
-        return FALSE;
-    }
-    XMLATTRIB** ppLink = &pNode->pFirstAttr;
-    while (*ppLink)
-        ppLink = &(*ppLink)->pNext;
-    *ppLink = pAttrib;
-    return TRUE;
+    return AppendAttrib(pNode, pszName, pszValue) != NULL;
 }
 
 BOOL CXmlDocument::SetAttrib(XMLATTRIB* pAttrib, LPCSTR pszName, LPCSTR pszValue) {

@@ -12,16 +12,8 @@ const char kHostProperty[] = "OleControlHost.Site";
 class ContainerSite final : public IOleClientSite {
 public:
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) {
-            return E_POINTER;
-        }
-        *ppv = nullptr;
-        if (riid == IID_IUnknown || riid == IID_IOleClientSite) {
-            *ppv = static_cast<IOleClientSite*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return E_NOINTERFACE;
+        IOleClientSite* site = this;
+        return QueryInterfaceFrom(site, riid, ppv, {{IID_IUnknown, site}, {IID_IOleClientSite, site}});
     }
     STDMETHODIMP_(ULONG) AddRef() override { return ++m_ref; }
     STDMETHODIMP_(ULONG) Release() override {

@@ -44,3 +44,18 @@ struct IDispatch : IUnknown {
      EXCEPINFO* pExcepInfo, UINT* puArgErr) PURE;
 };
 typedef IDispatch* LPDISPATCH;
+
+// GetTypeInfoCount and GetTypeInfo of an object without type information.
+inline HRESULT NoTypeInfoCount(UINT* pctinfo) {
+    if (!pctinfo) {
+        return E_POINTER;
+    }
+    *pctinfo = 0;
+    return S_OK;
+}
+inline HRESULT NoTypeInfo(ITypeInfo** ppTInfo) {
+    if (ppTInfo) {
+        *ppTInfo = nullptr;
+    }
+    return E_NOTIMPL;
+}

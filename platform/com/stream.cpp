@@ -18,16 +18,10 @@ public:
     HGLOBAL Block() const { return m_block; }
 
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) {
-            return E_POINTER;
-        }
-        *ppv = nullptr;
-        if (riid == IID_IUnknown || riid == IID_ISequentialStream || riid == IID_IStream) {
-            *ppv = static_cast<IStream*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return E_NOINTERFACE;
+        IStream* stream = this;
+        return QueryInterfaceFrom(
+            stream, riid, ppv,
+            {{IID_IUnknown, stream}, {IID_ISequentialStream, stream}, {IID_IStream, stream}});
     }
     STDMETHODIMP_(ULONG) AddRef() override { return ++m_ref; }
     STDMETHODIMP_(ULONG) Release() override {

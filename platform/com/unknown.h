@@ -9,6 +9,8 @@
 #include "com/hresult.h"
 #include "win/types.h"
 
+#include <initializer_list>
+
 #define STDMETHODCALLTYPE
 #define STDAPI extern "C" HRESULT
 #define STDMETHOD(method) virtual HRESULT STDMETHODCALLTYPE method
@@ -39,6 +41,32 @@ HRESULT CoCreateInstance(REFCLSID rclsid, LPUNKNOWN pUnkOuter, DWORD dwClsContex
 // out by TranslateUrl or GetOptionKeyPath). CoTaskMemFree(NULL) does nothing.
 LPVOID CoTaskMemAlloc(SIZE_T cb);
 void CoTaskMemFree(LPVOID pv);
+
+// One interface an object answers for: its identifier and the object's pointer
+// of that interface type.
+struct ComInterface {
+    const IID& iid;
+    void* pointer;
+};
+
+// QueryInterface as the platform's objects answer it: E_POINTER without an
+// out-pointer; otherwise *ppv is the pointer listed for riid, with a reference
+// taken through self, or null and E_NOINTERFACE.
+inline HRESULT QueryInterfaceFrom(IUnknown* self, REFIID riid, void** ppv,
+                                  std::initializer_list<ComInterface> interfaces) {
+    if (!ppv) {
+        return E_POINTER;
+    }
+    *ppv = nullptr;
+    for (const ComInterface& i : interfaces) {
+        if (riid == i.iid) {
+            *ppv = i.pointer;
+            self->AddRef();
+            return S_OK;
+        }
+    }
+    return E_NOINTERFACE;
+}
 
 // Releases *pp when it is set and nulls it.
 template <class T> inline void SafeRelease(T*& p) {

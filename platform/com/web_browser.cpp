@@ -179,16 +179,8 @@ public:
     explicit EventsPoint(CWebBrowserStandIn* owner) : m_owner(owner) {}
 
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
-        if (!ppv) {
-            return E_POINTER;
-        }
-        *ppv = nullptr;
-        if (riid == IID_IUnknown || riid == IID_IConnectionPoint) {
-            *ppv = static_cast<IConnectionPoint*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return E_NOINTERFACE;
+        IConnectionPoint* point = this;
+        return QueryInterfaceFrom(point, riid, ppv, {{IID_IUnknown, point}, {IID_IConnectionPoint, point}});
     }
     STDMETHODIMP_(ULONG) AddRef() override { return m_owner->AddRef(); }
     STDMETHODIMP_(ULONG) Release() override { return m_owner->Release(); }
@@ -281,21 +273,14 @@ const std::vector<BrowserCommand>& CWebBrowserStandIn::Commands() const {
 // --- IUnknown ---
 
 STDMETHODIMP CWebBrowserStandIn::QueryInterface(REFIID riid, void** ppv) {
-    if (!ppv) {
-        return E_POINTER;
-    }
-    *ppv = nullptr;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IWebBrowser2) {
-        *ppv = static_cast<IWebBrowser2*>(this);
-    } else if (riid == IID_IOleObject) {
-        *ppv = static_cast<IOleObject*>(this);
-    } else if (riid == IID_IConnectionPointContainer) {
-        *ppv = static_cast<IConnectionPointContainer*>(this);
-    } else {
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
+    IWebBrowser2* browser = this;
+    return QueryInterfaceFrom(
+        browser, riid, ppv,
+        {{IID_IUnknown, browser},
+         {IID_IDispatch, browser},
+         {IID_IWebBrowser2, browser},
+         {IID_IOleObject, static_cast<IOleObject*>(this)},
+         {IID_IConnectionPointContainer, static_cast<IConnectionPointContainer*>(this)}});
 }
 
 STDMETHODIMP_(ULONG) CWebBrowserStandIn::AddRef() {
@@ -313,18 +298,11 @@ STDMETHODIMP_(ULONG) CWebBrowserStandIn::Release() {
 // --- IDispatch ---
 
 STDMETHODIMP CWebBrowserStandIn::GetTypeInfoCount(UINT* pctinfo) {
-    if (!pctinfo) {
-        return E_POINTER;
-    }
-    *pctinfo = 0;
-    return S_OK;
+    return NoTypeInfoCount(pctinfo);
 }
 
 STDMETHODIMP CWebBrowserStandIn::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) {
-    if (ppTInfo) {
-        *ppTInfo = nullptr;
-    }
-    return E_NOTIMPL;
+    return NoTypeInfo(ppTInfo);
 }
 
 STDMETHODIMP CWebBrowserStandIn::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {

@@ -13,21 +13,14 @@ CHtmlDocumentStandIn::CHtmlDocumentStandIn(std::u16string url, std::shared_ptr<B
     : m_url(std::move(url)), m_log(std::move(log)) {}
 
 STDMETHODIMP CHtmlDocumentStandIn::QueryInterface(REFIID riid, void** ppv) {
-    if (!ppv) {
-        return E_POINTER;
-    }
-    *ppv = nullptr;
-    if (riid == IID_IUnknown || riid == IID_IDispatch) {
-        *ppv = static_cast<IDispatch*>(this);
-    } else if (riid == IID_IPersist || riid == IID_IPersistStreamInit) {
-        *ppv = static_cast<IPersistStreamInit*>(this);
-    } else if (riid == IID_IOleCommandTarget) {
-        *ppv = static_cast<IOleCommandTarget*>(this);
-    } else {
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
+    IDispatch* document = this;
+    IPersistStreamInit* persist = this;
+    return QueryInterfaceFrom(document, riid, ppv,
+                              {{IID_IUnknown, document},
+                               {IID_IDispatch, document},
+                               {IID_IPersist, persist},
+                               {IID_IPersistStreamInit, persist},
+                               {IID_IOleCommandTarget, static_cast<IOleCommandTarget*>(this)}});
 }
 
 STDMETHODIMP_(ULONG) CHtmlDocumentStandIn::Release() {
@@ -39,18 +32,11 @@ STDMETHODIMP_(ULONG) CHtmlDocumentStandIn::Release() {
 }
 
 STDMETHODIMP CHtmlDocumentStandIn::GetTypeInfoCount(UINT* pctinfo) {
-    if (!pctinfo) {
-        return E_POINTER;
-    }
-    *pctinfo = 0;
-    return S_OK;
+    return NoTypeInfoCount(pctinfo);
 }
 
 STDMETHODIMP CHtmlDocumentStandIn::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) {
-    if (ppTInfo) {
-        *ppTInfo = nullptr;
-    }
-    return E_NOTIMPL;
+    return NoTypeInfo(ppTInfo);
 }
 
 STDMETHODIMP CHtmlDocumentStandIn::GetClassID(CLSID* pClassID) {

@@ -84,14 +84,6 @@ bool CTime::GetAsSystemTime(SYSTEMTIME& st) const noexcept {
     if (!Valid()) {
         return false;
     }
-    const timefmt::Fields f = Fields();
-    st = SYSTEMTIME{};
-    st.wYear = static_cast<WORD>(f.year);
-    st.wMonth = static_cast<WORD>(f.month);
-    st.wDay = static_cast<WORD>(f.day);
-    st.wDayOfWeek = static_cast<WORD>(f.dayOfWeek);
-    st.wHour = static_cast<WORD>(f.hour);
-    st.wMinute = static_cast<WORD>(f.minute);
-    st.wSecond = static_cast<WORD>(f.second);
+    st = timefmt::ToSystemTime(Fields());
     return true;
 }

@@ -329,16 +329,17 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
     } while (h && !(::GetWindowLongA(h, GWL_STYLE) & WS_GROUP));
 }
 
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
+namespace {
+
+// The selected item's index of a combo or list box, by its get and set messages.
+void SelectionIndex(CDataExchange* pDX, int nIDC, int& index, UINT getMsg, UINT setMsg) {
     HWND h = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        index = static_cast<int>(::SendMessageA(h, CB_GETCURSEL, 0, 0));
+        index = static_cast<int>(::SendMessageA(h, getMsg, 0, 0));
     } else {
-        ::SendMessageA(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        ::SendMessageA(h, setMsg, static_cast<WPARAM>(index), 0);
     }
 }
-
-namespace {
 
 void ComboString(CDataExchange* pDX, int nIDC, CString& value, UINT findMsg) {
     HWND h = pDX->PrepareCtrl(nIDC);
@@ -371,6 +372,10 @@ void ComboString(CDataExchange* pDX, int nIDC, CString& value, UINT findMsg) {
 
 } // namespace
 
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
+    SelectionIndex(pDX, nIDC, index, CB_GETCURSEL, CB_SETCURSEL);
+}
+
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
     ComboString(pDX, nIDC, value, CB_SELECTSTRING);
 }
@@ -379,12 +384,7 @@ void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
 }
 
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
-    HWND h = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) {
-        index = static_cast<int>(::SendMessageA(h, LB_GETCURSEL, 0, 0));
-    } else {
-        ::SendMessageA(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    }
+    SelectionIndex(pDX, nIDC, index, LB_GETCURSEL, LB_SETCURSEL);
 }
 
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {

@@ -3,8 +3,10 @@
 // String keys compare byte for byte (case matters). Iteration with
 // GetStartPosition/GetNextAssoc visits every entry once, in the order the keys
 // were first added (MFC's order is that of its hash table; callers must not rely
-// on any order). Removing the entry just returned by GetNextAssoc, or any other,
-// keeps the position valid for the entries still to come.
+// on any order). Removing an entry during an iteration, such as the one just
+// returned by GetNextAssoc, keeps the position valid, except for the entry the
+// position names (the next one to be returned): removing that one leaves the
+// position dangling, as in MFC.
 #pragma once
 
 #include "mfc/cobject.h"
@@ -105,29 +107,31 @@ private:
 
 } // namespace orv_detail
 
-class CMapStringToString : public CObject {
+// The interface the three maps share: KEY is the stored key, ARG_KEY what callers pass for it.
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class HASH = std::hash<KEY>>
+class CMapBase : public CObject {
 public:
-    explicit CMapStringToString(INT_PTR nBlockSize = 10) {}
+    explicit CMapBase(INT_PTR nBlockSize = 10) {}
 
     INT_PTR GetCount() const { return m_map.Count(); }
     INT_PTR GetSize() const { return m_map.Count(); }
     BOOL IsEmpty() const { return m_map.Count() == 0; }
 
-    BOOL Lookup(LPCSTR key, CString& rValue) const {
-        const auto* n = m_map.Find(CString(key));
+    BOOL Lookup(ARG_KEY key, VALUE& rValue) const {
+        const auto* n = m_map.Find(KEY(key));
         if (n == nullptr) {
             return FALSE;
         }
         rValue = n->value;
         return TRUE;
     }
-    CString& operator[](LPCSTR key) { return m_map.Get(CString(key)); }
-    void SetAt(LPCSTR key, LPCSTR newValue) { m_map.Get(CString(key)) = newValue; }
-    BOOL RemoveKey(LPCSTR key) { return m_map.Remove(CString(key)) ? TRUE : FALSE; }
+    VALUE& operator[](ARG_KEY key) { return m_map.Get(KEY(key)); }
+    void SetAt(ARG_KEY key, ARG_VALUE newValue) { m_map.Get(KEY(key)) = newValue; }
+    BOOL RemoveKey(ARG_KEY key) { return m_map.Remove(KEY(key)) ? TRUE : FALSE; }
     void RemoveAll() { m_map.Clear(); }
 
     POSITION GetStartPosition() const { return m_map.Start(); }
-    void GetNextAssoc(POSITION& rNextPosition, CString& rKey, CString& rValue) const {
+    void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const {
         if (const auto* n = m_map.Next(rNextPosition)) {
             rKey = n->key;
             rValue = n->value;
@@ -139,80 +143,21 @@ public:
     UINT GetHashTableSize() const { return m_hashSize; }
 
 private:
-    orv_detail::OrderedMap<CString, CString, orv_detail::CStringKeyHash> m_map;
+    orv_detail::OrderedMap<KEY, VALUE, HASH> m_map;
     UINT m_hashSize = 17;
 };
 
-class CMapStringToPtr : public CObject {
+class CMapStringToString : public CMapBase<CString, LPCSTR, CString, LPCSTR, orv_detail::CStringKeyHash> {
 public:
-    explicit CMapStringToPtr(INT_PTR nBlockSize = 10) {}
-
-    INT_PTR GetCount() const { return m_map.Count(); }
-    INT_PTR GetSize() const { return m_map.Count(); }
-    BOOL IsEmpty() const { return m_map.Count() == 0; }
-
-    BOOL Lookup(LPCSTR key, void*& rValue) const {
-        const auto* n = m_map.Find(CString(key));
-        if (n == nullptr) {
-            return FALSE;
-        }
-        rValue = n->value;
-        return TRUE;
-    }
-    void*& operator[](LPCSTR key) { return m_map.Get(CString(key)); }
-    void SetAt(LPCSTR key, void* newValue) { m_map.Get(CString(key)) = newValue; }
-    BOOL RemoveKey(LPCSTR key) { return m_map.Remove(CString(key)) ? TRUE : FALSE; }
-    void RemoveAll() { m_map.Clear(); }
-
-    POSITION GetStartPosition() const { return m_map.Start(); }
-    void GetNextAssoc(POSITION& rNextPosition, CString& rKey, void*& rValue) const {
-        if (const auto* n = m_map.Next(rNextPosition)) {
-            rKey = n->key;
-            rValue = n->value;
-        }
-    }
-
-    void InitHashTable(UINT hashSize, BOOL bAllocNow = TRUE) { m_hashSize = hashSize; }
-    UINT GetHashTableSize() const { return m_hashSize; }
-
-private:
-    orv_detail::OrderedMap<CString, void*, orv_detail::CStringKeyHash> m_map;
-    UINT m_hashSize = 17;
+    explicit CMapStringToString(INT_PTR nBlockSize = 10) : CMapBase(nBlockSize) {}
 };
 
-class CMapWordToPtr : public CObject {
+class CMapStringToPtr : public CMapBase<CString, LPCSTR, void*, void*, orv_detail::CStringKeyHash> {
 public:
-    explicit CMapWordToPtr(INT_PTR nBlockSize = 10) {}
+    explicit CMapStringToPtr(INT_PTR nBlockSize = 10) : CMapBase(nBlockSize) {}
+};
 
-    INT_PTR GetCount() const { return m_map.Count(); }
-    INT_PTR GetSize() const { return m_map.Count(); }
-    BOOL IsEmpty() const { return m_map.Count() == 0; }
-
-    BOOL Lookup(WORD key, void*& rValue) const {
-        const auto* n = m_map.Find(key);
-        if (n == nullptr) {
-            return FALSE;
-        }
-        rValue = n->value;
-        return TRUE;
-    }
-    void*& operator[](WORD key) { return m_map.Get(key); }
-    void SetAt(WORD key, void* newValue) { m_map.Get(key) = newValue; }
-    BOOL RemoveKey(WORD key) { return m_map.Remove(key) ? TRUE : FALSE; }
-    void RemoveAll() { m_map.Clear(); }
-
-    POSITION GetStartPosition() const { return m_map.Start(); }
-    void GetNextAssoc(POSITION& rNextPosition, WORD& rKey, void*& rValue) const {
-        if (const auto* n = m_map.Next(rNextPosition)) {
-            rKey = n->key;
-            rValue = n->value;
-        }
-    }
-
-    void InitHashTable(UINT hashSize, BOOL bAllocNow = TRUE) { m_hashSize = hashSize; }
-    UINT GetHashTableSize() const { return m_hashSize; }
-
-private:
-    orv_detail::OrderedMap<WORD, void*> m_map;
-    UINT m_hashSize = 17;
+class CMapWordToPtr : public CMapBase<WORD, WORD, void*, void*> {
+public:
+    explicit CMapWordToPtr(INT_PTR nBlockSize = 10) : CMapBase(nBlockSize) {}
 };

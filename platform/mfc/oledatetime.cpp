@@ -255,7 +255,7 @@ bool COleDateTime::GetParts(Parts& p) const noexcept {
     p.minute = static_cast<int>(rest / 60 % 60);
     p.second = static_cast<int>(rest % 60);
     p.dayOfWeek = static_cast<int>(((days % 7) + 7 + 6) % 7); // 1899-12-30 was a Saturday
-    p.dayOfYear = static_cast<int>(days - kUnixEpochDays - timefmt::DaysFromCivil(p.year, 1, 1)) + 1;
+    p.dayOfYear = static_cast<int>(days - kUnixEpochDays - timefmt::DaysFromCivil(p.year, 1, 1));
     return true;
 }
 
@@ -264,14 +264,7 @@ bool COleDateTime::GetAsSystemTime(SYSTEMTIME& st) const noexcept {
     if (!GetParts(p)) {
         return false;
     }
-    st = SYSTEMTIME{};
-    st.wYear = static_cast<WORD>(p.year);
-    st.wMonth = static_cast<WORD>(p.month);
-    st.wDay = static_cast<WORD>(p.day);
-    st.wDayOfWeek = static_cast<WORD>(p.dayOfWeek);
-    st.wHour = static_cast<WORD>(p.hour);
-    st.wMinute = static_cast<WORD>(p.minute);
-    st.wSecond = static_cast<WORD>(p.second);
+    st = timefmt::ToSystemTime(p);
     return true;
 }
 
@@ -287,7 +280,7 @@ ORV_OLE_GETTER(GetHour, p.hour)
 ORV_OLE_GETTER(GetMinute, p.minute)
 ORV_OLE_GETTER(GetSecond, p.second)
 ORV_OLE_GETTER(GetDayOfWeek, p.dayOfWeek + 1)
-ORV_OLE_GETTER(GetDayOfYear, p.dayOfYear)
+ORV_OLE_GETTER(GetDayOfYear, p.dayOfYear + 1)
 #undef ORV_OLE_GETTER
 
 BOOL COleDateTime::ParseDateTime(LPCTSTR lpszDate, DWORD dwFlags, LCID) noexcept {
@@ -335,16 +328,7 @@ CString COleDateTime::Format(LPCTSTR pFormat) const {
     if (!GetParts(p)) {
         return CString("Invalid DateTime");
     }
-    timefmt::Fields f;
-    f.year = p.year;
-    f.month = p.month;
-    f.day = p.day;
-    f.hour = p.hour;
-    f.minute = p.minute;
-    f.second = p.second;
-    f.dayOfWeek = p.dayOfWeek;
-    f.dayOfYear = p.dayOfYear - 1;
-    return CString(timefmt::FormatDate(pFormat, f).c_str());
+    return CString(timefmt::FormatDate(pFormat, p).c_str());
 }
 
 CString COleDateTime::Format(DWORD, LCID) const {

@@ -142,8 +142,7 @@ public:
     DateTimeStatus m_status;
 
 private:
-    struct Parts {
-        int year, month, day, hour, minute, second, dayOfWeek, dayOfYear;
-    };
+    // The calendar fields (day of the week and of the year from 0).
+    typedef timefmt::Fields Parts;
     bool GetParts(Parts& p) const noexcept;
 };

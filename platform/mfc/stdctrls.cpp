@@ -9,6 +9,23 @@ IMPLEMENT_DYNAMIC(CEdit, CWnd)
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
+namespace {
+
+// An item's text of a combo or list box by its length and copy messages; an
+// index without an item gives an empty text.
+void ItemText(HWND hwnd, int nIndex, CString& rString, UINT lengthMsg, UINT textMsg) {
+    const int n = static_cast<int>(::SendMessageA(hwnd, lengthMsg, static_cast<WPARAM>(nIndex), 0));
+    if (n < 0) {
+        rString.Empty();
+        return;
+    }
+    std::string buf(static_cast<size_t>(n) + 1, '\0');
+    ::SendMessageA(hwnd, textMsg, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&buf[0]));
+    rString = CString(buf.data(), n);
+}
+
+} // namespace
+
 BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("Static", lpszText, dwStyle, rect, pParentWnd, nID);
 }
@@ -43,14 +60,7 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 }
 
 void CComboBox::GetLBText(int nIndex, CString& rString) const {
-    const int n = GetLBTextLen(nIndex);
-    if (n < 0) {
-        rString.Empty();
-        return;
-    }
-    std::string buf(static_cast<size_t>(n) + 1, '\0');
-    GetLBText(nIndex, &buf[0]);
-    rString = CString(buf.data(), n);
+    ItemText(GetSafeHwnd(), nIndex, rString, CB_GETLBTEXTLEN, CB_GETLBTEXT);
 }
 
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
@@ -58,12 +68,5 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 }
 
 void CListBox::GetText(int nIndex, CString& rString) const {
-    const int n = GetTextLen(nIndex);
-    if (n < 0) {
-        rString.Empty();
-        return;
-    }
-    std::string buf(static_cast<size_t>(n) + 1, '\0');
-    GetText(nIndex, &buf[0]);
-    rString = CString(buf.data(), n);
+    ItemText(GetSafeHwnd(), nIndex, rString, LB_GETTEXTLEN, LB_GETTEXT);
 }

@@ -3,6 +3,18 @@
 #include <cstdio>
 
 namespace timefmt {
+
+SYSTEMTIME ToSystemTime(const Fields& f) {
+    SYSTEMTIME st{};
+    st.wYear = static_cast<WORD>(f.year);
+    st.wMonth = static_cast<WORD>(f.month);
+    st.wDay = static_cast<WORD>(f.day);
+    st.wDayOfWeek = static_cast<WORD>(f.dayOfWeek);
+    st.wHour = static_cast<WORD>(f.hour);
+    st.wMinute = static_cast<WORD>(f.minute);
+    st.wSecond = static_cast<WORD>(f.second);
+    return st;
+}
 namespace {
 
 const char* const kDayShort[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

@@ -3,6 +3,8 @@
 // bytes so that GBK text around the codes ("%Y年%m月%d日") passes through whole.
 #pragma once
 
+#include "win/types.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,6 +23,9 @@ struct Fields {
     int dayOfWeek = 0; // 0 = Sunday .. 6 = Saturday
     int dayOfYear = 0; // 0..365
 };
+
+// The fields as a SYSTEMTIME (no milliseconds).
+SYSTEMTIME ToSystemTime(const Fields& f);
 
 // Formats the fields with strftime's codes: %a %A %b %B %c %d %H %I %j %m %M %p
 // %S %U %w %W %x %X %y %Y %z %Z %%, each optionally with the '#' flag (no leading

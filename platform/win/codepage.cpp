@@ -133,6 +133,30 @@ std::string DefaultCharFor(UINT cp, LPCSTR lpDefaultChar) {
     return std::string(lpDefaultChar, 1);
 }
 
+// Runs one whole conversion into `buf` (`run` (buf, status) returns the length written), growing the
+// buffer when the converter says it is too small. `failed` is the callback's flag for input that may
+// not be substituted. False with a Win32 error code on failure; n is the length on success.
+template <class BUF, class RUN>
+bool ConvertGrowing(BUF& buf, bool& failed, RUN run, int32_t& n, DWORD& error) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        UErrorCode status = U_ZERO_ERROR;
+        failed = false;
+        n = run(buf, &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR ||
+            (U_SUCCESS(status) && n >= static_cast<int32_t>(buf.size()))) {
+            buf.assign(static_cast<size_t>(n) + 1, typename BUF::value_type());
+            continue;
+        }
+        if (failed || U_FAILURE(status)) {
+            error = failed ? ERROR_NO_UNICODE_TRANSLATION : ERROR_INVALID_PARAMETER;
+            return false;
+        }
+        return true;
+    }
+    error = ERROR_INVALID_PARAMETER;
+    return false;
+}
+
 } // namespace
 
 // ---- conversions into std strings, shared with the locale mapping ----------
@@ -153,25 +177,16 @@ bool orv_codepage::Decode(UINT codePage, const char* src, int srcLen, bool stric
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(conv, ToUCallback, &ctx, nullptr, nullptr, &status);
     std::u16string buf(static_cast<size_t>(srcLen) + 1, u'\0');
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        status = U_ZERO_ERROR;
-        ctx.failed = false;
-        int32_t n = ucnv_toUChars(conv, reinterpret_cast<UChar*>(buf.data()),
-                                  static_cast<int32_t>(buf.size()), src, srcLen, &status);
-        if (status == U_BUFFER_OVERFLOW_ERROR ||
-            (U_SUCCESS(status) && n >= static_cast<int32_t>(buf.size()))) {
-            buf.assign(static_cast<size_t>(n) + 1, u'\0');
-            continue;
-        }
-        if (ctx.failed || U_FAILURE(status)) {
-            error = ctx.failed ? ERROR_NO_UNICODE_TRANSLATION : ERROR_INVALID_PARAMETER;
-            return false;
-        }
-        out.assign(buf.data(), static_cast<size_t>(n));
-        return true;
+    int32_t n = 0;
+    auto run = [&](std::u16string& b, UErrorCode* st) {
+        return ucnv_toUChars(conv, reinterpret_cast<UChar*>(b.data()), static_cast<int32_t>(b.size()), src,
+                             srcLen, st);
+    };
+    if (!ConvertGrowing(buf, ctx.failed, run, n, error)) {
+        return false;
     }
-    error = ERROR_INVALID_PARAMETER;
-    return false;
+    out.assign(buf.data(), static_cast<size_t>(n));
+    return true;
 }
 
 bool orv_codepage::Encode(UINT codePage, const char16_t* src, int srcLen, bool strict, bool bestFit,
@@ -193,27 +208,18 @@ bool orv_codepage::Encode(UINT codePage, const char16_t* src, int srcLen, bool s
     ucnv_setFromUCallBack(conv, FromUCallback, &ctx, nullptr, nullptr, &status);
     ucnv_setFallback(conv, bestFit ? 1 : 0);
     std::string buf(static_cast<size_t>(srcLen) * 4 + 8, '\0');
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        status = U_ZERO_ERROR;
-        ctx.failed = false;
+    int32_t n = 0;
+    auto run = [&](std::string& b, UErrorCode* st) {
         ctx.usedDefault = false;
-        int32_t n = ucnv_fromUChars(conv, buf.data(), static_cast<int32_t>(buf.size()),
-                                    reinterpret_cast<const UChar*>(src), srcLen, &status);
-        if (status == U_BUFFER_OVERFLOW_ERROR ||
-            (U_SUCCESS(status) && n >= static_cast<int32_t>(buf.size()))) {
-            buf.assign(static_cast<size_t>(n) + 1, '\0');
-            continue;
-        }
-        if (ctx.failed || U_FAILURE(status)) {
-            error = ctx.failed ? ERROR_NO_UNICODE_TRANSLATION : ERROR_INVALID_PARAMETER;
-            return false;
-        }
-        out.assign(buf.data(), static_cast<size_t>(n));
-        usedDefault = ctx.usedDefault;
-        return true;
+        return ucnv_fromUChars(conv, b.data(), static_cast<int32_t>(b.size()),
+                               reinterpret_cast<const UChar*>(src), srcLen, st);
+    };
+    if (!ConvertGrowing(buf, ctx.failed, run, n, error)) {
+        return false;
     }
-    error = ERROR_INVALID_PARAMETER;
-    return false;
+    out.assign(buf.data(), static_cast<size_t>(n));
+    usedDefault = ctx.usedDefault;
+    return true;
 }
 
 // ---- Win32 calls ----------------------------------------------------------
@@ -238,16 +244,7 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int
         SetLastError(error);
         return 0;
     }
-    int needed = static_cast<int>(wide.size());
-    if (cchWideChar == 0) {
-        return needed;
-    }
-    if (needed > cchWideChar) {
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    std::memcpy(lpWideCharStr, wide.data(), wide.size() * sizeof(WCHAR));
-    return needed;
+    return orv_codepage::Deliver(wide, lpWideCharStr, cchWideChar);
 }
 
 int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
@@ -285,16 +282,7 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
     if (lpUsedDefaultChar != nullptr) {
         *lpUsedDefaultChar = usedDefault ? TRUE : FALSE;
     }
-    int needed = static_cast<int>(narrow.size());
-    if (cbMultiByte == 0) {
-        return needed;
-    }
-    if (needed > cbMultiByte) {
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    std::memcpy(lpMultiByteStr, narrow.data(), narrow.size());
-    return needed;
+    return orv_codepage::Deliver(narrow, lpMultiByteStr, cbMultiByte);
 }
 
 UINT GetACP() {

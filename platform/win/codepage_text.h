@@ -3,8 +3,10 @@
 // for invalid input and unmappable characters are those of win/codepage.h.
 #pragma once
 
+#include "win/errors.h"
 #include "win/types.h"
 
+#include <cstring>
 #include <string>
 
 namespace orv_codepage {
@@ -17,5 +19,20 @@ bool Decode(UINT codePage, const char* src, int srcLen, bool strict, std::u16str
 // the code page's best-fit mappings; defaultChar: null for "?".
 bool Encode(UINT codePage, const char16_t* src, int srcLen, bool strict, bool bestFit, LPCSTR defaultChar,
             std::string& out, bool& usedDefault, DWORD& error);
+
+// Hands a whole result out as the Win32 calls do: its length for a destination size of 0, else the
+// result copied (the length returned), or 0 with ERROR_INSUFFICIENT_BUFFER when it does not fit.
+template <class CHAR> int Deliver(const std::basic_string<CHAR>& result, CHAR* dest, int cchDest) {
+    const int needed = static_cast<int>(result.size());
+    if (cchDest == 0) {
+        return needed;
+    }
+    if (needed > cchDest) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return 0;
+    }
+    std::memcpy(dest, result.data(), result.size() * sizeof(CHAR));
+    return needed;
+}
 
 } // namespace orv_codepage

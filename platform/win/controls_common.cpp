@@ -21,6 +21,53 @@ void NotifyParent(HWND hwnd, UINT code) {
     }
 }
 
+void SetStyleBits(HWND hwnd, DWORD bits, bool on) {
+    const DWORD style = StyleOf(hwnd);
+    SetWindowLongA(hwnd, GWL_STYLE, static_cast<LONG>(on ? (style | bits) : (style & ~bits)));
+}
+
+LRESULT EditDlgCode(HWND hwnd, const MSG* msg) {
+    LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    const DWORD style = StyleOf(hwnd);
+    if (style & ES_MULTILINE) {
+        code |= DLGC_WANTALLKEYS;
+        if (msg && (msg->message == WM_KEYDOWN || msg->message == WM_CHAR)) {
+            const WPARAM k = msg->wParam;
+            if ((k == VK_RETURN && !(style & ES_WANTRETURN)) || k == VK_ESCAPE || k == VK_TAB) {
+                code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+            }
+        }
+    }
+    return code;
+}
+
+void EditFocusMessage(HWND hwnd, UINT msg, int& pendingLead) {
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+        SetFocus(hwnd);
+        break;
+    case WM_SETFOCUS:
+        NotifyParent(hwnd, EN_SETFOCUS);
+        break;
+    case WM_KILLFOCUS:
+        pendingLead = -1;
+        NotifyParent(hwnd, EN_KILLFOCUS);
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT ReportSelection(WPARAM pStart, LPARAM pEnd, size_t start, size_t end) {
+    if (pStart) {
+        *reinterpret_cast<DWORD*>(pStart) = static_cast<DWORD>(start);
+    }
+    if (pEnd) {
+        *reinterpret_cast<DWORD*>(pEnd) = static_cast<DWORD>(end);
+    }
+    return (start > 0xFFFF || end > 0xFFFF) ? -1 : MAKELRESULT(start, end);
+}
+
 LRESULT NotifyParentNm(HWND hwnd, NMHDR* hdr, UINT code) {
     HWND parent = GetParent(hwnd);
     if (!parent) {

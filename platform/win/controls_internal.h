@@ -25,8 +25,41 @@ template <class S> void DetachState(HWND hwnd) {
     SetWindowLongPtrA(hwnd, 0, 0);
 }
 
+// The window procedure of a control class over its state record S: the record
+// is made before WM_NCCREATE reaches Proc and freed at WM_NCDESTROY; Proc
+// answers every other message with the window's record, and a window without
+// one gets the default processing.
+template <class S, LRESULT (*Proc)(HWND, UINT, WPARAM, LPARAM, S*)>
+LRESULT CALLBACK StatefulProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_NCCREATE) {
+        return Proc(hwnd, msg, w, l, AttachState<S>(hwnd));
+    }
+    if (msg == WM_NCDESTROY) {
+        DetachState<S>(hwnd);
+        return DefWindowProcA(hwnd, msg, w, l);
+    }
+    S* s = StateOf<S>(hwnd);
+    return s ? Proc(hwnd, msg, w, l, s) : DefWindowProcA(hwnd, msg, w, l);
+}
+
 // Registers one control class (extra window bytes for the state pointer).
 void RegisterControlClass(const char* name, WNDPROC proc, UINT classStyle = 0);
+
+inline DWORD StyleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
+}
+// Sets or clears style bits (EM_SETREADONLY, EM_SETPASSWORDCHAR ...).
+void SetStyleBits(HWND hwnd, DWORD bits, bool on);
+
+// The edit controls' shared answers: WM_GETDLGCODE (a multi-line control
+// wants every key but Escape, Tab and, without ES_WANTRETURN, Enter), and
+// EM_GETSEL's (start, end) through its two optional out-pointers.
+LRESULT EditDlgCode(HWND hwnd, const MSG* msg);
+// WM_LBUTTONDOWN, WM_SETFOCUS and WM_KILLFOCUS of the edit controls: a click
+// takes the focus; EN_SETFOCUS and EN_KILLFOCUS go to the parent, and a
+// double-byte character half typed when the focus goes is dropped.
+void EditFocusMessage(HWND hwnd, UINT msg, int& pendingLead);
+LRESULT ReportSelection(WPARAM pStart, LPARAM pEnd, size_t start, size_t end);
 
 // WM_COMMAND (control ID, code) to the parent.
 void NotifyParent(HWND hwnd, UINT code);

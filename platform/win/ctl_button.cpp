@@ -92,21 +92,7 @@ void Click(HWND h, ButtonState* s) {
     NotifyParent(h, BN_CLICKED);
 }
 
-LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    ButtonState* s = StateOf<ButtonState>(h);
-    switch (msg) {
-    case WM_NCCREATE:
-        AttachState<ButtonState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    case WM_NCDESTROY:
-        DetachState<ButtonState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    default:
-        break;
-    }
-    if (!s) {
-        return DefWindowProcA(h, msg, w, l);
-    }
+LRESULT ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l, ButtonState* s) {
     switch (msg) {
     case BM_GETCHECK: {
         const DWORD t = TypeOf(h);
@@ -200,7 +186,7 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 } // namespace
 
 void RegisterButtonClass() {
-    RegisterControlClass("Button", ButtonProc);
+    RegisterControlClass("Button", StatefulProc<ButtonState, ButtonProc>);
 }
 
 } // namespace ctl::detail

@@ -31,9 +31,6 @@ struct ComboState {
 
 namespace {
 
-DWORD StyleOf(HWND h) {
-    return static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE));
-}
 bool IsDropList(HWND h) {
     return (StyleOf(h) & 3) == CBS_DROPDOWNLIST;
 }
@@ -142,11 +139,9 @@ void TypeChar(HWND h, ComboState* s, unsigned char c) {
     NotifyParent(h, CBN_EDITCHANGE);
 }
 
-LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    ComboState* s = StateOf<ComboState>(h);
+LRESULT ComboProc(HWND h, UINT msg, WPARAM w, LPARAM l, ComboState* s) {
     switch (msg) {
     case WM_NCCREATE: {
-        s = AttachState<ComboState>(h);
         const CREATESTRUCTA* cs = reinterpret_cast<const CREATESTRUCTA*>(l);
         s->dropHeight = cs->cy;
         DefWindowProcA(h, msg, w, l);
@@ -156,16 +151,6 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         Sync(h, s);
         return TRUE;
     }
-    case WM_NCDESTROY:
-        DetachState<ComboState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    default:
-        break;
-    }
-    if (!s) {
-        return DefWindowProcA(h, msg, w, l);
-    }
-    switch (msg) {
     case WM_CREATE:
         ResizeClosed(h, s);
         return 0;
@@ -426,7 +411,7 @@ LRESULT CALLBACK ComboProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 } // namespace
 
 void RegisterComboBoxClass() {
-    RegisterControlClass("ComboBox", ComboProc);
+    RegisterControlClass("ComboBox", StatefulProc<ComboState, ComboProc>);
 }
 
 } // namespace ctl::detail

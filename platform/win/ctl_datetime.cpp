@@ -26,10 +26,6 @@ struct DateTimeState {
 
 namespace {
 
-DWORD StyleOf(HWND h) {
-    return static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE));
-}
-
 bool ValidTime(const SYSTEMTIME& t) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (t.wYear < 1601 || t.wYear > 9999 || t.wMonth < 1 || t.wMonth > 12 || t.wHour > 23 || t.wMinute > 59 ||
@@ -184,27 +180,15 @@ BOOL UserSet(HWND h, DateTimeState* s, const SYSTEMTIME* t) {
     return TRUE;
 }
 
-LRESULT CALLBACK DateTimeProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    DateTimeState* s = StateOf<DateTimeState>(h);
+LRESULT DateTimeProc(HWND h, UINT msg, WPARAM w, LPARAM l, DateTimeState* s) {
     switch (msg) {
     case WM_NCCREATE: {
-        s = AttachState<DateTimeState>(h);
         GetLocalTime(&s->st);
         s->st.wMilliseconds = 0;
         DefWindowProcA(h, msg, w, l);
         StoreText(h, TextOf(h, s));
         return TRUE;
     }
-    case WM_NCDESTROY:
-        DetachState<DateTimeState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    default:
-        break;
-    }
-    if (!s) {
-        return DefWindowProcA(h, msg, w, l);
-    }
-    switch (msg) {
     case DTM_GETSYSTEMTIME: {
         SYSTEMTIME* out = reinterpret_cast<SYSTEMTIME*>(l);
         if (!out) {
@@ -317,7 +301,7 @@ LRESULT CALLBACK DateTimeProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 } // namespace
 
 void RegisterDateTimeClass() {
-    RegisterControlClass("SysDateTimePick32", DateTimeProc);
+    RegisterControlClass("SysDateTimePick32", StatefulProc<DateTimeState, DateTimeProc>);
 }
 
 } // namespace ctl::detail

@@ -23,10 +23,6 @@ struct EditState {
 
 namespace {
 
-DWORD StyleOf(HWND h) {
-    return static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE));
-}
-
 void Changed(HWND h, EditState* s) {
     StoreText(h, s->text);
     NotifyParent(h, EN_UPDATE);
@@ -129,16 +125,28 @@ std::vector<size_t> LineStarts(const std::string& t) {
     return starts;
 }
 
+// The line that holds byte position pos.
+size_t LineOf(const std::vector<size_t>& starts, size_t pos) {
+    size_t line = 0;
+    while (line + 1 < starts.size() && starts[line + 1] <= pos) {
+        ++line;
+    }
+    return line;
+}
+
+// The position a line message asks about: wParam, or the selection's start for -1.
+size_t PositionArg(const EditState* s, WPARAM w) {
+    return static_cast<int>(w) < 0 ? std::min(s->selStart, s->selEnd) : static_cast<size_t>(w);
+}
+
 size_t LineEnd(const std::string& t, size_t start) {
     const size_t e = t.find("\r\n", start);
     return e == std::string::npos ? t.size() : e;
 }
 
-LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    EditState* s = StateOf<EditState>(h);
+LRESULT EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, EditState* s) {
     switch (msg) {
     case WM_NCCREATE: {
-        s = AttachState<EditState>(h);
         const CREATESTRUCTA* cs = reinterpret_cast<const CREATESTRUCTA*>(l);
         if (cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
             s->text = cs->lpszName;
@@ -150,16 +158,6 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         StoreText(h, s->text);
         return TRUE;
     }
-    case WM_NCDESTROY:
-        DetachState<EditState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    default:
-        break;
-    }
-    if (!s) {
-        return DefWindowProcA(h, msg, w, l);
-    }
-    switch (msg) {
     case WM_SETTEXT:
         s->text = l ? reinterpret_cast<const char*>(l) : "";
         s->selStart = s->selEnd = 0;
@@ -200,45 +198,19 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
             return 0;
         }
     case WM_LBUTTONDOWN:
-        SetFocus(h);
-        return 0;
     case WM_SETFOCUS:
-        NotifyParent(h, EN_SETFOCUS);
-        return 0;
     case WM_KILLFOCUS:
-        s->pendingLead = -1;
-        NotifyParent(h, EN_KILLFOCUS);
+        EditFocusMessage(h, msg, s->pendingLead);
         return 0;
-    case WM_GETDLGCODE: {
-        LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-        const DWORD style = StyleOf(h);
-        if (style & ES_MULTILINE) {
-            code |= DLGC_WANTALLKEYS;
-            const MSG* m = reinterpret_cast<const MSG*>(l);
-            if (m && (m->message == WM_KEYDOWN || m->message == WM_CHAR)) {
-                const WPARAM k = m->wParam;
-                if ((k == VK_RETURN && !(style & ES_WANTRETURN)) || k == VK_ESCAPE || k == VK_TAB) {
-                    code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
-                }
-            }
-        }
-        return code;
-    }
+    case WM_GETDLGCODE:
+        return EditDlgCode(h, reinterpret_cast<const MSG*>(l));
     case WM_CLEAR:
         if (!(StyleOf(h) & ES_READONLY)) {
             ReplaceSel(h, s, std::string(), false);
         }
         return 0;
-    case EM_GETSEL: {
-        const size_t a = std::min(s->selStart, s->selEnd), b = std::max(s->selStart, s->selEnd);
-        if (w) {
-            *reinterpret_cast<DWORD*>(w) = static_cast<DWORD>(a);
-        }
-        if (l) {
-            *reinterpret_cast<DWORD*>(l) = static_cast<DWORD>(b);
-        }
-        return (a > 0xFFFF || b > 0xFFFF) ? -1 : MAKELRESULT(a, b);
-    }
+    case EM_GETSEL:
+        return ReportSelection(w, l, std::min(s->selStart, s->selEnd), std::max(s->selStart, s->selEnd));
     case EM_SETSEL:
         SetSel(s, static_cast<LONG_PTR>(static_cast<int>(w)), static_cast<LONG_PTR>(static_cast<int>(l)));
         return 0;
@@ -256,12 +228,9 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         return 0;
     case EM_GETLIMITTEXT:
         return static_cast<LRESULT>(s->limit);
-    case EM_SETREADONLY: {
-        DWORD style = StyleOf(h);
-        style = w ? (style | ES_READONLY) : (style & ~static_cast<DWORD>(ES_READONLY));
-        SetWindowLongA(h, GWL_STYLE, static_cast<LONG>(style));
+    case EM_SETREADONLY:
+        SetStyleBits(h, ES_READONLY, w != 0);
         return TRUE;
-    }
     case EM_GETMODIFY:
         return s->modified ? TRUE : FALSE;
     case EM_SETMODIFY:
@@ -269,9 +238,7 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         return 0;
     case EM_SETPASSWORDCHAR: {
         s->passwordChar = static_cast<char>(w);
-        DWORD style = StyleOf(h);
-        style = w ? (style | ES_PASSWORD) : (style & ~static_cast<DWORD>(ES_PASSWORD));
-        SetWindowLongA(h, GWL_STYLE, static_cast<LONG>(style));
+        SetStyleBits(h, ES_PASSWORD, w != 0);
         return 0;
     }
     case EM_GETPASSWORDCHAR:
@@ -295,34 +262,15 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         return static_cast<LRESULT>(LineStarts(s->text).size());
     case EM_LINEINDEX: {
         const auto starts = LineStarts(s->text);
-        size_t line = static_cast<int>(w) < 0 ? 0 : static_cast<size_t>(w);
-        if (static_cast<int>(w) < 0) {
-            // The line of the caret.
-            line = 0;
-            while (line + 1 < starts.size() && starts[line + 1] <= s->selEnd) {
-                ++line;
-            }
-        }
+        // -1: the line of the caret.
+        const size_t line = static_cast<int>(w) < 0 ? LineOf(starts, s->selEnd) : static_cast<size_t>(w);
         return line < starts.size() ? static_cast<LRESULT>(starts[line]) : -1;
     }
-    case EM_LINEFROMCHAR: {
-        const auto starts = LineStarts(s->text);
-        const size_t pos =
-            static_cast<int>(w) < 0 ? std::min(s->selStart, s->selEnd) : static_cast<size_t>(w);
-        size_t line = 0;
-        while (line + 1 < starts.size() && starts[line + 1] <= pos) {
-            ++line;
-        }
-        return static_cast<LRESULT>(line);
-    }
+    case EM_LINEFROMCHAR:
+        return static_cast<LRESULT>(LineOf(LineStarts(s->text), PositionArg(s, w)));
     case EM_LINELENGTH: {
         const auto starts = LineStarts(s->text);
-        const size_t pos =
-            static_cast<int>(w) < 0 ? std::min(s->selStart, s->selEnd) : static_cast<size_t>(w);
-        size_t line = 0;
-        while (line + 1 < starts.size() && starts[line + 1] <= pos) {
-            ++line;
-        }
+        const size_t line = LineOf(starts, PositionArg(s, w));
         return static_cast<LRESULT>(LineEnd(s->text, starts[line]) - starts[line]);
     }
     case EM_GETLINE: {
@@ -351,7 +299,7 @@ int EditScrollCaretCount(HWND h) {
 }
 
 void RegisterEditClass() {
-    RegisterControlClass("Edit", EditProc);
+    RegisterControlClass("Edit", StatefulProc<EditState, EditProc>);
 }
 
 } // namespace ctl::detail

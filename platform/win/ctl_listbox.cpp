@@ -18,9 +18,6 @@ struct ListBoxState {
 
 namespace {
 
-DWORD StyleOf(HWND h) {
-    return static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE));
-}
 bool Multi(HWND h) {
     return (StyleOf(h) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
 }
@@ -49,21 +46,7 @@ void UserSelect(HWND h, ListBoxState* s, int index, bool doubleClick) {
     }
 }
 
-LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    ListBoxState* s = StateOf<ListBoxState>(h);
-    switch (msg) {
-    case WM_NCCREATE:
-        AttachState<ListBoxState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    case WM_NCDESTROY:
-        DetachState<ListBoxState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    default:
-        break;
-    }
-    if (!s) {
-        return DefWindowProcA(h, msg, w, l);
-    }
+LRESULT ListBoxProc(HWND h, UINT msg, WPARAM w, LPARAM l, ListBoxState* s) {
     ListModel& m = s->list;
     switch (msg) {
     case ORVM_USERSELECT:
@@ -262,7 +245,7 @@ LRESULT CALLBACK ListBoxProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 } // namespace
 
 void RegisterListBoxClass() {
-    RegisterControlClass("ListBox", ListBoxProc);
+    RegisterControlClass("ListBox", StatefulProc<ListBoxState, ListBoxProc>);
 }
 
 } // namespace ctl::detail

@@ -16,21 +16,7 @@ int Clamp(const ProgressState* s, int v) {
     return v < s->low ? s->low : v > s->high ? s->high : v;
 }
 
-LRESULT CALLBACK ProgressProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    ProgressState* s = StateOf<ProgressState>(h);
-    switch (msg) {
-    case WM_NCCREATE:
-        AttachState<ProgressState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    case WM_NCDESTROY:
-        DetachState<ProgressState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    default:
-        break;
-    }
-    if (!s) {
-        return DefWindowProcA(h, msg, w, l);
-    }
+LRESULT ProgressProc(HWND h, UINT msg, WPARAM w, LPARAM l, ProgressState* s) {
     int old = s->pos;
     switch (msg) {
     case PBM_SETRANGE:
@@ -85,7 +71,7 @@ LRESULT CALLBACK ProgressProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 } // namespace
 
 void RegisterProgressClass() {
-    RegisterControlClass("msctls_progress32", ProgressProc);
+    RegisterControlClass("msctls_progress32", StatefulProc<ProgressState, ProgressProc>);
 }
 
 } // namespace ctl::detail

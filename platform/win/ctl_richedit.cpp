@@ -29,10 +29,6 @@ struct RichEditState {
 
 namespace {
 
-DWORD StyleOf(HWND h) {
-    return static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE));
-}
-
 // Byte offsets of the characters' starts, with the text's length at the end.
 std::vector<size_t> CharStarts(const std::string& t) {
     std::vector<size_t> starts;
@@ -227,11 +223,9 @@ LONG LineOf(const std::vector<LONG>& lines, LONG cp) {
     return line;
 }
 
-LRESULT CALLBACK RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    RichEditState* s = StateOf<RichEditState>(h);
+LRESULT RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l, RichEditState* s) {
     switch (msg) {
     case WM_NCCREATE: {
-        s = AttachState<RichEditState>(h);
         const CREATESTRUCTA* cs = reinterpret_cast<const CREATESTRUCTA*>(l);
         if (cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
             s->text = cs->lpszName;
@@ -240,16 +234,6 @@ LRESULT CALLBACK RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         StoreText(h, s->text);
         return TRUE;
     }
-    case WM_NCDESTROY:
-        DetachState<RichEditState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    default:
-        break;
-    }
-    if (!s) {
-        return DefWindowProcA(h, msg, w, l);
-    }
-    switch (msg) {
     case WM_SETTEXT:
         s->text = l ? reinterpret_cast<const char*>(l) : "";
         s->selMin = s->selMax = 0;
@@ -290,30 +274,12 @@ LRESULT CALLBACK RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
             return 0;
         }
     case WM_LBUTTONDOWN:
-        SetFocus(h);
-        return 0;
     case WM_SETFOCUS:
-        NotifyParent(h, EN_SETFOCUS);
-        return 0;
     case WM_KILLFOCUS:
-        s->pendingLead = -1;
-        NotifyParent(h, EN_KILLFOCUS);
+        EditFocusMessage(h, msg, s->pendingLead);
         return 0;
-    case WM_GETDLGCODE: {
-        LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-        const DWORD style = StyleOf(h);
-        if (style & ES_MULTILINE) {
-            code |= DLGC_WANTALLKEYS;
-            const MSG* m = reinterpret_cast<const MSG*>(l);
-            if (m && (m->message == WM_KEYDOWN || m->message == WM_CHAR)) {
-                const WPARAM k = m->wParam;
-                if ((k == VK_RETURN && !(style & ES_WANTRETURN)) || k == VK_ESCAPE || k == VK_TAB) {
-                    code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
-                }
-            }
-        }
-        return code;
-    }
+    case WM_GETDLGCODE:
+        return EditDlgCode(h, reinterpret_cast<const MSG*>(l));
     case EM_EXGETSEL: {
         CHARRANGE* r = reinterpret_cast<CHARRANGE*>(l);
         if (r) {
@@ -330,13 +296,7 @@ LRESULT CALLBACK RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         return s->selMax;
     }
     case EM_GETSEL:
-        if (w) {
-            *reinterpret_cast<DWORD*>(w) = static_cast<DWORD>(s->selMin);
-        }
-        if (l) {
-            *reinterpret_cast<DWORD*>(l) = static_cast<DWORD>(s->selMax);
-        }
-        return (s->selMin > 0xFFFF || s->selMax > 0xFFFF) ? -1 : MAKELRESULT(s->selMin, s->selMax);
+        return ReportSelection(w, l, static_cast<size_t>(s->selMin), static_cast<size_t>(s->selMax));
     case EM_SETSEL:
         SetSel(s, static_cast<LONG>(static_cast<int>(w)), static_cast<LONG>(static_cast<int>(l)));
         return 0;
@@ -364,12 +324,9 @@ LRESULT CALLBACK RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     case EM_REPLACESEL:
         ReplaceSel(h, s, l ? reinterpret_cast<const char*>(l) : "", true);
         return 0;
-    case EM_SETREADONLY: {
-        DWORD style = StyleOf(h);
-        style = w ? (style | ES_READONLY) : (style & ~static_cast<DWORD>(ES_READONLY));
-        SetWindowLongA(h, GWL_STYLE, static_cast<LONG>(style));
+    case EM_SETREADONLY:
+        SetStyleBits(h, ES_READONLY, w != 0);
         return TRUE;
-    }
     case EM_GETEVENTMASK:
         return static_cast<LRESULT>(s->eventMask);
     case EM_SETEVENTMASK: {
@@ -520,8 +477,8 @@ std::vector<LinkRange> RichEditLinksOf(HWND h) {
 }
 
 void RegisterRichEditClasses() {
-    RegisterControlClass("RichEdit20A", RichEditProc);
-    RegisterControlClass("RICHEDIT", RichEditProc);
+    RegisterControlClass("RichEdit20A", StatefulProc<RichEditState, RichEditProc>);
+    RegisterControlClass("RICHEDIT", StatefulProc<RichEditState, RichEditProc>);
 }
 
 } // namespace ctl::detail

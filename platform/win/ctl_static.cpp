@@ -16,21 +16,7 @@ bool Notifies(HWND h) {
     return (GetWindowLongA(h, GWL_STYLE) & SS_NOTIFY) != 0;
 }
 
-LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    StaticState* s = StateOf<StaticState>(h);
-    switch (msg) {
-    case WM_NCCREATE:
-        AttachState<StaticState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    case WM_NCDESTROY:
-        DetachState<StaticState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    default:
-        break;
-    }
-    if (!s) {
-        return DefWindowProcA(h, msg, w, l);
-    }
+LRESULT StaticProc(HWND h, UINT msg, WPARAM w, LPARAM l, StaticState* s) {
     switch (msg) {
     case WM_LBUTTONUP:
         if (Notifies(h)) {
@@ -74,7 +60,7 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 } // namespace
 
 void RegisterStaticClass() {
-    RegisterControlClass("Static", StaticProc);
+    RegisterControlClass("Static", StatefulProc<StaticState, StaticProc>);
 }
 
 } // namespace ctl::detail

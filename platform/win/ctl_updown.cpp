@@ -27,10 +27,6 @@ namespace {
 const char kBuddyProcProp[] = "orv.updown.buddyproc";
 const char kBuddyOwnerProp[] = "orv.updown.owner";
 
-DWORD StyleOf(HWND h) {
-    return static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE));
-}
-
 int Low(const UpDownState* s) {
     return s->lower < s->upper ? s->lower : s->upper;
 }
@@ -172,21 +168,7 @@ int Clamp(const UpDownState* s, int v) {
     return v < Low(s) ? Low(s) : v > High(s) ? High(s) : v;
 }
 
-LRESULT CALLBACK UpDownProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    UpDownState* s = StateOf<UpDownState>(h);
-    switch (msg) {
-    case WM_NCCREATE:
-        AttachState<UpDownState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    case WM_NCDESTROY:
-        DetachState<UpDownState>(h);
-        return DefWindowProcA(h, msg, w, l);
-    default:
-        break;
-    }
-    if (!s) {
-        return DefWindowProcA(h, msg, w, l);
-    }
+LRESULT UpDownProc(HWND h, UINT msg, WPARAM w, LPARAM l, UpDownState* s) {
     switch (msg) {
     case WM_CREATE:
         if (StyleOf(h) & UDS_AUTOBUDDY) {
@@ -290,7 +272,7 @@ LRESULT CALLBACK UpDownProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 } // namespace
 
 void RegisterUpDownClass() {
-    RegisterControlClass("msctls_updown32", UpDownProc);
+    RegisterControlClass("msctls_updown32", StatefulProc<UpDownState, UpDownProc>);
 }
 
 } // namespace ctl::detail

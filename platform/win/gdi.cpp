@@ -211,8 +211,7 @@ using namespace wm::gdi;
 // ---- Device contexts -----------------------------------------------------------
 
 HDC GetDC(HWND hWnd) {
-    if (hWnd && !wm::detail::FindAny(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    if (hWnd && !wm::detail::FindAnyOrFail(hWnd)) {
         return nullptr;
     }
     return NewDc(hWnd, false);
@@ -561,49 +560,50 @@ HBRUSH GetSysColorBrush(int nIndex) {
 
 // ---- Attributes ---------------------------------------------------------------------
 
-COLORREF SetTextColor(HDC hdc, COLORREF color) {
+namespace {
+// One attribute of a context: set answers the value it replaces, get the
+// current one; both answer `failed` for a handle that is no context.
+template <class T> T SetDcAttribute(HDC hdc, T Dc::*attribute, T value, T failed) {
     Dc* dc = FindDc(hdc);
     if (!dc) {
-        return CLR_INVALID;
+        return failed;
     }
-    const COLORREF old = dc->text;
-    dc->text = color;
+    const T old = dc->*attribute;
+    dc->*attribute = value;
     return old;
+}
+
+template <class T> T GetDcAttribute(HDC hdc, T Dc::*attribute, T failed) {
+    const Dc* dc = FindDc(hdc);
+    return dc ? dc->*attribute : failed;
+}
+} // namespace
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+    return SetDcAttribute(hdc, &Dc::text, color, CLR_INVALID);
 }
 
 COLORREF GetTextColor(HDC hdc) {
-    Dc* dc = FindDc(hdc);
-    return dc ? dc->text : CLR_INVALID;
+    return GetDcAttribute(hdc, &Dc::text, CLR_INVALID);
 }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-    Dc* dc = FindDc(hdc);
-    if (!dc) {
-        return CLR_INVALID;
-    }
-    const COLORREF old = dc->bk;
-    dc->bk = color;
-    return old;
+    return SetDcAttribute(hdc, &Dc::bk, color, CLR_INVALID);
 }
 
 COLORREF GetBkColor(HDC hdc) {
-    Dc* dc = FindDc(hdc);
-    return dc ? dc->bk : CLR_INVALID;
+    return GetDcAttribute(hdc, &Dc::bk, CLR_INVALID);
 }
 
 int SetBkMode(HDC hdc, int mode) {
-    Dc* dc = FindDc(hdc);
-    if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) {
+    if (mode != TRANSPARENT && mode != OPAQUE) {
         return 0;
     }
-    const int old = dc->bkMode;
-    dc->bkMode = mode;
-    return old;
+    return SetDcAttribute(hdc, &Dc::bkMode, mode, 0);
 }
 
 int GetBkMode(HDC hdc) {
-    Dc* dc = FindDc(hdc);
-    return dc ? dc->bkMode : 0;
+    return GetDcAttribute(hdc, &Dc::bkMode, 0);
 }
 
 // ---- Drawing ----------------------------------------------------------------------

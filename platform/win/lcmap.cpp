@@ -102,22 +102,14 @@ template <class CHAR> Source<CHAR> TakeSource(const CHAR* src, int cchSrc) {
     return {std::basic_string<CHAR>(src, static_cast<size_t>(cchSrc)), false};
 }
 
-template <class CHAR> int Deliver(const std::basic_string<CHAR>& result, CHAR* dest, int cchDest) {
-    int needed = static_cast<int>(result.size());
-    if (cchDest == 0) {
-        return needed;
-    }
-    if (needed > cchDest) {
-        SetLastError(ERROR_INSUFFICIENT_BUFFER);
-        return 0;
-    }
-    std::memcpy(dest, result.data(), result.size() * sizeof(CHAR));
-    return needed;
-}
-
-bool ValidArguments(const void* src, int cchSrc, const void* dest, int cchDest) {
+// Checks the arguments and flags of a request, setting the last error when they are wrong.
+bool ValidRequest(const void* src, int cchSrc, const void* dest, int cchDest, DWORD flags) {
     if (src == nullptr || cchSrc == 0 || cchSrc < -1 || cchDest < 0 || (dest == nullptr && cchDest != 0)) {
         SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    if (!ValidFlags(flags)) {
+        SetLastError(ERROR_INVALID_FLAGS);
         return false;
     }
     return true;
@@ -150,11 +142,7 @@ UINT CodePageOfLocale(LCID Locale) {
 }
 
 int LCMapStringW(LCID Locale, DWORD dwMapFlags, LPCWSTR lpSrcStr, int cchSrc, LPWSTR lpDestStr, int cchDest) {
-    if (!ValidArguments(lpSrcStr, cchSrc, lpDestStr, cchDest)) {
-        return 0;
-    }
-    if (!ValidFlags(dwMapFlags)) {
-        SetLastError(ERROR_INVALID_FLAGS);
+    if (!ValidRequest(lpSrcStr, cchSrc, lpDestStr, cchDest, dwMapFlags)) {
         return 0;
     }
     Source<char16_t> src = TakeSource(lpSrcStr, cchSrc);
@@ -164,15 +152,11 @@ int LCMapStringW(LCID Locale, DWORD dwMapFlags, LPCWSTR lpSrcStr, int cchSrc, LP
     if (src.terminated) {
         src.body.push_back(u'\0');
     }
-    return Deliver(src.body, lpDestStr, cchDest);
+    return orv_codepage::Deliver(src.body, lpDestStr, cchDest);
 }
 
 int LCMapStringA(LCID Locale, DWORD dwMapFlags, LPCSTR lpSrcStr, int cchSrc, LPSTR lpDestStr, int cchDest) {
-    if (!ValidArguments(lpSrcStr, cchSrc, lpDestStr, cchDest)) {
-        return 0;
-    }
-    if (!ValidFlags(dwMapFlags)) {
-        SetLastError(ERROR_INVALID_FLAGS);
+    if (!ValidRequest(lpSrcStr, cchSrc, lpDestStr, cchDest, dwMapFlags)) {
         return 0;
     }
     UINT cp = CodePageOfLocale(Locale);
@@ -196,5 +180,5 @@ int LCMapStringA(LCID Locale, DWORD dwMapFlags, LPCSTR lpSrcStr, int cchSrc, LPS
     if (src.terminated) {
         out.push_back('\0');
     }
-    return Deliver(out, lpDestStr, cchDest);
+    return orv_codepage::Deliver(out, lpDestStr, cchDest);
 }

@@ -172,14 +172,7 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void DropQueuedMessagesFor(HWND hwnd) {
-    auto& v = Q().posted;
-    for (auto it = v.begin(); it != v.end();) {
-        if (it->hwnd == hwnd) {
-            it = v.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(Q().posted, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
 }
 
 } // namespace wm::detail
@@ -187,16 +180,14 @@ void DropQueuedMessagesFor(HWND hwnd) {
 using namespace wm::detail;
 
 LRESULT SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    if (!FindAny(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    if (!FindAnyOrFail(hWnd)) {
         return 0;
     }
     return Send(hWnd, Msg, wParam, lParam);
 }
 
 BOOL PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    if (hWnd && !FindAny(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    if (hWnd && !FindAnyOrFail(hWnd)) {
         return FALSE;
     }
     Q().posted.push_back(MakeMsg(hWnd, Msg, wParam, lParam));

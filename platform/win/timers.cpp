@@ -110,14 +110,7 @@ bool IsTimerProc(HWND hwnd, UINT_PTR id, LPARAM proc) {
 }
 
 void KillTimersOf(HWND hwnd) {
-    auto& v = TT().timers;
-    for (auto it = v.begin(); it != v.end();) {
-        if (it->hwnd == hwnd) {
-            it = v.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(TT().timers, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
 }
 
 } // namespace wm::detail
@@ -125,8 +118,7 @@ void KillTimersOf(HWND hwnd) {
 using namespace wm::detail;
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
-    if (hWnd && !Find(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    if (hWnd && !FindOrFail(hWnd)) {
         return 0;
     }
     int64_t elapse = uElapse;

@@ -143,6 +143,25 @@ void CopyOut(const std::string& s, LPSTR buf, int max, int* copied) {
 
 void FreeTree(HWND hwnd);
 
+// The extra bytes of a class or a window, read or written as one value at a
+// byte offset. False (nothing read or written) when the value does not fit.
+template <class T> bool ReadExtraBytes(const std::vector<uint8_t>& bytes, int index, T* value) {
+    if (index < 0 || static_cast<size_t>(index) + sizeof(T) > bytes.size()) {
+        return false;
+    }
+    std::memcpy(value, bytes.data() + index, sizeof(T));
+    return true;
+}
+
+// Stores the value and gives the one it replaces in *old.
+template <class T> bool ExchangeExtraBytes(std::vector<uint8_t>& bytes, int index, T value, T* old) {
+    if (!ReadExtraBytes(bytes, index, old)) {
+        return false;
+    }
+    std::memcpy(bytes.data() + index, &value, sizeof(T));
+    return true;
+}
+
 void EraseWindow(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w) {
@@ -234,6 +253,22 @@ Window* FindAny(HWND hwnd) {
         return &Desktop();
     }
     return Find(hwnd);
+}
+
+Window* FindOrFail(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    }
+    return w;
+}
+
+Window* FindAnyOrFail(HWND hwnd) {
+    Window* w = FindAny(hwnd);
+    if (!w) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    }
+    return w;
 }
 
 bool IsAncestor(HWND ancestor, HWND hwnd) {
@@ -411,14 +446,14 @@ ULONG_PTR GetClassLongPtrA(HWND hWnd, int nIndex) {
         return static_cast<ULONG_PTR>(c.clsExtra);
     case GCW_ATOM:
         return c.atom;
-    default:
-        if (nIndex >= 0 && static_cast<size_t>(nIndex) + sizeof(ULONG_PTR) <= c.classExtra.size()) {
-            ULONG_PTR v = 0;
-            std::memcpy(&v, c.classExtra.data() + nIndex, sizeof v);
+    default: {
+        ULONG_PTR v = 0;
+        if (ReadExtraBytes(c.classExtra, nIndex, &v)) {
             return v;
         }
         SetLastError(ERROR_INVALID_INDEX);
         return 0;
+    }
     }
 }
 
@@ -449,13 +484,14 @@ ULONG_PTR SetClassLongPtrA(HWND hWnd, int nIndex, LONG_PTR v) {
     case GCL_STYLE:
         c.style = static_cast<UINT>(v);
         break;
-    default:
-        if (nIndex >= 0 && static_cast<size_t>(nIndex) + sizeof(ULONG_PTR) <= c.classExtra.size()) {
-            std::memcpy(c.classExtra.data() + nIndex, &v, sizeof v);
+    default: {
+        ULONG_PTR replaced = 0;
+        if (ExchangeExtraBytes(c.classExtra, nIndex, static_cast<ULONG_PTR>(v), &replaced)) {
             break;
         }
         SetLastError(ERROR_INVALID_INDEX);
         return 0;
+    }
     }
     return old;
 }
@@ -480,8 +516,7 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
         }
         parent = p->hwnd;
     } else if (hWndParent && !IsDesktop(hWndParent)) {
-        if (!Find(hWndParent)) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        if (!FindOrFail(hWndParent)) {
             return nullptr;
         }
         owner = GetAncestor(hWndParent, GA_ROOT);
@@ -598,9 +633,8 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
 }
 
 BOOL DestroyWindow(HWND hWnd) {
-    Window* w = Find(hWnd);
+    Window* w = FindOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     if (w->destroying) {
@@ -652,9 +686,8 @@ LRESULT CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wPara
 // ---- Window data ------------------------------------------------------------------
 
 LONG_PTR GetWindowLongPtrA(HWND hWnd, int nIndex) {
-    Window* w = FindAny(hWnd);
+    Window* w = FindAnyOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     switch (nIndex) {
@@ -672,21 +705,20 @@ LONG_PTR GetWindowLongPtrA(HWND hWnd, int nIndex) {
         return reinterpret_cast<LONG_PTR>(w->instance);
     case GWLP_HWNDPARENT:
         return reinterpret_cast<LONG_PTR>((w->style & WS_CHILD) ? w->parent : w->owner);
-    default:
-        if (nIndex >= 0 && static_cast<size_t>(nIndex) + sizeof(LONG_PTR) <= w->extra.size()) {
-            LONG_PTR v = 0;
-            std::memcpy(&v, w->extra.data() + nIndex, sizeof v);
+    default: {
+        LONG_PTR v = 0;
+        if (ReadExtraBytes(w->extra, nIndex, &v)) {
             return v;
         }
         SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
+    }
 }
 
 LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR v) {
-    Window* w = Find(hWnd);
+    Window* w = FindOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     switch (nIndex) {
@@ -731,31 +763,28 @@ LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR v) {
         w->owner = (o && Find(o)) ? GetAncestor(o, GA_ROOT) : nullptr;
         return old;
     }
-    default:
-        if (nIndex >= 0 && static_cast<size_t>(nIndex) + sizeof(LONG_PTR) <= w->extra.size()) {
-            LONG_PTR old = 0;
-            std::memcpy(&old, w->extra.data() + nIndex, sizeof old);
-            std::memcpy(w->extra.data() + nIndex, &v, sizeof v);
+    default: {
+        LONG_PTR old = 0;
+        if (ExchangeExtraBytes(w->extra, nIndex, v, &old)) {
             return old;
         }
         SetLastError(ERROR_INVALID_INDEX);
         return 0;
     }
+    }
 }
 
 LONG GetWindowLongA(HWND hWnd, int nIndex) {
     if (nIndex >= 0) {
-        Window* w = FindAny(hWnd);
+        Window* w = FindAnyOrFail(hWnd);
         if (!w) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return 0;
-        }
-        if (static_cast<size_t>(nIndex) + sizeof(LONG) > w->extra.size()) {
-            SetLastError(ERROR_INVALID_INDEX);
             return 0;
         }
         LONG v = 0;
-        std::memcpy(&v, w->extra.data() + nIndex, sizeof v);
+        if (!ReadExtraBytes(w->extra, nIndex, &v)) {
+            SetLastError(ERROR_INVALID_INDEX);
+            return 0;
+        }
         return v;
     }
     return static_cast<LONG>(GetWindowLongPtrA(hWnd, nIndex));
@@ -763,18 +792,15 @@ LONG GetWindowLongA(HWND hWnd, int nIndex) {
 
 LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
     if (nIndex >= 0) {
-        Window* w = Find(hWnd);
+        Window* w = FindOrFail(hWnd);
         if (!w) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-            return 0;
-        }
-        if (static_cast<size_t>(nIndex) + sizeof(LONG) > w->extra.size()) {
-            SetLastError(ERROR_INVALID_INDEX);
             return 0;
         }
         LONG old = 0;
-        std::memcpy(&old, w->extra.data() + nIndex, sizeof old);
-        std::memcpy(w->extra.data() + nIndex, &dwNewLong, sizeof dwNewLong);
+        if (!ExchangeExtraBytes(w->extra, nIndex, dwNewLong, &old)) {
+            SetLastError(ERROR_INVALID_INDEX);
+            return 0;
+        }
         return old;
     }
     if (nIndex == GWL_STYLE || nIndex == GWL_EXSTYLE) {
@@ -786,8 +812,7 @@ LONG SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
 }
 
 BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString) {
-    if (!Find(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    if (!FindOrFail(hWnd)) {
         return FALSE;
     }
     return Send(hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpString)) ? TRUE : FALSE;
@@ -798,8 +823,7 @@ int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
         return 0;
     }
     lpString[0] = '\0';
-    if (!FindAny(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    if (!FindAnyOrFail(hWnd)) {
         return 0;
     }
     return static_cast<int>(
@@ -807,8 +831,7 @@ int GetWindowTextA(HWND hWnd, LPSTR lpString, int nMaxCount) {
 }
 
 int GetWindowTextLengthA(HWND hWnd) {
-    if (!FindAny(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    if (!FindAnyOrFail(hWnd)) {
         return 0;
     }
     return static_cast<int>(Send(hWnd, WM_GETTEXTLENGTH, 0, 0));
@@ -882,9 +905,8 @@ HWND GetDesktopWindow() {
 }
 
 HWND GetParent(HWND hWnd) {
-    Window* w = Find(hWnd);
+    Window* w = FindOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     if (w->style & WS_CHILD) {
@@ -951,9 +973,8 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
 }
 
 HWND GetWindow(HWND hWnd, UINT uCmd) {
-    Window* w = FindAny(hWnd);
+    Window* w = FindAnyOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     if (uCmd == GW_CHILD) {
@@ -1007,9 +1028,8 @@ BOOL IsChild(HWND hWndParent, HWND hWnd) {
 }
 
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
-    Window* w = FindAny(hDlg);
+    Window* w = FindAnyOrFail(hDlg);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return nullptr;
     }
     for (HWND c : w->children) {
@@ -1023,9 +1043,8 @@ HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
 }
 
 int GetDlgCtrlID(HWND hWnd) {
-    Window* w = Find(hWnd);
+    Window* w = FindOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
     return static_cast<int>(w->id);

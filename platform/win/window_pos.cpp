@@ -312,17 +312,15 @@ int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) 
     POINT from{0, 0};
     POINT to{0, 0};
     if (hWndFrom) {
-        Window* w = FindAny(hWndFrom);
+        Window* w = FindAnyOrFail(hWndFrom);
         if (!w) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return 0;
         }
         from = ClientOriginOnScreen(*w);
     }
     if (hWndTo) {
-        Window* w = FindAny(hWndTo);
+        Window* w = FindAnyOrFail(hWndTo);
         if (!w) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return 0;
         }
         to = ClientOriginOnScreen(*w);
@@ -343,9 +341,8 @@ BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint)
 }
 
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags) {
-    Window* w = Find(hWnd);
+    Window* w = FindOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     cx = cx < 0 ? 0 : cx;
@@ -585,9 +582,8 @@ BOOL SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {
 // ---- State ----------------------------------------------------------------------
 
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {
-    Window* w = Find(hWnd);
+    Window* w = FindOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     const BOOL was = (w->style & WS_VISIBLE) ? TRUE : FALSE;
@@ -651,9 +647,8 @@ BOOL IsWindowVisible(HWND hWnd) {
 }
 
 BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
-    Window* w = Find(hWnd);
+    Window* w = FindOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     const BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
@@ -699,9 +694,8 @@ HWND SetFocus(HWND hWnd) {
         return before;
     }
     if (hWnd) {
-        Window* w = Find(hWnd);
+        Window* w = FindOrFail(hWnd);
         if (!w) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }
         if (CallCbtHooks(HCBT_SETFOCUS, reinterpret_cast<WPARAM>(hWnd), reinterpret_cast<LPARAM>(f.focus)) !=
@@ -744,8 +738,7 @@ HWND SetActiveWindow(HWND hWnd) {
     FocusState& f = F();
     HWND top = nullptr;
     if (hWnd) {
-        if (!Find(hWnd)) {
-            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        if (!FindOrFail(hWnd)) {
             return nullptr;
         }
         top = GetAncestor(hWnd, GA_ROOT);
@@ -862,9 +855,8 @@ BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
         }
         return TRUE;
     }
-    Window* w = Find(hWnd);
+    Window* w = FindOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     MarkInvalid(*w, lpRect, bErase != FALSE);
@@ -882,9 +874,8 @@ BOOL ValidateRect(HWND hWnd, const RECT*) {
 }
 
 BOOL UpdateWindow(HWND hWnd) {
-    Window* w = Find(hWnd);
+    Window* w = FindOrFail(hWnd);
     if (!w) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
     ++w->paint.redraws;

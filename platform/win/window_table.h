@@ -60,6 +60,10 @@ struct Window {
 Window* Find(HWND hwnd);
 // As Find, but the desktop window counts too.
 Window* FindAny(HWND hwnd);
+// As Find and FindAny, and a handle that names no window sets the last error
+// to ERROR_INVALID_WINDOW_HANDLE.
+Window* FindOrFail(HWND hwnd);
+Window* FindAnyOrFail(HWND hwnd);
 Window& Desktop();
 bool IsDesktop(HWND hwnd);
 

@@ -224,6 +224,78 @@ TEST_F(PreTranslate, WithoutPortNothingIsAskedOfTheHost) {
     Module().Attach(&Host(), 0, 0);
 }
 
+TEST_F(PreTranslate, HostWindowsOnTheWayUpAreOfferedToTheHost) {
+    // The target and its parents are the host's: the host's pre-translation takes the message.
+    Settings().preTranslateHostMsg = TRUE;
+    PumpInModule(WM_RBUTTONDOWN);
+    EXPECT_TRUE(m_seen.empty()) << "the host took the message";
+    Settings().preTranslateHostMsg = FALSE;
+    PumpInModule(WM_RBUTTONDOWN);
+    EXPECT_EQ(m_seen, std::vector<UINT>{WM_RBUTTONDOWN});
+}
+
+// A main window of the module's thread that takes every message offered to it.
+class CGreedyMainWnd : public CWnd {
+public:
+    BOOL PreTranslateMessage(MSG*) override {
+        ++offers;
+        return answer;
+    }
+    int offers = 0;
+    BOOL answer = TRUE;
+};
+
+TEST_F(PreTranslate, MessagesOutsideTheMainWindowAreOfferedToItLast) {
+    CGreedyMainWnd mainWnd;
+    {
+        AFX_MANAGE_STATE(Module().GetModuleState());
+        ASSERT_TRUE(
+            mainWnd.CreateEx(0, "FrameTestTarget", "main", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    }
+    HWND inside = CreateWindowExA(0, "FrameTestTarget", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                                  mainWnd.GetSafeHwnd(), nullptr, nullptr, nullptr);
+    std::vector<UINT> insideSeen;
+    SetWindowLongPtrA(inside, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&insideSeen));
+    TheApp().m_pMainWnd = &mainWnd;
+
+    // A host window: nobody on its way up takes it, then the main window does.
+    PumpInModule(WM_RBUTTONDOWN);
+    EXPECT_TRUE(m_seen.empty());
+    EXPECT_EQ(mainWnd.offers, 1);
+
+    // Inside the main window the walk reaches it once and stops there.
+    {
+        AFX_MANAGE_STATE(Module().GetModuleState());
+        PostMessageA(inside, WM_RBUTTONDOWN, 0, 0);
+        while (wm::PumpOnce()) {
+        }
+    }
+    EXPECT_EQ(mainWnd.offers, 2);
+    EXPECT_TRUE(insideSeen.empty());
+
+    // A window the main window owns counts as inside it: the module's walk asks the main window
+    // once and not again at its end; the host's own pre-translation then asks the add-in, which
+    // asks the main window as the owned window's permanent parent.
+    mainWnd.answer = FALSE;
+    HWND owned = CreateWindowExA(0, "FrameTestTarget", "", WS_POPUP, 0, 0, 10, 10, mainWnd.GetSafeHwnd(),
+                                 nullptr, nullptr, nullptr);
+    std::vector<UINT> ownedSeen;
+    SetWindowLongPtrA(owned, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&ownedSeen));
+    {
+        AFX_MANAGE_STATE(Module().GetModuleState());
+        PostMessageA(owned, WM_RBUTTONDOWN, 0, 0);
+        while (wm::PumpOnce()) {
+        }
+    }
+    EXPECT_EQ(mainWnd.offers, 4);
+    EXPECT_EQ(ownedSeen, std::vector<UINT>{WM_RBUTTONDOWN});
+    DestroyWindow(owned);
+
+    TheApp().m_pMainWnd = nullptr;
+    AFX_MANAGE_STATE(Module().GetModuleState());
+    mainWnd.DestroyWindow();
+}
+
 TEST_F(PreTranslate, AddinAnswersZeroForHostWindowsAndAsksItsOwnScreens) {
     MSG msg{};
     msg.hwnd = Host().ViewWindow();

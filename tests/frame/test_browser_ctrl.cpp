@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -198,6 +199,81 @@ TEST_F(BrowserCtrlTest, OwnSiteAndHandlerReplaceTheContainersSite) {
     IOleContainer* container = reinterpret_cast<IOleContainer*>(1);
     EXPECT_EQ(E_NOINTERFACE, site->GetContainer(&container));
     EXPECT_EQ(nullptr, container);
+}
+
+// The UI handler a container's site may have: the browser's own handler hands
+// its calls on to it.
+class ContainerUIHandler : public IDocHostUIHandler {
+public:
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override {
+        return QueryInterfaceFrom(this, riid, ppv, {{IID_IUnknown, this}, {IID_IDocHostUIHandler, this}});
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
+    STDMETHODIMP_(ULONG) Release() override { return --refs; }
+    STDMETHODIMP ShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) override {
+        return Note("menu", E_ACCESSDENIED);
+    }
+    STDMETHODIMP GetHostInfo(DOCHOSTUIINFO*) override { return Note("info", S_OK); }
+    STDMETHODIMP ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*, IOleInPlaceFrame*,
+                        IOleInPlaceUIWindow*) override {
+        return Note("showui", S_OK);
+    }
+    STDMETHODIMP HideUI() override { return Note("hideui", S_OK); }
+    STDMETHODIMP UpdateUI() override { return Note("updateui", S_OK); }
+    STDMETHODIMP EnableModeless(BOOL) override { return Note("modeless", S_OK); }
+    STDMETHODIMP OnDocWindowActivate(BOOL) override { return Note("docactivate", S_OK); }
+    STDMETHODIMP OnFrameWindowActivate(BOOL) override { return Note("frameactivate", S_OK); }
+    STDMETHODIMP ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override { return Note("border", S_OK); }
+    STDMETHODIMP TranslateAccelerator(LPMSG, const GUID*, DWORD) override { return Note("accel", S_FALSE); }
+    STDMETHODIMP GetOptionKeyPath(LPOLESTR*, DWORD) override { return Note("keypath", S_FALSE); }
+    STDMETHODIMP GetDropTarget(IDropTarget*, IDropTarget**) override { return Note("drop", dropResult); }
+    STDMETHODIMP GetExternal(IDispatch**) override { return Note("external", S_OK); }
+    STDMETHODIMP TranslateUrl(DWORD, LPWSTR, LPWSTR*) override { return Note("url", S_OK); }
+    STDMETHODIMP FilterDataObject(IDataObject*, IDataObject**) override { return Note("filter", S_OK); }
+
+    HRESULT Note(const char* call, HRESULT result) {
+        calls.push_back(call);
+        return result;
+    }
+    ULONG refs = 0;
+    HRESULT dropResult = S_FALSE;
+    std::vector<std::string> calls;
+};
+
+TEST_F(BrowserCtrlTest, AContainersUIHandlerGetsTheCallsHandedOn) {
+    CreateBrowser();
+    ContainerUIHandler container;
+    container.AddRef(); // the reference the browser keeps, as Create takes it
+    browser->m_pDefaultUIHandler = &container;
+    IDocHostUIHandler& handler = browser->m_xDocHostUIHandler;
+    POINT pt{5, 5};
+
+    // Mode 1 suppresses the menu without asking; mode 0 answers what the container says.
+    EXPECT_EQ(S_OK, handler.ShowContextMenu(0, &pt, nullptr, nullptr));
+    EXPECT_TRUE(container.calls.empty());
+    browser->m_nContextMenuMode = 0;
+    EXPECT_EQ(E_ACCESSDENIED, handler.ShowContextMenu(0, &pt, nullptr, nullptr));
+
+    // A drop target the container declines (S_FALSE) becomes a failure.
+    IDropTarget* drop = nullptr;
+    EXPECT_EQ(E_FAIL, handler.GetDropTarget(nullptr, &drop));
+    container.dropResult = S_OK;
+    EXPECT_EQ(S_OK, handler.GetDropTarget(nullptr, &drop));
+
+    DOCHOSTUIINFO info{};
+    EXPECT_EQ(S_OK, handler.GetHostInfo(&info));
+    EXPECT_EQ(S_OK, handler.ShowUI(0, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(S_OK, handler.HideUI());
+    EXPECT_EQ(S_FALSE, handler.TranslateAccelerator(nullptr, nullptr, 0));
+    LPWSTR url = nullptr;
+    EXPECT_EQ(S_OK, handler.TranslateUrl(0, nullptr, &url));
+    EXPECT_EQ(container.calls,
+              (std::vector<std::string>{"menu", "drop", "drop", "info", "showui", "hideui", "accel", "url"}));
+
+    // The window gives its reference back when it goes.
+    browser->DestroyWindow();
+    EXPECT_EQ(nullptr, browser->m_pDefaultUIHandler);
+    EXPECT_EQ(0u, container.refs);
 }
 
 TEST_F(BrowserCtrlTest, WithoutOwnSiteTheContainersSiteStays) {

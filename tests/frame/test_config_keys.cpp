@@ -184,7 +184,7 @@ TEST_F(ConfigKeys, FirmVariantRules) {
     }
     const ConfigKeyDef* title = FindConfigKey("WTCONTROL", "TitleWord");
     ASSERT_NE(nullptr, title);
-    EXPECT_EQ(CString(GetString(nullptr, 10067)), ConfigKeyDefaultText(*title, 29));
+    EXPECT_EQ(CString("温馨提示"), ConfigKeyDefaultText(*title, 29));
     EXPECT_EQ(CString(""), ConfigKeyDefaultText(*title, 28));
 }
 

@@ -122,6 +122,22 @@ TEST_F(Entries, AccountChangeRefreshesTheStoredClient) {
     EXPECT_EQ(screen->GetCurrentClient(), static_cast<IKxClient*>(Host().CurrentClient()));
 }
 
+TEST_F(Entries, WithoutSkinTheScreenPaintsAsAPlainDialog) {
+    Settings().missingModules.insert("KxSkinUtility");
+    IFeature* feature = Open("fund.WT_JJSG");
+    ASSERT_NE(feature, nullptr);
+    ASSERT_EQ(Screen(feature)->GetSkinUtility(), nullptr);
+    HWND hwnd = feature->GetHwnd();
+    HWND edit = GetDlgItem(hwnd, kEditId);
+    HDC hdc = GetDC(hwnd);
+    Host().Skin().SetEraseResult(TRUE);
+    SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
+    SendMessageA(hwnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(edit));
+    ReleaseDC(hwnd, hdc);
+    EXPECT_EQ(Host().Skin().EraseCalls(), 0);
+    EXPECT_EQ(Host().Skin().CtlColorCalls(), 0);
+}
+
 // ---- Failures of Create ----------------------------------------------------------------------------
 
 TEST_F(Entries, NullOutIsRefusedBeforeAnythingIsMade) {
@@ -212,6 +228,25 @@ TEST_F(Entries, HostHooksAndSkinSeeMessagesFirst) {
     EXPECT_EQ(SendMessageA(hwnd, WM_ERASEBKGND, 0, 0), 1);
     EXPECT_EQ(Host().Skin().EraseCalls(), erases + 1);
     EXPECT_EQ(Host().Skin().LastEraseWindow(), hwnd);
+
+    // Control colours: the skin's brush when it has one, else the dialog's own colours.
+    HWND edit = GetDlgItem(hwnd, kEditId);
+    HDC hdc = GetDC(edit);
+    const HBRUSH skinBrush = CreateSolidBrush(RGB(1, 2, 3));
+    Host().Skin().SetCtlColorBrush(skinBrush);
+    EXPECT_EQ(
+        SendMessageA(hwnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(edit)),
+        reinterpret_cast<LRESULT>(skinBrush));
+    EXPECT_EQ(Host().Skin().LastCtlColorWindow(), edit);
+    EXPECT_EQ(Host().Skin().LastCtlColorType(), static_cast<UINT>(CTLCOLOR_EDIT));
+    Host().Skin().SetCtlColorBrush(nullptr);
+    const int colourCalls = Host().Skin().CtlColorCalls();
+    EXPECT_NE(
+        SendMessageA(hwnd, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(edit)),
+        reinterpret_cast<LRESULT>(skinBrush));
+    EXPECT_EQ(Host().Skin().CtlColorCalls(), colourCalls + 1);
+    ReleaseDC(edit, hdc);
+    DeleteObject(skinBrush);
 
     // The host's hook takes the message before the screen's own map.
     Settings().hookWindowProc = TRUE;

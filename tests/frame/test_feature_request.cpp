@@ -3,6 +3,9 @@
 
 #include "orvanta/frame/config_settings.h"
 
+#include "hostsim/client.h"
+#include "hostsim/user.h"
+
 #include "host/messages.h"
 #include "win/debug_output.h"
 
@@ -65,6 +68,7 @@ struct RefusalCase {
     BOOL weakTip;
     AnswerErrorStyle style;
     const char* box;
+    UINT flags; // the screen's box flags
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) {
@@ -77,6 +81,7 @@ TEST_P(Refusals, ShowTheErrorBoxAndEndTheWait) {
     const RefusalCase& c = GetParam();
     g_WEAKTIP = c.weakTip;
     m_screen->answerTexts.errorStyle = c.style;
+    m_screen->answerTexts.nBoxFlags = c.flags;
     Server().On(2126, hostsim::ErrorReply(3, -12, "资金不足"));
     hostsim::BoxExpectation box;
     box.text = c.box;
@@ -88,7 +93,7 @@ TEST_P(Refusals, ShowTheErrorBoxAndEndTheWait) {
     g_WEAKTIP = FALSE;
     EXPECT_EQ(m_screen->lastAnswer, ANSWER_REFUSED);
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].flags, 0x10u);
+    EXPECT_EQ(Boxes()[0].flags, c.flags);
     EXPECT_EQ(Boxes()[0].owner, m_feature->GetHwnd());
     EXPECT_FALSE(Host().IsBusy());
     EXPECT_TRUE(IsEnabled(kTradeButtonId));
@@ -96,12 +101,13 @@ TEST_P(Refusals, ShowTheErrorBoxAndEndTheWait) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothForms, Refusals,
-    ::testing::Values(RefusalCase{"KindCodeText", FALSE, ANSWER_ERROR_KIND_CODE_TEXT,
-                                  "错误种类:3 错误代码:-12 错误信息:资金不足"},
-                      RefusalCase{"WeakTip", TRUE, ANSWER_ERROR_KIND_CODE_TEXT, "资金不足"},
-                      RefusalCase{"TextAndFunction", FALSE, ANSWER_ERROR_TEXT_FUNC, "资金不足(2126)"},
-                      RefusalCase{"WeakTipWinsOverTextAndFunction", TRUE, ANSWER_ERROR_TEXT_FUNC,
-                                  "资金不足"}),
+    ::testing::Values(
+        RefusalCase{"KindCodeText", FALSE, ANSWER_ERROR_KIND_CODE_TEXT,
+                    "错误种类:3 错误代码:-12 错误信息:资金不足", 0x10},
+        RefusalCase{"WeakTip", TRUE, ANSWER_ERROR_KIND_CODE_TEXT, "资金不足", 0x10},
+        RefusalCase{"WeakTipInAWarningBox", TRUE, ANSWER_ERROR_KIND_CODE_TEXT, "资金不足", 0x30},
+        RefusalCase{"TextAndFunction", FALSE, ANSWER_ERROR_TEXT_FUNC, "资金不足(2126)", 0x10},
+        RefusalCase{"TextAndFunctionIgnoresWeakTip", TRUE, ANSWER_ERROR_TEXT_FUNC, "资金不足(2126)", 0x10}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FeatureRequest, AnswerWithoutJobShowsTheNoHandleBox) {
@@ -172,6 +178,36 @@ TEST_F(FeatureRequest, HandlerReadsRowsOfItsOwn) {
     EXPECT_EQ(wide, CString("0123")) << "cut to the buffer";
     EXPECT_EQ(GetAnswerField(nullptr, 418), CString(""));
     EXPECT_EQ(ForEachAnswerRow(nullptr, nullptr), 0);
+}
+
+TEST_F(FeatureRequest, HoldersReleaseTheReferenceTheyWereGivenAndNoOther) {
+    hostsim::SimClient* client = Host().CurrentClient();
+    hostsim::SimUser* user = Host().CurrentUser();
+    ASSERT_NE(client, nullptr);
+    ASSERT_NE(user, nullptr);
+    const int clientRefs = client->ModuleRefs();
+    const int userRefs = user->ModuleRefs();
+    {
+        CKxClientPtr held(Host().GetClient());
+        CKxUserPtr heldUser(Host().GetCurrentUser());
+        CKxClientPtr empty;
+        EXPECT_TRUE(held.IsValid());
+        EXPECT_FALSE(empty.IsValid());
+        EXPECT_EQ(client->ModuleRefs(), clientRefs + 1) << "taken over, not added to";
+        EXPECT_EQ(user->ModuleRefs(), userRefs + 1);
+
+        CKxJobPtr job(held->CreateJob(0, 0));
+        ASSERT_TRUE(job.IsValid());
+        IKxJob* raw = job.Detach();
+        EXPECT_FALSE(job.IsValid());
+        job.Reset(raw); // given back: released once, when the holder goes
+
+        // Reset lets go of the old reference before it holds the new one.
+        held.Reset(Host().GetClient());
+        EXPECT_EQ(client->ModuleRefs(), clientRefs + 1);
+    }
+    EXPECT_EQ(client->ModuleRefs(), clientRefs);
+    EXPECT_EQ(user->ModuleRefs(), userRefs);
 }
 
 } // namespace

@@ -95,6 +95,27 @@ TEST_F(HostModal, RunsModalWithTheSharedHandlers) {
     EXPECT_GT(Host().Gui().EditFocusNotices(), notices) << "the edit got the focus when the dialog opened";
 }
 
+TEST_F(HostModal, ClicksPumpedByTheModalLoopAreEatenWhileTheHostIsBusy) {
+    CTestModalDlg dlg;
+    dlg.InitContextFromAddin(&Module());
+    Host().SetBusy(TRUE);
+    const int notices = Records().userInputNotices;
+    // A click on the cancel button while the host is busy: the loop eats it.
+    Dialogs().On(kModalDialogId).Do([](HWND hDlg) {
+        HWND button = GetDlgItem(hDlg, kCancelButtonId);
+        PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    });
+    Dialogs().On(kModalDialogId).Do([this](HWND) { Host().SetBusy(FALSE); }).Click(kCancelButtonId);
+    {
+        AFX_MANAGE_STATE(Module().GetModuleState());
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    }
+    EXPECT_EQ(dlg.cancelCalls, 1) << "only the click after the busy time closed the dialog";
+    // Both button-downs were reported as input, the eaten one too.
+    EXPECT_EQ(Records().userInputNotices, notices + 2);
+}
+
 TEST_F(HostModal, HostHookTakesMessagesFirst) {
     CTestModalDlg dlg;
     dlg.InitContextFromAddin(&Module());

@@ -5,6 +5,9 @@
 #include "orvanta/resources/string_resources.h"
 
 #include "win/debug_output.h"
+#include "win/resources.h"
+
+#include <dlfcn.h>
 
 #include <cstring>
 #include <regex>
@@ -12,6 +15,48 @@
 #include <vector>
 
 namespace {
+
+// The string-table entries of every section, as a static initialiser of this
+// file sees them: this file's initialisers run before those of the module's
+// files linked after it.
+size_t CountSectionEntries() {
+    size_t count = 0;
+    const STRING_SECTION* sections = GetStringSections(&count);
+    size_t entries = 0;
+    for (size_t i = 0; i < count; ++i) {
+        entries += sections[i].pEntries ? sections[i].nCount : 0;
+    }
+    return entries;
+}
+const size_t g_sectionEntriesAtStaticInit = CountSectionEntries();
+
+TEST(ModuleStart, StringSectionsAreCompleteWhateverTheInitialisationOrder) {
+    EXPECT_EQ(g_sectionEntriesAtStaticInit, g_FrameStringCount);
+    EXPECT_EQ(CountSectionEntries(), g_FrameStringCount);
+}
+
+TEST(ModuleStart, LoadingTheLibraryStartsTheModuleWithItsWholeStringTable) {
+    if (FindResourceModule(ORVANTA_RESOURCE_MODULE)) {
+        GTEST_SKIP() << "a module was started in this process already";
+    }
+    const std::string path = std::string(ORV_MODULE_DIR) + "/liborvanta.so";
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    // Loading alone started the module: its resources are registered, every
+    // section's texts among them, before anyone asked for the add-in.
+    HINSTANCE own = FindResourceModule(ORVANTA_RESOURCE_MODULE);
+    ASSERT_NE(own, nullptr);
+    EXPECT_GE(GetResourceStringCount(own), g_FrameStringCount);
+    char text[64] = {};
+    EXPECT_GT(LoadStringA(own, 10119, text, sizeof text), 0);
+    EXPECT_STREQ(text, "基金模块");
+    auto getObject = reinterpret_cast<ADDIN_GETOBJECT_PROC>(dlsym(handle, ADDIN_GETOBJECT_NAME));
+    ASSERT_NE(getObject, nullptr);
+    IAddin* addin = getObject();
+    ASSERT_NE(addin, nullptr);
+    EXPECT_EQ(getObject(), addin) << "one add-in object";
+    EXPECT_STREQ(addin->GetDescription(), "基金模块");
+}
 
 class LoadedModule : public orvtest::HostFixture {};
 

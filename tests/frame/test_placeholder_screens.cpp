@@ -4,6 +4,7 @@
 #include "fixture/printers.h"
 
 #include "win/gdi.h"
+#include "win/shell.h"
 #include "win/window.h"
 
 #include <gtest/gtest.h>
@@ -139,11 +140,20 @@ TEST_F(PlaceholderScreens, BlankViewShowsOnlyTheJumpButton) {
     ExpectLaidOut({30, 30}, {90, 24});
 }
 
-TEST_F(PlaceholderScreens, JumpButtonOpensTheJumpPage) {
+// The jump page is a page of the host's page server: it goes to the host's view even where web
+// addresses otherwise go to the system.
+TEST_F(PlaceholderScreens, JumpButtonOpensTheJumpPageInTheHostsView) {
     ASSERT_NE(Open("BlankView"), nullptr);
     Click(kJump);
     ASSERT_EQ(Records().urls.size(), 1u);
     EXPECT_EQ(Records().urls[0], "http://localhost/fund/index.html");
+
+    shellsink::Clear();
+    Settings().hasWebView = TRUE;
+    Click(kJump);
+    ASSERT_EQ(Records().urls.size(), 2u);
+    EXPECT_EQ(Records().urls[1], "http://localhost/fund/index.html");
+    EXPECT_EQ(shellsink::Calls().Count(), 0u);
 }
 
 TEST_F(PlaceholderScreens, DestroyingTheScreenDestroysItsHostControlsThroughThePort) {

@@ -93,6 +93,35 @@ TEST_F(MessageBoxes, UnexpectedBoxIsAllowedWhenNotStrict) {
     EXPECT_TRUE(Faults().empty());
 }
 
+TEST_F(MessageBoxes, ResponderAnswersBoxesNoExpectationWaitsFor) {
+    std::vector<std::string> asked;
+    Host().Gui().SetResponder([&](const hostsim::BoxRecord& box) -> std::optional<BoxAnswer> {
+        asked.push_back(box.text);
+        EXPECT_EQ(box.offered, (std::vector<int>{IDOK, IDCANCEL})); // filled before it is asked
+        if (box.text == "pass") {
+            return std::nullopt;
+        }
+        return box.text == "bad" ? BoxAnswer::Named("yes") : BoxAnswer::Named("cancel");
+    });
+    // An expectation comes first; the responder is not asked for its box.
+    ExpectBox("expected", Ok());
+    EXPECT_EQ(Gui()->MessageBox("expected", "提示", 0x21, nullptr, nullptr), IDOK);
+    EXPECT_EQ(Gui()->MessageBox("asked", "提示", 0x21, nullptr, nullptr), IDCANCEL);
+    EXPECT_EQ(asked, std::vector<std::string>{"asked"});
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_TRUE(Boxes()[1].expected);
+    EXPECT_TRUE(Faults().empty());
+    // An answer the box cannot give is a fault, and the first button counts.
+    EXPECT_EQ(Gui()->MessageBox("bad", "提示", 0x21, nullptr, nullptr), IDOK);
+    ASSERT_EQ(Faults().size(), 1u);
+    EXPECT_NE(Faults()[0].find("has no yes button"), std::string::npos) << Faults()[0];
+    // nullopt leaves the box unexpected.
+    EXPECT_EQ(Gui()->MessageBox("pass", "提示", 0x21, nullptr, nullptr), IDOK);
+    EXPECT_FALSE(Boxes().back().expected);
+    Host().Gui().SetResponder(nullptr);
+    Host().Faults().Clear();
+}
+
 TEST_F(MessageBoxes, ExpectedBoxNeverShownFails) {
     ExpectBox("never");
     EXPECT_NONFATAL_FAILURE(FinishHost(), "never shown");

@@ -4,7 +4,9 @@
 #include "sim_helpers.h"
 
 #include "win/clock.h"
+#include "win/dialog.h"
 #include "win/message_queue.h"
+#include "win/msgbox.h"
 #include "win/window.h"
 
 namespace orvtest {
@@ -207,6 +209,179 @@ TEST_F(RequestPatterns, AnswerArrivesWhileAnotherOneIsHandledInANestedLoop) {
     // outer handler's answer job stayed its own.
     EXPECT_EQ(seenInside, 2u);
     EXPECT_EQ(stillMine, std::vector<std::string>{"outer"});
+}
+
+TEST_F(RequestPatterns, WindowAnswersArePostedThroughTheQueueOneAtATime) {
+    Server().On(2126, Accounts({"first"}));
+    Server().On(2124, Accounts({"second"}));
+    SendRequest(Host(), ScreenWnd(), 2126, {}, 2126, 5);
+    SendRequest(Host(), ScreenWnd(), 2124, {}, 2124, 6);
+    struct Seen {
+        HWND hwnd;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool job;
+    };
+    std::vector<Seen> preTranslated;
+    addin.SetPreTranslate([&](HWND hwnd, MSG* msg) -> BOOL {
+        if (msg->message == WM_JOB_ANSWER && hwnd == msg->hwnd) {
+            // The message has left the queue: its answer job is there already.
+            IKxJob* job = Host().GetAnswerJob(msg->wParam);
+            preTranslated.push_back(Seen{msg->hwnd, msg->wParam, msg->lParam, job != nullptr});
+            if (job) {
+                job->Release();
+            }
+        }
+        return FALSE;
+    });
+
+    ASSERT_TRUE(Host().DeliverOne());
+    // Posted, not handled: the message waits in the queue.
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(Host().AnswerInQueue());
+    MSG queued{};
+    ASSERT_TRUE(PeekMessageA(&queued, ScreenWnd(), WM_JOB_ANSWER, WM_JOB_ANSWER, PM_NOREMOVE));
+    EXPECT_EQ(queued.hwnd, ScreenWnd());
+    EXPECT_EQ(queued.wParam, 5u);
+    EXPECT_EQ(queued.lParam, 2126);
+    EXPECT_EQ(Host().GetAnswerJob(5), nullptr);
+    // The next answer waits until that message has been taken.
+    EXPECT_FALSE(Host().DeliverOne());
+    EXPECT_EQ(AnswersWaiting(), 1);
+
+    Pump();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].values, std::vector<std::string>{"first"});
+    EXPECT_EQ(answers[1].values, std::vector<std::string>{"second"});
+    ASSERT_EQ(preTranslated.size(), 2u);
+    EXPECT_EQ(preTranslated[0].hwnd, ScreenWnd());
+    EXPECT_EQ(preTranslated[0].wParam, 5u);
+    EXPECT_EQ(preTranslated[0].lParam, 2126);
+    EXPECT_TRUE(preTranslated[0].job);
+    EXPECT_EQ(preTranslated[1].wParam, 6u);
+    EXPECT_EQ(preTranslated[1].lParam, 2124);
+    EXPECT_TRUE(preTranslated[1].job);
+    EXPECT_FALSE(Host().AnswerInQueue());
+    EXPECT_EQ(Host().GetAnswerJob(5), nullptr);
+    EXPECT_EQ(Host().GetAnswerJob(6), nullptr);
+}
+
+TEST_F(RequestPatterns, HandlerThatOpensAModalBoxStillGetsTheNextAnswer) {
+    Server().On(2126, Accounts({"outer"}));
+    Server().On(2124, Accounts({"inner"}));
+    SendRequest(Host(), ScreenWnd(), 2126, {}, 2126);
+    SendRequest(Host(), ScreenWnd(), 2124, {}, 2124);
+    int boxResult = 0;
+    size_t seenInside = 0;
+    std::string stillMine;
+    onAnswer = [&](WPARAM w, LPARAM l) {
+        if (l != 2126) {
+            return;
+        }
+        // The box's own loop takes the next answer before the user answers.
+        msgbox::QueueAnswer(IDOK);
+        boxResult = MessageBoxA(ScreenWnd(), "wait", "box", MB_OK);
+        seenInside = answers.size();
+        IKxJob* again = Host().GetAnswerJob(w);
+        stillMine = again ? Column(again, 417).at(0) : "none";
+        if (again) {
+            again->Release();
+        }
+    };
+    Pump();
+    EXPECT_EQ(boxResult, IDOK);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].lParam, 2124);
+    EXPECT_TRUE(answers[1].gotJob);
+    EXPECT_EQ(answers[1].values, std::vector<std::string>{"inner"});
+    EXPECT_EQ(seenInside, 2u);
+    EXPECT_EQ(stillMine, "outer");
+    EXPECT_EQ(Host().GetAnswerJob(0), nullptr);
+}
+
+TEST_F(RequestPatterns, AnswerJobStaysTheHandlersOwnWhenTheNextAnswerEndsItsModalBox) {
+    Server().On(2126, Accounts({"outer"}));
+    Server().On(2124, Accounts({"inner"}));
+    SendRequest(Host(), ScreenWnd(), 2126, {}, 2126);
+    SendRequest(Host(), ScreenWnd(), 2124, {}, 2124);
+    std::string outerAfterBox;
+    onAnswer = [&](WPARAM w, LPARAM l) {
+        if (l == 2126) {
+            // The box's loop ends as soon as the next answer's handler closes it,
+            // with no idle step in between.
+            MessageBoxA(ScreenWnd(), "wait", "box", MB_OK);
+            IKxJob* again = Host().GetAnswerJob(w);
+            outerAfterBox = again ? Column(again, 417).at(0) : "none";
+            if (again) {
+                again->Release();
+            }
+        } else {
+            EndDialog(ui::TopModal().dialog, IDOK);
+        }
+    };
+    Pump();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].values, std::vector<std::string>{"inner"});
+    EXPECT_EQ(outerAfterBox, "outer");
+    EXPECT_EQ(Host().GetAnswerJob(0), nullptr);
+}
+
+// A sink that asks for an answer job while it handles its own answer.
+class ProbingSink : public RecordingSink {
+public:
+    explicit ProbingSink(IAddinPort& port) : m_port(port) {}
+    void OnJobAnswer(LPARAM unused, int tag, IKxJob* job) override {
+        IKxJob* j = m_port.GetAnswerJob(0);
+        answerJobSeen.push_back(j != nullptr);
+        if (j) {
+            j->Release();
+        }
+        RecordingSink::OnJobAnswer(unused, tag, job);
+    }
+    std::vector<bool> answerJobSeen;
+
+private:
+    IAddinPort& m_port;
+};
+
+TEST_F(RequestPatterns, SinkAnswerInsideAWindowHandlerSeesNoAnswerJob) {
+    Server().On(2126, Accounts({"window"}));
+    Server().On(140, RowsReply({hostsim::Row{{1223, "3"}}}));
+    ProbingSink sink(Host());
+    std::string windowJobAfter;
+    onAnswer = [&](WPARAM w, LPARAM) {
+        IKxClient* client = Host().GetClient();
+        IKxJob* job = client->CreateJob(0, 0);
+        job->SetFuncNo(140);
+        job->SendAsync(&sink, 2, 0);
+        job->Release();
+        client->Release();
+        wm::PumpUntilIdle(); // the sink's answer comes while this handler runs
+        IKxJob* mine = Host().GetAnswerJob(w);
+        windowJobAfter = mine ? Column(mine, 417).at(0) : "none";
+        if (mine) {
+            mine->Release();
+        }
+    };
+    SendRequest(Host(), ScreenWnd(), 2126, {}, 2126);
+    Pump();
+    EXPECT_EQ(sink.tags, std::vector<int>{2});
+    EXPECT_EQ(sink.answerJobSeen, std::vector<bool>{false});
+    EXPECT_EQ(windowJobAfter, "window");
+}
+
+TEST_F(RequestPatterns, AnswerPostedToAWindowClosedBeforeItIsTakenIsDropped) {
+    Server().On(2126, Accounts({"A"}));
+    SendRequest(Host(), ScreenWnd(), 2126, {}, 2126);
+    ASSERT_TRUE(Host().DeliverOne());
+    ASSERT_TRUE(Host().AnswerInQueue());
+    Close(screen);
+    screen = nullptr;
+    Pump();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(Host().AnswerInQueue());
+    EXPECT_EQ(Records().droppedAnswers, std::vector<int>{0});
+    // TearDown checks that the job's references all went.
 }
 
 TEST_F(RequestPatterns, UnansweredRequestWaitsUntilTheTestAnswersIt) {

@@ -23,7 +23,6 @@ struct Host {
     std::function<LRESULT(NMHDR*)> onNotify;
     // Runs on WM_COMMAND before it is recorded.
     std::function<void(int id, UINT code, HWND ctl)> onCommand;
-    // Runs on WM_CHAR of the parent's filter (see FilterChar).
     std::vector<UINT> codes(UINT msg = WM_COMMAND) const {
         std::vector<UINT> out;
         for (const Note& n : notes) {

@@ -203,6 +203,32 @@ TEST_F(CDialogTest, NavigationHelpers) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+// A screen that lets only digits and backspace into its edit, as screens do
+// in their PreTranslateMessage: typed characters come through the queue.
+class CDigitsDlg : public CNoticeDlg {
+public:
+    using CNoticeDlg::CNoticeDlg;
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if (pMsg->message == WM_CHAR && pMsg->hwnd == ::GetDlgItem(GetSafeHwnd(), 6001) &&
+            !(pMsg->wParam >= '0' && pMsg->wParam <= '9') && pMsg->wParam != 8) {
+            ++m_dropped;
+            return TRUE;
+        }
+        return CNoticeDlg::PreTranslateMessage(pMsg);
+    }
+    int m_dropped = 0;
+};
+
+TEST_F(CDialogTest, PreTranslateMessageFiltersTypedCharacters) {
+    CDigitsDlg dlg;
+    ui::Script script;
+    script.On(6263).Type(6001, "1a2.3").Key(0, VK_RETURN);
+    ui::ScopedDriver d(script.AsDriver());
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_STREQ(dlg.m_text, "123");
+    EXPECT_EQ(dlg.m_dropped, 2);
+}
+
 TEST_F(CDialogTest, AfxMessageBoxUsesTheApplicationNameAndIsAnswered) {
     msgbox::Boxes().Clear();
     msgbox::QueueAnswer(IDYES);

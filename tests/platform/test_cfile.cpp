@@ -2,6 +2,8 @@
 // and the class library's error rules.
 #include "mfc/cfile.h"
 
+#include "byte_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,11 +16,10 @@ namespace {
 class CFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/orv_cfile_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = bytefiles::MakeTempDir("orv_cfile_");
+        ASSERT_FALSE(dir_.empty());
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void TearDown() override { bytefiles::RemoveTree(dir_); }
 
     // The same path written the Windows way, with backslashes.
     std::string WinPath(const std::string& name) const {
@@ -31,24 +32,9 @@ protected:
         return p;
     }
     void WriteRaw(const std::string& name, const std::string& bytes) const {
-        FILE* f = std::fopen((dir_ + "/" + name).c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+        bytefiles::WriteBytes(dir_ + "/" + name, bytes);
     }
-    std::string ReadRaw(const std::string& name) const {
-        std::string s;
-        FILE* f = std::fopen((dir_ + "/" + name).c_str(), "rb");
-        if (!f) {
-            return "<missing>";
-        }
-        int c;
-        while ((c = std::fgetc(f)) != EOF) {
-            s += static_cast<char>(c);
-        }
-        std::fclose(f);
-        return s;
-    }
+    std::string ReadRaw(const std::string& name) const { return bytefiles::ReadBytes(dir_ + "/" + name); }
 
     std::string dir_;
 };

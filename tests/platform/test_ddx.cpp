@@ -236,6 +236,54 @@ TEST_F(DdxTest, BadNumbersFailTheSaveWithABox) {
     }
 }
 
+TEST_F(DdxTest, UnsignedAndLongNumbers) {
+    // Filling writes the value; saving reads it back, or fails with the box of its kind.
+    UINT count = 4000000000u;
+    long big = -1234567;
+    {
+        CDataExchange fill(&dlg_, FALSE);
+        DDX_Text(&fill, IDC_COUNT, count);
+        DDX_Text(&fill, IDC_AMOUNT, big);
+    }
+    EXPECT_EQ(Text(IDC_COUNT), "4000000000");
+    EXPECT_EQ(Text(IDC_AMOUNT), "-1234567");
+    const struct {
+        const char* text;
+        bool ok;
+        UINT value;
+    } cases[] = {
+        {" 42 ", true, 42}, {"0", true, 0},           {"4294967295", true, 4294967295u},
+        {"-1", false, 0},   {"4294967296", false, 0}, {"7x", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        ::SetWindowTextA(Item(IDC_COUNT), c.text);
+        UINT got = 99;
+        msgbox::QueueAnswer(IDOK);
+        bool ok = true;
+        try {
+            CDataExchange save(&dlg_, TRUE);
+            DDX_Text(&save, IDC_COUNT, got);
+        } catch (CUserException* e) {
+            e->Delete();
+            ok = false;
+        }
+        EXPECT_EQ(ok, c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(got, c.value) << c.text;
+        } else {
+            EXPECT_EQ(got, 99u) << c.text; // the member keeps its value
+            EXPECT_EQ(msgbox::Boxes().Last().text, "请输入一个正整数。") << c.text;
+        }
+    }
+    msgbox::ClearAnswers();
+    ::SetWindowTextA(Item(IDC_AMOUNT), "-1234567");
+    long back = 0;
+    CDataExchange save(&dlg_, TRUE);
+    DDX_Text(&save, IDC_AMOUNT, back);
+    EXPECT_EQ(back, -1234567);
+}
+
 TEST_F(DdxTest, MaxCharsLimitsTypingAndRefusesLongerTexts) {
     ui::Type(Item(IDC_NAME), "一二三四五");
     EXPECT_EQ(Text(IDC_NAME), "一二三四"); // 8 bytes

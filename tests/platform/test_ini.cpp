@@ -1,6 +1,8 @@
 // The private-profile calls over INI files.
 #include "win/inifile.h"
 
+#include "byte_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,32 +14,14 @@ namespace {
 class IniTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/orv_ini_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = bytefiles::MakeTempDir("orv_ini_");
+        ASSERT_FALSE(dir_.empty());
         path_ = dir_ + "/KnbsTradeTips.cfg";
     }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+    void TearDown() override { bytefiles::RemoveTree(dir_); }
 
-    void Write(const std::string& bytes) {
-        FILE* f = std::fopen(path_.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-    std::string Read() const {
-        std::string s;
-        FILE* f = std::fopen(path_.c_str(), "rb");
-        if (!f) {
-            return "<missing>";
-        }
-        int c;
-        while ((c = std::fgetc(f)) != EOF) {
-            s += static_cast<char>(c);
-        }
-        std::fclose(f);
-        return s;
-    }
+    void Write(const std::string& bytes) { bytefiles::WriteBytes(path_, bytes); }
+    std::string Read() const { return bytefiles::ReadBytes(path_); }
     std::string Get(const char* section, const char* key, const char* def = "", DWORD size = 4096,
                     DWORD* ret = nullptr) {
         std::string buf(size + 1, '#');

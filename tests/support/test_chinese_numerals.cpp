@@ -1,4 +1,5 @@
 // Amounts and share counts in Chinese capital numerals, read from the string table in use.
+#include "fixture/text.h"
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/support/chinese_numerals.h"
 #include "orvanta/support/string_table.h"
@@ -11,23 +12,6 @@
 #include <string>
 
 namespace {
-
-// The text as UTF-8, for readable failure messages.
-std::string Utf8(const std::string& text, UINT codePage = 936) {
-    WCHAR wide[512];
-    int wn = MultiByteToWideChar(codePage, 0, text.c_str(), -1, wide, 512);
-    char out[1024];
-    int n = WideCharToMultiByte(CP_UTF8, 0, wide, wn, out, sizeof(out), nullptr, nullptr);
-    return n > 0 ? std::string(out) : std::string("<unconvertible>");
-}
-
-std::string FromUtf8(const char* utf8, UINT codePage) {
-    WCHAR wide[512];
-    int wn = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, 512);
-    char out[1024];
-    int n = WideCharToMultiByte(codePage, 0, wide, wn, out, sizeof(out), nullptr, nullptr);
-    return n > 0 ? std::string(out) : std::string("<unconvertible>");
-}
 
 class ChineseNumeralsTest : public ::testing::Test {
 protected:
@@ -73,8 +57,8 @@ TEST_F(ChineseNumeralsTest, AmountsAndShareCountsInCapitalNumerals) {
         {-0.001, u8"元整", u8"整"}, // rounds to zero
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Utf8(AmountToChinese(c.value, TRUE).GetString()), c.amount) << "amount " << c.value;
-        EXPECT_EQ(Utf8(SharesToChinese(c.value, TRUE).GetString()), c.shares) << "shares " << c.value;
+        EXPECT_EQ(Utf8(AmountToChinese(c.value, TRUE)), c.amount) << "amount " << c.value;
+        EXPECT_EQ(Utf8(SharesToChinese(c.value, TRUE)), c.shares) << "shares " << c.value;
     }
 }
 
@@ -102,10 +86,13 @@ TEST_F(ChineseNumeralsTest, OutOfRangeValuesAndDisabledGiveTheEmptyText) {
 
 TEST_F(ChineseNumeralsTest, NumeralsComeFromTheResourceModuleInUse) {
     SwitchResourceModule(nullptr, GetBig5ResourceInstance());
-    EXPECT_EQ(std::string(AmountToChinese(10001, TRUE).GetString()), FromUtf8(u8"壹萬零壹元整", 950));
-    EXPECT_EQ(std::string(AmountToChinese(3.3, TRUE).GetString()), FromUtf8(u8"參元參角", 950));
+    EXPECT_EQ(std::string(AmountToChinese(10001, TRUE).GetString()), Encoded(u8"壹萬零壹元整", 950));
+    EXPECT_EQ(std::string(AmountToChinese(3.3, TRUE).GetString()), Encoded(u8"參元參角", 950));
+    // The decimal point follows the numerals into Big5, so that the whole text is in one code page.
+    EXPECT_EQ(std::string(SharesToChinese(100.5, TRUE).GetString()), Encoded(u8"壹佰點伍", 950));
     SwitchResourceModule(nullptr, nullptr);
-    EXPECT_EQ(Utf8(AmountToChinese(10001, TRUE).GetString()), u8"壹万零壹元整");
+    EXPECT_EQ(Utf8(AmountToChinese(10001, TRUE)), u8"壹万零壹元整");
+    EXPECT_EQ(Utf8(SharesToChinese(100.5, TRUE)), u8"壹佰点伍");
 }
 
 TEST_F(ChineseNumeralsTest, ShortOrMissingTablesNeverReadBeyondTheirText) {
@@ -114,13 +101,13 @@ TEST_F(ChineseNumeralsTest, ShortOrMissingTablesNeverReadBeyondTheirText) {
     static const STRINGRESOURCE entries[] = {{10394, "元拾"}, {10395, "零壹贰"}};
     AddResourceStrings(h, entries, 2, 936);
     SwitchResourceModule(nullptr, h);
-    EXPECT_EQ(Utf8(AmountToChinese(12.5, TRUE).GetString()), u8"壹拾贰元");
-    EXPECT_EQ(Utf8(AmountToChinese(98765.43, TRUE).GetString()), u8"拾元"); // only 拾 and 元 exist
-    EXPECT_EQ(Utf8(SharesToChinese(21, TRUE).GetString()), u8"贰拾壹");
+    EXPECT_EQ(Utf8(AmountToChinese(12.5, TRUE)), u8"壹拾贰元");
+    EXPECT_EQ(Utf8(AmountToChinese(98765.43, TRUE)), u8"拾元"); // only 拾 and 元 exist
+    EXPECT_EQ(Utf8(SharesToChinese(21, TRUE)), u8"贰拾壹");
     HINSTANCE empty = RegisterResourceModule("test_no_numerals", 936);
     SwitchResourceModule(nullptr, empty);
     EXPECT_TRUE(AmountToChinese(12345.67, TRUE).IsEmpty());
-    EXPECT_EQ(Utf8(SharesToChinese(12.34, TRUE).GetString()), u8"点");
+    EXPECT_EQ(Utf8(SharesToChinese(12.34, TRUE)), u8"点");
 }
 
 } // namespace

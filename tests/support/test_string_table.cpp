@@ -1,6 +1,8 @@
 // The module's string table: caching, capacity, resource-module switches, and the module's own table.
+#include "fixture/text.h"
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/support/string_table.h"
+#include "orvanta/support/support_init.h"
 #include "win/codepage.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +12,6 @@
 #include <string>
 
 namespace {
-
-// GBK bytes of a UTF-8 text, made through the code-page converter rather than the compiler.
-std::string Encode(const char* utf8, UINT codePage) {
-    WCHAR wide[512];
-    int wn = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, 512);
-    char out[1024];
-    int n = WideCharToMultiByte(codePage, 0, wide, wn, out, sizeof(out), nullptr, nullptr);
-    return n > 0 ? std::string(out) : std::string("<unconvertible>");
-}
 
 // A resource module whose texts have known lengths.
 HINSTANCE TestModule() {
@@ -92,6 +85,20 @@ TEST_F(StringTableTest, NoTableBeforeStartAndAfterExit) {
     EXPECT_EQ(table.GetCachedCount(), 0);
     EXPECT_EQ(table.GetUsed(), 0);
     EXPECT_EQ(table.GetLoadModule(), TestModule());
+}
+
+TEST_F(StringTableTest, ALookupBeforeTheLibrarySetUpLeavesNoLockBehind) {
+    // The lock is set up by the first lookup here, then again by the library's set-up: the first one
+    // must be released (the sanitizer run's leak check tells), and lookups go on under the new one.
+    SetCurrentStringTable(&table, TestModule(), "noname", STRING_TABLE_CAPACITY);
+    EXPECT_STREQ(GetString(nullptr, 1), "abcdefgh");
+    ASSERT_NE(g_csStringTable.Impl, nullptr);
+    SupportLibraryInit();
+    EXPECT_EQ(g_csStringTable.RecursionCount, 0);
+    EXPECT_STREQ(GetString(nullptr, 3), "x");
+    EXPECT_EQ(g_csStringTable.RecursionCount, 0); // left on the way out
+    SupportLibraryShutdown();
+    EXPECT_EQ(g_csStringTable.Impl, nullptr);
 }
 
 TEST_F(StringTableTest, NameAndCapacityAtSetUp) {
@@ -260,7 +267,7 @@ TEST(ModuleStringTable, TextsAreTheQuotedOnesInGbk) {
     for (const auto& s : samples) {
         char buf[512];
         LoadStringA(h, s.id, buf, sizeof(buf));
-        EXPECT_EQ(std::string(buf), Encode(s.utf8, 936)) << "ID " << s.id;
+        EXPECT_EQ(std::string(buf), Encoded(s.utf8, 936)) << "ID " << s.id;
     }
     // Two bytes of the GBK text, spot-checked against the code itself: 提 is CC E1.
     char buf[8];
@@ -281,7 +288,7 @@ TEST(ModuleStringTable, TheBig5ModuleHandsOutBig5UnderTheSameIds) {
     for (size_t i = 0; i < g_Big5StringCount; ++i) {
         char buf[256];
         LoadStringA(big5, g_Big5Strings[i].uID, buf, sizeof(buf));
-        EXPECT_EQ(std::string(buf), Encode(g_Big5Strings[i].pszText, 950)) << "ID " << g_Big5Strings[i].uID;
+        EXPECT_EQ(std::string(buf), Encoded(g_Big5Strings[i].pszText, 950)) << "ID " << g_Big5Strings[i].uID;
     }
     // 資訊提示 in Big5.
     char buf[16];
@@ -293,14 +300,14 @@ TEST(ModuleStringTable, TheBig5ModuleHandsOutBig5UnderTheSameIds) {
 TEST_F(StringTableTest, SwitchToTheBig5ModuleAndBack) {
     HINSTANCE own = GetModuleResourceInstance();
     SetCurrentStringTable(&table, own, "noname", STRING_TABLE_CAPACITY);
-    EXPECT_EQ(std::string(GetString(nullptr, 10090)), Encode(u8"信息提示", 936));
+    EXPECT_EQ(std::string(GetString(nullptr, 10090)), Encoded(u8"信息提示", 936));
     SwitchResourceModule(nullptr, GetBig5ResourceInstance());
     EXPECT_NE(GetResourceInstance(nullptr), own); // screens now convert their own texts
-    EXPECT_EQ(std::string(GetString(nullptr, 10090)), Encode(u8"資訊提示", 950));
+    EXPECT_EQ(std::string(GetString(nullptr, 10090)), Encoded(u8"資訊提示", 950));
     EXPECT_STREQ(GetString(nullptr, 10003), ""); // not in the language module
     SwitchResourceModule(nullptr, nullptr);
     EXPECT_EQ(GetResourceInstance(nullptr), own);
-    EXPECT_EQ(std::string(GetString(nullptr, 10090)), Encode(u8"信息提示", 936));
+    EXPECT_EQ(std::string(GetString(nullptr, 10090)), Encoded(u8"信息提示", 936));
 }
 
 } // namespace
