@@ -1,6 +1,7 @@
 #include "module_loader.h"
 
-#include <dlfcn.h>
+#include "hostsim/addin_loader.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,26 +60,13 @@ bool LoadModule(const std::string& given, LoadedModule* pModule, std::string* pE
         }
         char resolved[PATH_MAX];
         std::string full = realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-        // Loaded once for the life of the process, as the terminal does; never unloaded.
-        void* handle = dlopen(full.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            *pError = "cannot load the module " + full + ": " + (why ? why : "unknown reason");
-            return false;
-        }
-        auto getObject = reinterpret_cast<ADDIN_GETOBJECT_PROC>(dlsym(handle, ADDIN_GETOBJECT_NAME));
-        if (!getObject) {
-            *pError = full + " exports no " + ADDIN_GETOBJECT_NAME;
-            return false;
-        }
-        IAddin* addin = getObject();
-        if (!addin) {
-            *pError = std::string(ADDIN_GETOBJECT_NAME) + " of " + full + " answered no add-in object";
+        hostsim::LoadedAddin loaded = hostsim::LoadAddinLibrary(full, pError);
+        if (!loaded.addin) {
             return false;
         }
         pModule->path = full;
-        pModule->handle = handle;
-        pModule->addin = addin;
+        pModule->handle = loaded.handle;
+        pModule->addin = loaded.addin;
         return true;
     }
     *pError = std::string("the module ") + kModuleFile +

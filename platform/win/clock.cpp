@@ -77,9 +77,13 @@ SYSTEMTIME FromMillis(int64_t ms) {
     return st;
 }
 
-int64_t Now() { return S().now; }
+int64_t Now() {
+    return S().now;
+}
 
-void Set(const SYSTEMTIME& local) { S().now = ToMillis(local); }
+void Set(const SYSTEMTIME& local) {
+    S().now = ToMillis(local);
+}
 
 void Set(int year, int month, int day, int hour, int minute, int second, int ms) {
     SYSTEMTIME st{};
@@ -107,7 +111,9 @@ void Advance(int64_t ms) {
     }
 }
 
-uint64_t Ticks() { return S().ticks; }
+uint64_t Ticks() {
+    return S().ticks;
+}
 
 void Reset() {
     State& s = S();
@@ -149,5 +155,9 @@ void GetSystemTime(LPSYSTEMTIME st) {
     }
 }
 
-DWORD GetTickCount() { return static_cast<DWORD>(vclock::Ticks()); }
-ULONGLONG GetTickCount64() { return vclock::Ticks(); }
+DWORD GetTickCount() {
+    return static_cast<DWORD>(vclock::Ticks());
+}
+ULONGLONG GetTickCount64() {
+    return vclock::Ticks();
+}

@@ -82,7 +82,7 @@ bool ReadBuddy(HWND h, UpDownState* s, int& value) {
 }
 
 LRESULT CALLBACK BuddyProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-    WNDPROC old = reinterpret_cast<WNDPROC>(GetPropA(h, kBuddyProcProp));
+    WNDPROC old = reinterpret_cast<WNDPROC>(reinterpret_cast<uintptr_t>(GetPropA(h, kBuddyProcProp)));
     HWND ud = reinterpret_cast<HWND>(GetPropA(h, kBuddyOwnerProp));
     if (msg == WM_KEYDOWN && (w == VK_UP || w == VK_DOWN) && IsWindow(ud) && (StyleOf(ud) & UDS_ARROWKEYS)) {
         SendMessageA(ud, ORVM_USERSPIN, w == VK_UP ? 1 : 0, 0);

@@ -28,8 +28,8 @@ TEST_F(ConfigThroughAddin, LoadSettingsRunsTheLoader) {
     ASSERT_NE(nullptr, LoadModule());
     LoadSettings();
 
-    EXPECT_EQ(1, Records().LastState("fund.WT_JJZNDTEX"));  // firm variant 32's default
-    EXPECT_EQ(1, Records().LastState("CX_TZFXXXCX"));       // the server's function list
+    EXPECT_EQ(1, Records().LastState("fund.WT_JJZNDTEX")); // firm variant 32's default
+    EXPECT_EQ(1, Records().LastState("CX_TZFXXXCX"));      // the server's function list
     EXPECT_EQ(1, Records().LastState("fund.JJCP"));
     EXPECT_EQ(1, Records().LastState("TCKHXZ"));
     ASSERT_EQ(1u, Records().Calls("Op131.Op6").size());

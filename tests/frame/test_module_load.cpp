@@ -2,6 +2,7 @@
 // exported function.
 #include "fixture/host_fixture.h"
 
+#include "hostsim/addin_loader.h"
 #include "orvanta/resources/string_resources.h"
 
 #include "win/debug_output.h"
@@ -50,7 +51,7 @@ TEST(ModuleStart, LoadingTheLibraryStartsTheModuleWithItsWholeStringTable) {
     char text[64] = {};
     EXPECT_GT(LoadStringA(own, 10119, text, sizeof text), 0);
     EXPECT_STREQ(text, "基金模块");
-    auto getObject = reinterpret_cast<ADDIN_GETOBJECT_PROC>(dlsym(handle, ADDIN_GETOBJECT_NAME));
+    ADDIN_GETOBJECT_PROC getObject = hostsim::FindAddinEntry(handle);
     ASSERT_NE(getObject, nullptr);
     IAddin* addin = getObject();
     ASSERT_NE(addin, nullptr);

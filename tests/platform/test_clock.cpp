@@ -11,7 +11,8 @@ struct CalendarCase {
 
 TEST(VirtualClock, CalendarRoundTripsAndDayOfWeek) {
     const CalendarCase cases[] = {
-        {1601, 1, 1, 1}, {1970, 1, 1, 4}, {2000, 2, 29, 2}, {2024, 12, 31, 2}, {2026, 1, 5, 1}, {2026, 12, 27, 0},
+        {1601, 1, 1, 1},   {1970, 1, 1, 4}, {2000, 2, 29, 2},
+        {2024, 12, 31, 2}, {2026, 1, 5, 1}, {2026, 12, 27, 0},
     };
     for (const auto& c : cases) {
         vclock::Set(c.year, c.month, c.day, 23, 59, 59, 999);

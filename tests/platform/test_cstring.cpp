@@ -215,10 +215,15 @@ int Sign(int v) {
 
 TEST(CStringCompare, SignsAndUnsignedBytes) {
     const CompareCase cases[] = {
-        {"abc", "abc", 0, 0},      {"abc", "abd", -1, -1}, {"abc", "ab", 1, 1},
-        {"", "a", -1, -1},         {"ABC", "abc", -1, 0},  {"abc", "ABD", 1, -1},
-        {"a", "\xB0\xA1", -1, -1}, {"_", "a", -1, -1}, // folding goes to lower case: '_' (0x5F) sorts before
-                                                       // 'a'
+        {"abc", "abc", 0, 0},
+        {"abc", "abd", -1, -1},
+        {"abc", "ab", 1, 1},
+        {"", "a", -1, -1},
+        {"ABC", "abc", -1, 0},
+        {"abc", "ABD", 1, -1},
+        {"a", "\xB0\xA1", -1, -1},
+        {"_", "a", -1, -1}, // folding goes to lower case: '_' (0x5F) sorts before
+                            // 'a'
         {"_", "A", 1, -1},
     };
     for (const auto& c : cases) {

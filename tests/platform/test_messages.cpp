@@ -82,7 +82,8 @@ TEST_F(Messages, PeekFiltersByWindowAndRangeAndThreadMessages) {
     EXPECT_EQ(m.hwnd, child);
     ASSERT_TRUE(GetMessageA(&m, nullptr, 0, 0));
     EXPECT_EQ(m.message, kA);
-    EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), FALSE) << "nothing can arrive: the loop ends instead of blocking";
+    EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), FALSE)
+        << "nothing can arrive: the loop ends instead of blocking";
     EXPECT_EQ(m.message, static_cast<UINT>(WM_NULL));
     DestroyWindow(top);
     DestroyWindow(other);
