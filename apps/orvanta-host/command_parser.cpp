@@ -1,6 +1,7 @@
 #include "command_parser.h"
 
-#include <cerrno>
+#include "hostsim/number_text.h"
+
 #include <climits>
 #include <cstdlib>
 
@@ -115,14 +116,14 @@ bool ParseCommand(const std::string& input, Command* pCommand, std::string* pErr
     bool first = true;
     int textAfter = -1;
     while (pos < c.line.size()) {
+        while (pos < c.line.size() && IsBlankChar(c.line[pos])) {
+            ++pos;
+        }
+        if (pos >= c.line.size()) {
+            break;
+        }
         if (!first && textAfter >= 0 && static_cast<int>(c.args.size()) == textAfter) {
             // The text: one quoted argument when the rest is exactly that, else the rest as it stands.
-            while (pos < c.line.size() && IsBlankChar(c.line[pos])) {
-                ++pos;
-            }
-            if (pos >= c.line.size()) {
-                break;
-            }
             std::string token;
             size_t end = pos;
             std::string ignored;
@@ -133,12 +134,6 @@ bool ParseCommand(const std::string& input, Command* pCommand, std::string* pErr
                 c.args.push_back(c.line.substr(pos));
             }
             c.spans.emplace_back(pos, c.line.size());
-            break;
-        }
-        while (pos < c.line.size() && IsBlankChar(c.line[pos])) {
-            ++pos;
-        }
-        if (pos >= c.line.size()) {
             break;
         }
         std::string token;
@@ -161,21 +156,8 @@ bool ParseCommand(const std::string& input, Command* pCommand, std::string* pErr
 }
 
 bool ParseInt(const std::string& text, int* pValue) {
-    if (text.empty()) {
-        return false;
-    }
-    size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i >= text.size()) {
-        return false;
-    }
-    for (size_t k = i; k < text.size(); ++k) {
-        if (text[k] < '0' || text[k] > '9') {
-            return false;
-        }
-    }
-    errno = 0;
-    long long v = std::strtoll(text.c_str(), nullptr, 10);
-    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+    long long v = 0;
+    if (!hostsim::IsIntegerText(text, &v) || v < INT_MIN || v > INT_MAX) {
         return false;
     }
     *pValue = static_cast<int>(v);

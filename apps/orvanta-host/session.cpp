@@ -384,18 +384,8 @@ bool Session::OnModal(const ui::ModalInfo& info) {
         if (!announced) {
             m_announcedDialogs.push_back(info.dialog);
             Print(DescribeSystemBox(info.dialog, info));
-            if (!m_boxQueue.empty()) {
-                QueuedBox q = m_boxQueue.front();
-                m_boxQueue.erase(m_boxQueue.begin());
-                std::string why;
-                if (AnswerBox(w, q.choice, &why)) {
-                    Print("  answered " + q.choice + " (box at line " + std::to_string(q.line) + ")");
-                    return true;
-                }
-                int outer = m_currentLine;
-                m_currentLine = q.line;
-                Error("the answer \"box " + q.choice + "\" does not fit this box: " + why);
-                m_currentLine = outer;
+            if (AnswerFromQueue(w)) {
+                return true;
             }
         }
         m_waitingBoxes.push_back(&w);
@@ -419,6 +409,24 @@ bool Session::OnModal(const ui::ModalInfo& info) {
     return ran;
 }
 
+bool Session::AnswerFromQueue(WaitingBox& w) {
+    if (m_boxQueue.empty()) {
+        return false;
+    }
+    QueuedBox q = m_boxQueue.front();
+    m_boxQueue.erase(m_boxQueue.begin());
+    std::string why;
+    if (AnswerBox(w, q.choice, &why)) {
+        Print("  answered " + q.choice + " (box at line " + std::to_string(q.line) + ")");
+        return true;
+    }
+    int outer = m_currentLine;
+    m_currentLine = q.line;
+    Error("the answer \"box " + q.choice + "\" does not fit this box: " + why);
+    m_currentLine = outer;
+    return false;
+}
+
 std::optional<hostsim::BoxAnswer> Session::OnHostBox(const hostsim::BoxRecord& box) {
     if (m_stopped || m_quit) {
         return CancelLike(box);
@@ -426,18 +434,8 @@ std::optional<hostsim::BoxAnswer> Session::OnHostBox(const hostsim::BoxRecord& b
     Print(DescribeHostBox(box));
     WaitingBox w;
     w.record = &box;
-    if (!m_boxQueue.empty()) {
-        QueuedBox q = m_boxQueue.front();
-        m_boxQueue.erase(m_boxQueue.begin());
-        std::string why;
-        if (AnswerBox(w, q.choice, &why)) {
-            Print("  answered " + q.choice + " (box at line " + std::to_string(q.line) + ")");
-            return w.answer;
-        }
-        int outer = m_currentLine;
-        m_currentLine = q.line;
-        Error("the answer \"box " + q.choice + "\" does not fit this box: " + why);
-        m_currentLine = outer;
+    if (AnswerFromQueue(w)) {
+        return w.answer;
     }
     m_waitingBoxes.push_back(&w);
     while (!w.answered && ReadAndRunOne()) {

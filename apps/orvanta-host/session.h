@@ -108,6 +108,9 @@ private:
     std::string DescribeHostBox(const hostsim::BoxRecord& box) const;
     // Answers a waiting box with a choice; false with a reason when it does not fit.
     bool AnswerBox(WaitingBox& box, const std::string& choice, std::string* pWhy);
+    // Answers a box with the first answer a "box" command queued before it opened, if any: true
+    // when that answer fits; one that does not is used up and reported at its own line.
+    bool AnswerFromQueue(WaitingBox& box);
     hostsim::BoxAnswer CancelLike(const hostsim::BoxRecord& box) const;
     WaitingBox* OpenBox();
 

@@ -41,20 +41,37 @@ LRESULT EditDlgCode(HWND hwnd, const MSG* msg) {
     return code;
 }
 
-void EditFocusMessage(HWND hwnd, UINT msg, int& pendingLead) {
+LRESULT EditCommonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l, const EditCommon& e) {
     switch (msg) {
+    case WM_GETTEXT:
+        return CopyOut(e.text, reinterpret_cast<char*>(l), w);
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(e.text.size());
     case WM_LBUTTONDOWN:
         SetFocus(hwnd);
-        break;
+        return 0;
     case WM_SETFOCUS:
         NotifyParent(hwnd, EN_SETFOCUS);
-        break;
+        return 0;
     case WM_KILLFOCUS:
-        pendingLead = -1;
+        e.pendingLead = -1;
         NotifyParent(hwnd, EN_KILLFOCUS);
-        break;
+        return 0;
+    case WM_GETDLGCODE:
+        return EditDlgCode(hwnd, reinterpret_cast<const MSG*>(l));
+    case EM_SETREADONLY:
+        SetStyleBits(hwnd, ES_READONLY, w != 0);
+        return TRUE;
+    case EM_GETMODIFY:
+        return e.modified ? TRUE : FALSE;
+    case EM_SETMODIFY:
+        e.modified = w != 0;
+        return 0;
+    case EM_LINESCROLL:
+    case EM_SCROLL:
+        return TRUE;
     default:
-        break;
+        return DefWindowProcA(hwnd, msg, w, l);
     }
 }
 

@@ -55,11 +55,22 @@ void SetStyleBits(HWND hwnd, DWORD bits, bool on);
 // wants every key but Escape, Tab and, without ES_WANTRETURN, Enter), and
 // EM_GETSEL's (start, end) through its two optional out-pointers.
 LRESULT EditDlgCode(HWND hwnd, const MSG* msg);
-// WM_LBUTTONDOWN, WM_SETFOCUS and WM_KILLFOCUS of the edit controls: a click
-// takes the focus; EN_SETFOCUS and EN_KILLFOCUS go to the parent, and a
-// double-byte character half typed when the focus goes is dropped.
-void EditFocusMessage(HWND hwnd, UINT msg, int& pendingLead);
 LRESULT ReportSelection(WPARAM pStart, LPARAM pEnd, size_t start, size_t end);
+
+// The parts of an edit control's state that the messages both edit controls
+// answer alike work on.
+struct EditCommon {
+    const std::string& text;
+    int& pendingLead; // the lead byte of a double-byte character being typed, or -1
+    bool& modified;
+};
+// Answers the messages the edit controls share: WM_GETTEXT, WM_GETTEXTLENGTH,
+// WM_GETDLGCODE, EM_SETREADONLY, EM_GETMODIFY, EM_SETMODIFY, EM_LINESCROLL,
+// EM_SCROLL, and WM_LBUTTONDOWN, WM_SETFOCUS and WM_KILLFOCUS (a click takes
+// the focus; EN_SETFOCUS and EN_KILLFOCUS go to the parent, and a double-byte
+// character half typed when the focus goes is dropped). Any other message
+// gets the default processing.
+LRESULT EditCommonProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l, const EditCommon& e);
 
 // WM_COMMAND (control ID, code) to the parent.
 void NotifyParent(HWND hwnd, UINT code);
@@ -68,6 +79,22 @@ LRESULT NotifyParentNm(HWND hwnd, NMHDR* hdr, UINT code);
 
 inline bool IsLead(unsigned char c) {
     return c >= 0x81 && c <= 0xFE;
+}
+// A double-byte character is typed as two WM_CHARs: holds a lead byte and
+// joins it with the byte after it. Returns true when c is part of such a
+// character, with ins the whole character, or empty while the lead byte waits.
+inline bool TakeDoubleByte(int& pendingLead, unsigned char c, std::string& ins) {
+    if (pendingLead >= 0) {
+        ins = {static_cast<char>(pendingLead), static_cast<char>(c)};
+        pendingLead = -1;
+        return true;
+    }
+    if (IsLead(c)) {
+        pendingLead = c;
+        ins.clear();
+        return true;
+    }
+    return false;
 }
 // The start of the character that holds byte position pos (pos itself when it
 // starts one); positions past the end give the length.

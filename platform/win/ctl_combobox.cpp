@@ -109,12 +109,10 @@ void TypeChar(HWND h, ComboState* s, unsigned char c) {
         return;
     }
     std::string ins;
-    if (s->pendingLead >= 0) {
-        ins = {static_cast<char>(s->pendingLead), static_cast<char>(c)};
-        s->pendingLead = -1;
-    } else if (IsLead(c)) {
-        s->pendingLead = c;
-        return;
+    if (TakeDoubleByte(s->pendingLead, c, ins)) {
+        if (ins.empty()) {
+            return;
+        }
     } else if (c == '\b') {
         if (s->selStart == s->selEnd) {
             if (s->selStart == 0) {
@@ -188,21 +186,14 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM w, LPARAM l, ComboState* s) {
         TypeChar(h, s, static_cast<unsigned char>(w));
         return 0;
     case WM_KEYDOWN: {
-        const int n = s->list.Count();
         int to = s->list.cur;
+        if (s->list.MoveByKey(w, to)) {
+            if (s->list.Count() > 0 && to != s->list.cur) {
+                UserSelect(h, s, to);
+            }
+            return 0;
+        }
         switch (w) {
-        case VK_DOWN:
-            to = to < 0 ? 0 : std::min(to + 1, n - 1);
-            break;
-        case VK_UP:
-            to = to < 0 ? 0 : std::max(to - 1, 0);
-            break;
-        case VK_HOME:
-            to = 0;
-            break;
-        case VK_END:
-            to = n - 1;
-            break;
         case VK_F4:
             SetDropped(h, s, !s->dropped);
             return 0;
@@ -220,10 +211,6 @@ LRESULT ComboProc(HWND h, UINT msg, WPARAM w, LPARAM l, ComboState* s) {
         default:
             return 0;
         }
-        if (n > 0 && to != s->list.cur) {
-            UserSelect(h, s, to);
-        }
-        return 0;
     }
     case WM_LBUTTONDOWN:
         SetFocus(h);

@@ -70,13 +70,10 @@ void TypeChar(HWND h, EditState* s, unsigned char c) {
         return;
     }
     std::string ins;
-    if (s->pendingLead >= 0) {
-        ins += static_cast<char>(s->pendingLead);
-        ins += static_cast<char>(c);
-        s->pendingLead = -1;
-    } else if (IsLead(c)) {
-        s->pendingLead = c;
-        return;
+    if (TakeDoubleByte(s->pendingLead, c, ins)) {
+        if (ins.empty()) {
+            return;
+        }
     } else if (c == '\r') {
         if (!(style & ES_MULTILINE)) {
             return;
@@ -165,10 +162,6 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, EditState* s) {
         s->pendingLead = -1;
         Changed(h, s);
         return TRUE;
-    case WM_GETTEXT:
-        return CopyOut(s->text, reinterpret_cast<char*>(l), w);
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(s->text.size());
     case WM_CHAR:
         TypeChar(h, s, static_cast<unsigned char>(w));
         return 0;
@@ -197,13 +190,6 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, EditState* s) {
         default:
             return 0;
         }
-    case WM_LBUTTONDOWN:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        EditFocusMessage(h, msg, s->pendingLead);
-        return 0;
-    case WM_GETDLGCODE:
-        return EditDlgCode(h, reinterpret_cast<const MSG*>(l));
     case WM_CLEAR:
         if (!(StyleOf(h) & ES_READONLY)) {
             ReplaceSel(h, s, std::string(), false);
@@ -220,22 +206,11 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, EditState* s) {
     case EM_SCROLLCARET:
         ++s->scrollCaret;
         return TRUE;
-    case EM_LINESCROLL:
-    case EM_SCROLL:
-        return TRUE;
     case EM_LIMITTEXT:
         s->limit = w == 0 ? 0x7FFFFFFE : static_cast<size_t>(w);
         return 0;
     case EM_GETLIMITTEXT:
         return static_cast<LRESULT>(s->limit);
-    case EM_SETREADONLY:
-        SetStyleBits(h, ES_READONLY, w != 0);
-        return TRUE;
-    case EM_GETMODIFY:
-        return s->modified ? TRUE : FALSE;
-    case EM_SETMODIFY:
-        s->modified = w != 0;
-        return 0;
     case EM_SETPASSWORDCHAR: {
         s->passwordChar = static_cast<char>(w);
         SetStyleBits(h, ES_PASSWORD, w != 0);
@@ -287,7 +262,7 @@ LRESULT EditProc(HWND h, UINT msg, WPARAM w, LPARAM l, EditState* s) {
         return static_cast<LRESULT>(n);
     }
     default:
-        return DefWindowProcA(h, msg, w, l);
+        return EditCommonProc(h, msg, w, l, EditCommon{s->text, s->pendingLead, s->modified});
     }
 }
 

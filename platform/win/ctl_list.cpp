@@ -1,6 +1,27 @@
 #include "win/ctl_list.h"
 
+#include <algorithm>
+
 namespace ctl::detail {
+
+bool ListModel::MoveByKey(WPARAM key, int& to) const {
+    switch (key) {
+    case VK_DOWN:
+        to = to < 0 ? 0 : std::min(to + 1, Count() - 1);
+        return true;
+    case VK_UP:
+        to = to < 0 ? 0 : std::max(to - 1, 0);
+        return true;
+    case VK_HOME:
+        to = 0;
+        return true;
+    case VK_END:
+        to = Count() - 1;
+        return true;
+    default:
+        return false;
+    }
+}
 
 int ListModel::Add(const std::string& text, bool sorted) {
     int at = Count();

@@ -35,6 +35,10 @@ struct ListModel {
     // whose text starts with (or, exact, equals) text, ignoring ASCII case;
     // the search wraps around. -1 when none.
     int Find(int start, const std::string& text, bool exact) const;
+    // Moves `to` (an item, or -1 for none) as the key does: Down and Up one
+    // item (from none: to the first), Home and End to the first and the last.
+    // False, with `to` as it was, for any other key.
+    bool MoveByKey(WPARAM key, int& to) const;
 };
 
 } // namespace ctl::detail

@@ -57,20 +57,7 @@ LRESULT ListBoxProc(HWND h, UINT msg, WPARAM w, LPARAM l, ListBoxState* s) {
         return static_cast<LRESULT>(w);
     case WM_KEYDOWN: {
         int to = Multi(h) ? s->caret : m.cur;
-        switch (w) {
-        case VK_DOWN:
-            to = to < 0 ? 0 : std::min(to + 1, m.Count() - 1);
-            break;
-        case VK_UP:
-            to = to < 0 ? 0 : std::max(to - 1, 0);
-            break;
-        case VK_HOME:
-            to = 0;
-            break;
-        case VK_END:
-            to = m.Count() - 1;
-            break;
-        default:
+        if (!m.MoveByKey(w, to)) {
             return 0;
         }
         if (!Multi(h) && m.Count() > 0) {

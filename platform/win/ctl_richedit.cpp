@@ -175,12 +175,10 @@ void TypeChar(HWND h, RichEditState* s, unsigned char c) {
         return;
     }
     std::string ins;
-    if (s->pendingLead >= 0) {
-        ins = {static_cast<char>(s->pendingLead), static_cast<char>(c)};
-        s->pendingLead = -1;
-    } else if (IsLead(c)) {
-        s->pendingLead = c;
-        return;
+    if (TakeDoubleByte(s->pendingLead, c, ins)) {
+        if (ins.empty()) {
+            return;
+        }
     } else if (c == '\b') {
         if (s->selMin == s->selMax) {
             if (s->selMin == 0) {
@@ -240,10 +238,6 @@ LRESULT RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l, RichEditState* s) {
         s->modified = false;
         Changed(h, s);
         return TRUE;
-    case WM_GETTEXT:
-        return CopyOut(s->text, reinterpret_cast<char*>(l), w);
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(s->text.size());
     case EM_GETTEXTLENGTHEX: {
         const GETTEXTLENGTHEX* g = reinterpret_cast<const GETTEXTLENGTHEX*>(w);
         if (g && (g->flags & GTL_NUMCHARS)) {
@@ -273,13 +267,6 @@ LRESULT RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l, RichEditState* s) {
         default:
             return 0;
         }
-    case WM_LBUTTONDOWN:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        EditFocusMessage(h, msg, s->pendingLead);
-        return 0;
-    case WM_GETDLGCODE:
-        return EditDlgCode(h, reinterpret_cast<const MSG*>(l));
     case EM_EXGETSEL: {
         CHARRANGE* r = reinterpret_cast<CHARRANGE*>(l);
         if (r) {
@@ -324,9 +311,6 @@ LRESULT RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l, RichEditState* s) {
     case EM_REPLACESEL:
         ReplaceSel(h, s, l ? reinterpret_cast<const char*>(l) : "", true);
         return 0;
-    case EM_SETREADONLY:
-        SetStyleBits(h, ES_READONLY, w != 0);
-        return TRUE;
     case EM_GETEVENTMASK:
         return static_cast<LRESULT>(s->eventMask);
     case EM_SETEVENTMASK: {
@@ -383,14 +367,6 @@ LRESULT RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l, RichEditState* s) {
         return s->limit;
     case EM_SCROLLCARET:
         ++s->scrollCaret;
-        return 0;
-    case EM_LINESCROLL:
-    case EM_SCROLL:
-        return TRUE;
-    case EM_GETMODIFY:
-        return s->modified ? TRUE : FALSE;
-    case EM_SETMODIFY:
-        s->modified = w != 0;
         return 0;
     case EM_CANPASTE:
     case EM_CANUNDO:
@@ -460,7 +436,7 @@ LRESULT RichEditProc(HWND h, UINT msg, WPARAM w, LPARAM l, RichEditState* s) {
         return TRUE;
     }
     default:
-        return DefWindowProcA(h, msg, w, l);
+        return EditCommonProc(h, msg, w, l, EditCommon{s->text, s->pendingLead, s->modified});
     }
 }
 

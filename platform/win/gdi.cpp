@@ -341,6 +341,24 @@ HGDIOBJ GetStockObject(int i) {
     return G().stock[i];
 }
 
+namespace {
+// Where a DC keeps its selected object of a type; null for a type it does not select.
+HGDIOBJ* SlotOf(Dc& dc, UINT type) {
+    switch (type) {
+    case OBJ_FONT:
+        return &dc.font;
+    case OBJ_BRUSH:
+        return &dc.brush;
+    case OBJ_PEN:
+        return &dc.pen;
+    case OBJ_BITMAP:
+        return &dc.bitmap;
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
     Dc* dc = FindDc(hdc);
     Object* o = FindObject(h);
@@ -348,21 +366,8 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    HGDIOBJ* slot = nullptr;
-    switch (o->type) {
-    case OBJ_FONT:
-        slot = &dc->font;
-        break;
-    case OBJ_BRUSH:
-        slot = &dc->brush;
-        break;
-    case OBJ_PEN:
-        slot = &dc->pen;
-        break;
-    case OBJ_BITMAP:
-        slot = &dc->bitmap;
-        break;
-    default:
+    HGDIOBJ* slot = SlotOf(*dc, o->type);
+    if (!slot) {
         return nullptr;
     }
     HGDIOBJ old = *slot;
@@ -375,18 +380,8 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT type) {
     if (!dc) {
         return nullptr;
     }
-    switch (type) {
-    case OBJ_FONT:
-        return dc->font;
-    case OBJ_BRUSH:
-        return dc->brush;
-    case OBJ_PEN:
-        return dc->pen;
-    case OBJ_BITMAP:
-        return dc->bitmap;
-    default:
-        return nullptr;
-    }
+    const HGDIOBJ* slot = SlotOf(*dc, type);
+    return slot ? *slot : nullptr;
 }
 
 BOOL DeleteObject(HGDIOBJ ho) {
@@ -617,30 +612,27 @@ HBRUSH BrushArg(HBRUSH hbr) {
     }
     return hbr;
 }
-} // namespace
 
-int FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+// Records a rectangle call with a brush (FillRect, FrameRect); 0 for a bad DC or no rectangle.
+int RecordBrushRect(wm::DrawRecord::Kind kind, HDC hDC, const RECT* lprc, HBRUSH hbr) {
     if (!FindDc(hDC) || !lprc) {
         return 0;
     }
     wm::DrawRecord r;
-    r.kind = wm::DrawRecord::FillRect;
+    r.kind = kind;
     r.rect = *lprc;
     r.object = BrushArg(hbr);
     Record(hDC, r);
     return 1;
 }
+} // namespace
+
+int FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+    return RecordBrushRect(wm::DrawRecord::FillRect, hDC, lprc, hbr);
+}
 
 int FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
-    if (!FindDc(hDC) || !lprc) {
-        return 0;
-    }
-    wm::DrawRecord r;
-    r.kind = wm::DrawRecord::FrameRect;
-    r.rect = *lprc;
-    r.object = BrushArg(hbr);
-    Record(hDC, r);
-    return 1;
+    return RecordBrushRect(wm::DrawRecord::FrameRect, hDC, lprc, hbr);
 }
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {

@@ -452,6 +452,14 @@ bool Contains(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
+// A remembered window that has been destroyed since is forgotten before it is handed out.
+HWND Live(HWND& slot) {
+    if (slot && !Find(slot)) {
+        slot = nullptr;
+    }
+    return slot;
+}
+
 HWND DeepestAt(HWND h, POINT screen) {
     Window* w = Find(h);
     if (!w) {
@@ -727,11 +735,7 @@ HWND SetFocus(HWND hWnd) {
 }
 
 HWND GetFocus() {
-    FocusState& f = F();
-    if (f.focus && !Find(f.focus)) {
-        f.focus = nullptr;
-    }
-    return f.focus;
+    return Live(F().focus);
 }
 
 HWND SetActiveWindow(HWND hWnd) {
@@ -759,11 +763,7 @@ HWND SetActiveWindow(HWND hWnd) {
 }
 
 HWND GetActiveWindow() {
-    FocusState& f = F();
-    if (f.active && !Find(f.active)) {
-        f.active = nullptr;
-    }
-    return f.active;
+    return Live(F().active);
 }
 
 BOOL SetForegroundWindow(HWND hWnd) {
@@ -776,11 +776,7 @@ BOOL SetForegroundWindow(HWND hWnd) {
 }
 
 HWND GetForegroundWindow() {
-    FocusState& f = F();
-    if (f.foreground && !Find(f.foreground)) {
-        f.foreground = nullptr;
-    }
-    return f.foreground;
+    return Live(F().foreground);
 }
 
 HWND SetCapture(HWND hWnd) {
@@ -797,11 +793,7 @@ HWND SetCapture(HWND hWnd) {
 }
 
 HWND GetCapture() {
-    FocusState& f = F();
-    if (f.capture && !Find(f.capture)) {
-        f.capture = nullptr;
-    }
-    return f.capture;
+    return Live(F().capture);
 }
 
 BOOL ReleaseCapture() {

@@ -4,6 +4,8 @@
 
 #include "win/windows.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -101,5 +103,18 @@ inline std::string Text(HWND h) {
     GetWindowTextA(h, buf, sizeof buf);
     return buf;
 }
+
+// The fixture of the control tests: a host window, parent_, for the controls
+// under test; it goes, with them, after each test.
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override { parent_ = CreateHost(&host_); }
+    void TearDown() override {
+        DestroyWindow(parent_);
+        Current() = nullptr;
+    }
+    Host host_;
+    HWND parent_ = nullptr;
+};
 
 } // namespace testhost

@@ -7,16 +7,7 @@ namespace {
 
 using testhost::CreateChild;
 
-class ButtonTest : public ::testing::Test {
-protected:
-    void SetUp() override { parent_ = testhost::CreateHost(&host_); }
-    void TearDown() override {
-        DestroyWindow(parent_);
-        testhost::Current() = nullptr;
-    }
-    testhost::Host host_;
-    HWND parent_ = nullptr;
-};
+class ButtonTest : public testhost::ControlTest {};
 
 LRESULT Check(HWND b) {
     return SendMessageA(b, BM_GETCHECK, 0, 0);

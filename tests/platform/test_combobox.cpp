@@ -8,13 +8,8 @@ namespace {
 using testhost::CreateChild;
 using testhost::Text;
 
-class ComboTest : public ::testing::Test {
+class ComboTest : public testhost::ControlTest {
 protected:
-    void SetUp() override { parent_ = testhost::CreateHost(&host_); }
-    void TearDown() override {
-        DestroyWindow(parent_);
-        testhost::Current() = nullptr;
-    }
     HWND Combo(DWORD style) {
         return CreateChild(parent_, "ComboBox", "", style | WS_VSCROLL, 6127, 10, 10, 120, 200);
     }
@@ -26,9 +21,6 @@ protected:
         SendMessageA(c, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buf));
         return buf;
     }
-
-    testhost::Host host_;
-    HWND parent_ = nullptr;
 };
 
 TEST_F(ComboTest, SortedInsertionIgnoresAsciiCase) {

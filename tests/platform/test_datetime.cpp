@@ -19,15 +19,11 @@ SYSTEMTIME Date(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
     return st;
 }
 
-class DateTimeTest : public ::testing::Test {
+class DateTimeTest : public testhost::ControlTest {
 protected:
     void SetUp() override {
         vclock::Set(2026, 1, 5, 9, 30, 15);
-        parent_ = testhost::CreateHost(&host_);
-    }
-    void TearDown() override {
-        DestroyWindow(parent_);
-        testhost::Current() = nullptr;
+        ControlTest::SetUp();
     }
     SYSTEMTIME Get(HWND d, LRESULT* r = nullptr) {
         SYSTEMTIME st{};
@@ -37,8 +33,6 @@ protected:
         }
         return st;
     }
-    testhost::Host host_;
-    HWND parent_ = nullptr;
 };
 
 TEST_F(DateTimeTest, StartsAtCreationAndKeepsTheTimeOfDay) {

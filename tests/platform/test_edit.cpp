@@ -8,13 +8,8 @@ namespace {
 using testhost::CreateChild;
 using testhost::Text;
 
-class EditTest : public ::testing::Test {
+class EditTest : public testhost::ControlTest {
 protected:
-    void SetUp() override { parent_ = testhost::CreateHost(&host_); }
-    void TearDown() override {
-        DestroyWindow(parent_);
-        testhost::Current() = nullptr;
-    }
     HWND Edit(DWORD style = ES_AUTOHSCROLL, const char* text = "") {
         return CreateChild(parent_, "Edit", text, WS_TABSTOP | style, 6002);
     }
@@ -23,9 +18,6 @@ protected:
         SendMessageA(e, EM_GETSEL, reinterpret_cast<WPARAM>(&a), reinterpret_cast<LPARAM>(&b));
         return {a, b};
     }
-
-    testhost::Host host_;
-    HWND parent_ = nullptr;
 };
 
 TEST_F(EditTest, SetWindowTextAlwaysRaisesEnChange) {

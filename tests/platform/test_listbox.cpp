@@ -7,16 +7,7 @@ namespace {
 
 using testhost::CreateChild;
 
-class ListBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override { parent_ = testhost::CreateHost(&host_); }
-    void TearDown() override {
-        DestroyWindow(parent_);
-        testhost::Current() = nullptr;
-    }
-    testhost::Host host_;
-    HWND parent_ = nullptr;
-};
+class ListBoxTest : public testhost::ControlTest {};
 
 LRESULT Add(HWND l, const char* s) {
     return SendMessageA(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));

@@ -8,24 +8,18 @@ namespace {
 using testhost::CreateChild;
 using testhost::Text;
 
-class RichEditTest : public ::testing::Test {
+class RichEditTest : public testhost::ControlTest {
 protected:
     void SetUp() override {
-        parent_ = testhost::CreateHost(&host_);
+        ControlTest::SetUp();
         re_ = CreateChild(parent_, RICHEDIT_CLASS, "", ES_MULTILINE | ES_READONLY | WS_VSCROLL, 6181, 0, 0,
                           200, 100);
-    }
-    void TearDown() override {
-        DestroyWindow(parent_);
-        testhost::Current() = nullptr;
     }
     std::string SelText() {
         char buf[256];
         const LRESULT n = SendMessageA(re_, EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(buf));
         return std::string(buf, static_cast<size_t>(n));
     }
-    testhost::Host host_;
-    HWND parent_ = nullptr;
     HWND re_ = nullptr;
 };
 

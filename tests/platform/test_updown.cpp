@@ -8,10 +8,10 @@ namespace {
 using testhost::CreateChild;
 using testhost::Text;
 
-class UpDownTest : public ::testing::Test {
+class UpDownTest : public testhost::ControlTest {
 protected:
     void SetUp() override {
-        parent_ = testhost::CreateHost(&host_);
+        ControlTest::SetUp();
         host_.onNotify = [this](NMHDR* nm) -> LRESULT {
             if (nm->code == UDN_DELTAPOS) {
                 const NMUPDOWN* ud = reinterpret_cast<NMUPDOWN*>(nm);
@@ -22,12 +22,6 @@ protected:
             return 0;
         };
     }
-    void TearDown() override {
-        DestroyWindow(parent_);
-        testhost::Current() = nullptr;
-    }
-    testhost::Host host_;
-    HWND parent_ = nullptr;
     std::vector<int> deltas_, positions_;
     bool refuse_ = false;
 };
