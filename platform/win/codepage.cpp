@@ -78,22 +78,6 @@ UConverter* ConverterFor(UINT cp) {
     return c;
 }
 
-// Whether a converter callback writes the substitute for what it was called for:
-// only for a character that cannot be converted (not for the calls that reset or
-// close the converter), and not in strict mode, which marks the failure and
-// leaves *err a failure so that the conversion stops.
-bool Substitutes(UConverterCallbackReason reason, bool strict, bool& failed, UErrorCode* err) {
-    if (reason > UCNV_IRREGULAR) {
-        return false;
-    }
-    if (strict) {
-        failed = true;
-        return false;
-    }
-    *err = U_ZERO_ERROR;
-    return true;
-}
-
 struct ToUContext {
     bool strict;
     bool failed;
@@ -102,10 +86,15 @@ struct ToUContext {
 
 void ToUCallback(const void* context, UConverterToUnicodeArgs* args, const char*, int32_t,
                  UConverterCallbackReason reason, UErrorCode* err) {
-    auto* ctx = static_cast<ToUContext*>(const_cast<void*>(context));
-    if (!Substitutes(reason, ctx->strict, ctx->failed, err)) {
+    if (reason > UCNV_IRREGULAR) {
         return;
     }
+    auto* ctx = static_cast<ToUContext*>(const_cast<void*>(context));
+    if (ctx->strict) {
+        ctx->failed = true;
+        return; // *err stays a failure and stops the conversion
+    }
+    *err = U_ZERO_ERROR;
     ucnv_cbToUWriteUChars(args, &ctx->substitute, 1, 0, err);
 }
 
@@ -118,10 +107,15 @@ struct FromUContext {
 
 void FromUCallback(const void* context, UConverterFromUnicodeArgs* args, const UChar*, int32_t, UChar32,
                    UConverterCallbackReason reason, UErrorCode* err) {
-    auto* ctx = static_cast<FromUContext*>(const_cast<void*>(context));
-    if (!Substitutes(reason, ctx->strict, ctx->failed, err)) {
+    if (reason > UCNV_IRREGULAR) {
         return;
     }
+    auto* ctx = static_cast<FromUContext*>(const_cast<void*>(context));
+    if (ctx->strict) {
+        ctx->failed = true;
+        return;
+    }
+    *err = U_ZERO_ERROR;
     ctx->usedDefault = true;
     ucnv_cbFromUWriteBytes(args, ctx->substitute.data(), static_cast<int32_t>(ctx->substitute.size()), 0,
                            err);
