@@ -240,6 +240,14 @@ std::vector<std::string> ShowWindowLines(hostsim::SimHost& host, HWND window, co
             if (hc->LinkEnabled()) {
                 state += " link";
             }
+            if (hc->TextColorSet() && hc->TextColor() != 0) {
+                // COLORREF is 0x00BBGGRR; name the one colour the screens use, show others as #RRGGBB.
+                const COLORREF c = hc->TextColor();
+                char colour[24];
+                std::snprintf(colour, sizeof colour, " colour #%02X%02X%02X", GetRValue(c), GetGValue(c),
+                              GetBValue(c));
+                state += c == RGB(255, 0, 0) ? std::string(" red") : std::string(colour);
+            }
         } else if (kind == "checkbox" || kind == "radio") {
             LRESULT check = SendMessageA(h, BM_GETCHECK, 0, 0);
             if (check == BST_CHECKED) {
