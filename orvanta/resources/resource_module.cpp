@@ -1,5 +1,6 @@
 // Registration of the module's own resource module and of its traditional-Chinese language module.
 #include "orvanta/resources/string_resources.h"
+#include "orvanta/resources/dialogs_compliance.h"
 #include "orvanta/resources/dialogs_frame.h"
 
 #include "win/codepage.h"
@@ -14,6 +15,7 @@ HINSTANCE RegisterModuleResources() {
     for (size_t i = 0; i < count; ++i)
         AddResourceStrings(h, sections[i].pEntries, sections[i].nCount, 936);
     RegisterFrameDialogs(h);
+    RegisterComplianceDialogs(h);
     return h;
 }
 

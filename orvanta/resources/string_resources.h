@@ -20,6 +20,8 @@ struct STRING_SECTION {
 // The sections of the module's own string table.
 extern const STRINGRESOURCE g_FrameStrings[];
 extern const size_t g_FrameStringCount;
+extern const STRINGRESOURCE g_ComplianceStrings[];
+extern const size_t g_ComplianceStringCount;
 
 // The traditional-Chinese language module's texts, written as UTF-8 (u8"").
 extern const STRINGRESOURCE g_Big5Strings[];

@@ -7,6 +7,7 @@ const STRING_SECTION* GetStringSections(size_t* pCount) {
     // static objects of the library are still being initialised.
     static const STRING_SECTION kSections[] = {
         {"frame", g_FrameStrings, g_FrameStringCount},
+        {"compliance", g_ComplianceStrings, g_ComplianceStringCount},
     };
     if (pCount)
         *pCount = sizeof(kSections) / sizeof(kSections[0]);

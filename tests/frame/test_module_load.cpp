@@ -32,8 +32,9 @@ size_t CountSectionEntries() {
 const size_t g_sectionEntriesAtStaticInit = CountSectionEntries();
 
 TEST(ModuleStart, StringSectionsAreCompleteWhateverTheInitialisationOrder) {
-    EXPECT_EQ(g_sectionEntriesAtStaticInit, g_FrameStringCount);
-    EXPECT_EQ(CountSectionEntries(), g_FrameStringCount);
+    const size_t expected = g_FrameStringCount + g_ComplianceStringCount;
+    EXPECT_EQ(g_sectionEntriesAtStaticInit, expected);
+    EXPECT_EQ(CountSectionEntries(), expected);
 }
 
 TEST(ModuleStart, LoadingTheLibraryStartsTheModuleWithItsWholeStringTable) {
