@@ -27,4 +27,8 @@ bool IsValidUtf8(std::string_view utf8, size_t* pBadOffset = nullptr);
 // byte that is not GBK shown as \xNN.
 std::string GbkForDisplay(std::string_view gbk);
 
+// Control characters (line breaks, tabs ...) of a one-line display written
+// as \n, \r, \t or \xNN, so that every item stays on its line.
+std::string OneLineForDisplay(std::string_view utf8);
+
 } // namespace hostsim

@@ -2,7 +2,7 @@
 // on, control IDs, the host list, and arguments.
 #include "session.h"
 
-#include "screen_printer.h"
+#include "hostsim/screen_printer.h"
 #include "text.h"
 #include "key_names.h"
 
@@ -94,7 +94,7 @@ std::vector<std::string> Session::ArgumentCandidates(const std::string& command,
         }
     } else if ((command == "type" || command == "key" || command == "click" || command == "select") &&
                argIndex == 0) {
-        for (HWND h : ControlsInTabOrder(Target())) {
+        for (HWND h : hostsim::ControlsInTabOrder(Target())) {
             if (IsWindowVisible(h)) {
                 out.push_back(std::to_string(GetDlgCtrlID(h)));
             }
@@ -230,7 +230,7 @@ HWND Session::Control(const std::string& idText, int* pId) {
     }
     HWND found = GetDlgItem(target, id);
     if (!found) {
-        for (HWND h : ControlsInTabOrder(target)) {
+        for (HWND h : hostsim::ControlsInTabOrder(target)) {
             if (GetDlgCtrlID(h) == id) {
                 found = h;
                 break;
@@ -271,7 +271,7 @@ hostsim::ListControl* Session::List(const std::string& listIdText) {
     if (!target) {
         throw CommandError("no screen is open (open FEATURE_ID opens one)");
     }
-    for (HWND h : ControlsInTabOrder(target)) {
+    for (HWND h : hostsim::ControlsInTabOrder(target)) {
         if (hostsim::ListControl* list = m_host->ListOf(h)) {
             return list;
         }

@@ -3,7 +3,7 @@
 #include "session.h"
 
 #include "key_names.h"
-#include "screen_printer.h"
+#include "hostsim/screen_printer.h"
 #include "text.h"
 
 #include "hostsim/host_controls.h"
@@ -63,9 +63,10 @@ void Session::CmdType(const Command& c) {
             throw CommandError("control " + c.args[0] + " did not take the text");
         }
     } else if (hc) {
-        throw CommandError("control " + c.args[0] + " (" + KindOfControl(*m_host, h) + ") takes no typing");
+        throw CommandError("control " + c.args[0] + " (" + hostsim::KindOfControl(*m_host, h) +
+                           ") takes no typing");
     } else if (!ui::Type(h, text.c_str())) {
-        throw CommandError("control " + c.args[0] + " (" + KindOfControl(*m_host, h) +
+        throw CommandError("control " + c.args[0] + " (" + hostsim::KindOfControl(*m_host, h) +
                            ") did not take the text");
     }
     Settle();
@@ -122,7 +123,7 @@ void Session::CmdSelect(const Command& c) {
         throw CommandError("control " + c.args[0] + " is the host list: use row N");
     }
     if (kind != "combo" && kind != "droplist" && kind != "listbox") {
-        throw CommandError("control " + c.args[0] + " (" + KindOfControl(*m_host, h) +
+        throw CommandError("control " + c.args[0] + " (" + hostsim::KindOfControl(*m_host, h) +
                            ") is not a combo or list box");
     }
     int count = static_cast<int>(SendMessageA(h, kind == "listbox" ? LB_GETCOUNT : CB_GETCOUNT, 0, 0));

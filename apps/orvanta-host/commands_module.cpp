@@ -2,7 +2,7 @@
 // show, login, view, states, opened.
 #include "session.h"
 
-#include "screen_printer.h"
+#include "hostsim/screen_printer.h"
 #include "text.h"
 
 #include "win/debug_output.h"
@@ -206,7 +206,7 @@ void Session::CmdShow(const Command& c) {
     RECT rc{};
     GetClientRect(target, &rc);
     title += " " + std::to_string(rc.right - rc.left) + "x" + std::to_string(rc.bottom - rc.top);
-    for (const std::string& line : ShowWindowLines(*m_host, target, title, all)) {
+    for (const std::string& line : hostsim::ShowWindowLines(*m_host, target, title, all)) {
         Print(line);
     }
 }

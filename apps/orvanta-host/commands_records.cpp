@@ -4,6 +4,7 @@
 
 #include "text.h"
 
+#include "hostsim/clock_text.h"
 #include "hostsim/scenario.h"
 
 #include "win/clock.h"
@@ -19,61 +20,6 @@ namespace {
 
 // The longest wait one command may ask for: a day.
 const int kMaxWaitMs = 24 * 60 * 60 * 1000;
-
-bool Digits(const std::string& s, size_t from, size_t n, int* pValue) {
-    if (from + n > s.size()) {
-        return false;
-    }
-    int v = 0;
-    for (size_t i = from; i < from + n; ++i) {
-        if (s[i] < '0' || s[i] > '9') {
-            return false;
-        }
-        v = v * 10 + (s[i] - '0');
-    }
-    *pValue = v;
-    return true;
-}
-
-bool LeapYear(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int DaysIn(int y, int m) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && LeapYear(y) ? 29 : days[m - 1];
-}
-
-// 2026-01-05 or 20260105.
-bool ParseDate(const std::string& s, int* y, int* m, int* d) {
-    bool ok = s.size() == 10 ? Digits(s, 0, 4, y) && s[4] == '-' && Digits(s, 5, 2, m) && s[7] == '-' &&
-                                   Digits(s, 8, 2, d)
-              : s.size() == 8 ? Digits(s, 0, 4, y) && Digits(s, 4, 2, m) && Digits(s, 6, 2, d)
-                              : false;
-    return ok && *y >= 1601 && *y <= 9999 && *m >= 1 && *m <= 12 && *d >= 1 && *d <= DaysIn(*y, *m);
-}
-
-// 09:30, 09:30:15 or 093015.
-bool ParseTime(const std::string& s, int* h, int* mi, int* sec) {
-    *sec = 0;
-    bool ok = s.size() == 5   ? Digits(s, 0, 2, h) && s[2] == ':' && Digits(s, 3, 2, mi)
-              : s.size() == 8 ? Digits(s, 0, 2, h) && s[2] == ':' && Digits(s, 3, 2, mi) && s[5] == ':' &&
-                                    Digits(s, 6, 2, sec)
-              : s.size() == 6 ? Digits(s, 0, 2, h) && Digits(s, 2, 2, mi) && Digits(s, 4, 2, sec)
-                              : false;
-    return ok && *h <= 23 && *mi <= 59 && *sec <= 59;
-}
-
-std::string ClockText() {
-    static const char* const days[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                       "Thursday", "Friday", "Saturday"};
-    SYSTEMTIME st{};
-    GetLocalTime(&st);
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d %s", st.wYear, st.wMonth, st.wDay, st.wHour,
-                  st.wMinute, st.wSecond, days[st.wDayOfWeek % 7]);
-    return buf;
-}
 
 const char* SourceName(msgbox::Box::Source s) {
     switch (s) {
@@ -91,22 +37,25 @@ const char* SourceName(msgbox::Box::Source s) {
 
 void Session::CmdClock(const Command& c) {
     if (c.args.empty()) {
-        Print("the clock reads " + ClockText());
+        Print("the clock reads " + hostsim::ClockText());
         return;
     }
-    int y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0;
-    if (c.args.size() > 2 || !ParseDate(c.args[0], &y, &m, &d) ||
-        (c.args.size() == 2 && !ParseTime(c.args[1], &h, &mi, &s))) {
+    if (c.args.size() > 2 ||
+        !hostsim::SetClockText(c.args[0], c.args.size() == 2 ? c.args[1] : std::string())) {
         throw CommandError("usage: clock YYYY-MM-DD [HH:MM[:SS]] (a real date and time)");
     }
-    vclock::Set(y, m, d, h, mi, s, 0);
-    Print("the clock reads " + ClockText());
+    Print("the clock reads " + hostsim::ClockText());
 }
 
 void Session::CmdWait(const Command& c) {
     int ms = 0;
     if (c.args.size() != 1 || !ParseInt(c.args[0], &ms) || ms < 0 || ms > kMaxWaitMs) {
         throw CommandError("usage: wait MS (0 to " + std::to_string(kMaxWaitMs) + ")");
+    }
+    // The clock reads no date past 9999-12-31, as `clock` takes none.
+    if (!hostsim::CanPassTime(ms)) {
+        throw CommandError("wait " + c.args[0] + " would move the clock past 9999-12-31 (it reads " +
+                           hostsim::ClockText() + ")");
     }
     wm::RunFor(ms);
     Settle();

@@ -3,7 +3,7 @@
 // read the next commands while they wait.
 #include "session.h"
 
-#include "screen_printer.h"
+#include "hostsim/screen_printer.h"
 #include "text.h"
 
 #include "hostsim/scenario.h"
@@ -454,7 +454,7 @@ std::string Session::DescribeSystemBox(HWND dialog, const ui::ModalInfo& info) c
     std::string s = "message box \"" + OneLine(Shown(info.caption)) + "\":";
     AddTextLines(s, info.text);
     std::string buttons;
-    for (HWND h : ControlsInTabOrder(dialog)) {
+    for (HWND h : hostsim::ControlsInTabOrder(dialog)) {
         if (ctl::KindOf(h) == "button" && IsWindowVisible(h)) {
             buttons += (buttons.empty() ? "" : " ") + NameOfId(GetDlgCtrlID(h));
         }
@@ -494,7 +494,7 @@ bool Session::AnswerBox(WaitingBox& box, const std::string& choice, std::string*
     if (box.system) {
         if (position > 0) {
             int n = 0;
-            for (HWND h : ControlsInTabOrder(box.dialog)) {
+            for (HWND h : hostsim::ControlsInTabOrder(box.dialog)) {
                 if (ctl::KindOf(h) == "button" && IsWindowVisible(h) && ++n == position) {
                     id = GetDlgCtrlID(h);
                     break;

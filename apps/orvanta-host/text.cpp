@@ -2,8 +2,6 @@
 
 #include "hostsim/utf8_gbk.h"
 
-#include <cstdio>
-
 namespace orvhost {
 
 std::string Shown(std::string_view gbk) {
@@ -15,25 +13,7 @@ bool ToGbk(std::string_view utf8, std::string* pGbk) {
 }
 
 std::string OneLine(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (char c : utf8) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (u < 0x20 || u == 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", u);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return hostsim::OneLineForDisplay(utf8);
 }
 
 } // namespace orvhost

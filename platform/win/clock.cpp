@@ -77,6 +77,18 @@ SYSTEMTIME FromMillis(int64_t ms) {
     return st;
 }
 
+int64_t Earliest() {
+    return 0;
+}
+
+int64_t Latest() {
+    return (DaysFromCivil(10000, 1, 1) + kEpochDays) * kDayMs - 1;
+}
+
+bool InRange(int64_t ms) {
+    return ms >= Earliest() && ms <= Latest();
+}
+
 int64_t Now() {
     return S().now;
 }

@@ -13,6 +13,12 @@ int64_t Now();
 // Sets the local date and time; the tick count keeps running from where it was.
 void Set(const SYSTEMTIME& local);
 void Set(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0);
+// The dates the clock can read: 1601-01-01 00:00:00.000 to 9999-12-31
+// 23:59:59.999, as SYSTEMTIME holds them. Setting a date or letting time pass
+// beyond them is the caller's error to refuse (InRange tells).
+int64_t Earliest();
+int64_t Latest();
+bool InRange(int64_t ms);
 // Lets time pass. Observers (the timer table) are told after the clock moved.
 void Advance(int64_t ms);
 // Milliseconds since the clock was created (GetTickCount's source).

@@ -85,6 +85,10 @@ struct CutCase {
     int returned;
 };
 
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << "buffer " << c.size << " holds \"" << c.expect << "\"";
+}
+
 class GetFieldCut : public JobRows, public ::testing::WithParamInterface<CutCase> {};
 
 TEST_P(GetFieldCut, CutsToTheBufferAndTerminates) {
@@ -105,7 +109,10 @@ TEST_P(GetFieldCut, CutsToTheBufferAndTerminates) {
 INSTANTIATE_TEST_SUITE_P(Sizes, GetFieldCut,
                          ::testing::Values(CutCase{1, "", 0}, CutCase{2, "0", 1}, CutCase{4, "000", 3},
                                            CutCase{6, "00000", 5}, CutCase{7, "000001", 6},
-                                           CutCase{12, "000001", 6}));
+                                           CutCase{12, "000001", 6}),
+                         [](const ::testing::TestParamInfo<CutCase>& i) {
+                             return "Buffer" + std::to_string(i.param.size);
+                         });
 
 TEST_F(JobRows, GetFieldWithoutRoomWritesNothing) {
     IKxJob* job = Answered();

@@ -112,6 +112,10 @@ struct FilterCase {
     bool passes;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << "filter " << Quote(c.filter) << ", value " << Quote(c.value);
+}
+
 class ListFilterRules : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(ListFilterRules, ValuesPassOrNot) {
@@ -128,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FilterCase{"-0", "7", true}, FilterCase{"-1", "1", false},
                       FilterCase{"[-INFINITE,0]", "-3.5", true}, FilterCase{"[-INFINITE,0]", "0", true},
                       FilterCase{"[-INFINITE,0]", "0.01", false}, FilterCase{"[-INFINITE,0]", "abc", false},
-                      FilterCase{"[1,INFINITE]", "20260105", true}, FilterCase{"", "x", true}));
+                      FilterCase{"[1,INFINITE]", "20260105", true}, FilterCase{"", "x", true}),
+    [](const ::testing::TestParamInfo<FilterCase>& i) {
+        return (i.param.passes ? "Passes" : "Hides") + std::to_string(i.index);
+    });
 
 TEST_F(HostList, ExclusionFilterHidesTheNamedCompaniesWithoutRenumbering) {
     SendText(TLM_SETCOLUMN, 426, "-000099,");

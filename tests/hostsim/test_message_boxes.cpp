@@ -20,6 +20,10 @@ struct BoxCase {
     int expect;
 };
 
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BoxResults : public HostFixture, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(BoxResults, AnswerBecomesTheStandardResult) {

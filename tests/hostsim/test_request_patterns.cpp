@@ -86,6 +86,10 @@ struct WaitCase {
     int64_t expectElapsed;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SynchronousWait : public HostFixture, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(SynchronousWait, AnswersOrTimesOutOnVirtualTime) {

@@ -1,4 +1,5 @@
 // The dialog manager: templates, creation order, keyboard interface.
+#include "fixture/printers.h"
 #include "win/windows.h"
 
 #include <gtest/gtest.h>
@@ -120,10 +121,7 @@ TEST_F(DialogTest, ControlsSitAtTheConvertedRectangles) {
         RECT r;
         ASSERT_TRUE(GetWindowRect(Item(c.id), &r));
         MapWindowPoints(nullptr, dlg_, reinterpret_cast<POINT*>(&r), 2);
-        EXPECT_EQ(r.left, c.expected.left) << c.id;
-        EXPECT_EQ(r.top, c.expected.top) << c.id;
-        EXPECT_EQ(r.right, c.expected.right) << c.id;
-        EXPECT_EQ(r.bottom, c.expected.bottom) << c.id;
+        EXPECT_EQ(r, c.expected) << c.id;
     }
     RECT client;
     GetClientRect(dlg_, &client);

@@ -10,24 +10,22 @@
 #include <vector>
 
 namespace hostsim {
-class SimHost;
-}
 
-namespace orvhost {
+class SimHost;
 
 // The short kind word of a control: the standard kinds (edit, button,
 // checkbox, combo ...) and the host's own (host-button, host-label,
 // host-checkbox, safe-edit, host-list).
-std::string KindOfControl(hostsim::SimHost& host, HWND control);
+std::string KindOfControl(SimHost& host, HWND control);
 
 // The text a control shows, GBK (a secret text or a password edit as stars).
-std::string TextOfControl(hostsim::SimHost& host, HWND control);
+std::string TextOfControl(SimHost& host, HWND control);
 
 // The lines of `show` for a window; `title` heads them (UTF-8).
-std::vector<std::string> ShowWindowLines(hostsim::SimHost& host, HWND window, const std::string& title,
+std::vector<std::string> ShowWindowLines(SimHost& host, HWND window, const std::string& title,
                                          bool all);
 
 // The controls of a window in tab order (children first, then what each holds).
 std::vector<HWND> ControlsInTabOrder(HWND window);
 
-} // namespace orvhost
+} // namespace hostsim

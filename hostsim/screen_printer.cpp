@@ -1,10 +1,9 @@
-#include "screen_printer.h"
-
-#include "text.h"
+#include "hostsim/screen_printer.h"
 
 #include "hostsim/host_controls.h"
 #include "hostsim/host_port.h"
 #include "hostsim/list_control.h"
+#include "hostsim/utf8_gbk.h"
 
 #include "win/commctrl.h"
 #include "win/controls.h"
@@ -17,7 +16,7 @@
 
 #include <cstdio>
 
-namespace orvhost {
+namespace hostsim {
 
 namespace {
 
@@ -29,7 +28,7 @@ const int kMaxItems = 100;
 // A text in quotes; quotes and backslashes in it are escaped, so that where it ends is clear.
 std::string Quoted(const std::string& gbk) {
     std::string out = "\"";
-    for (char c : OneLine(Shown(gbk))) {
+    for (char c : OneLineForDisplay(GbkForDisplay(gbk))) {
         if (c == '"') {
             out += "\\\"";
         } else {
@@ -78,7 +77,8 @@ void AddItems(std::vector<std::string>& lines, HWND h, bool combo) {
     bool multi = !combo && (GetWindowLongA(h, GWL_STYLE) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
     int shown = count < kMaxItems ? count : kMaxItems;
     for (int i = 0; i < shown; ++i) {
-        std::string line = "        [" + std::to_string(i) + "] " + OneLine(Shown(ItemText(h, combo, i)));
+        std::string line =
+            "        [" + std::to_string(i) + "] " + OneLineForDisplay(GbkForDisplay(ItemText(h, combo, i)));
         if (multi && SendMessageA(h, LB_GETSEL, static_cast<WPARAM>(i), 0) > 0) {
             line += "  (selected)";
         }
@@ -89,7 +89,7 @@ void AddItems(std::vector<std::string>& lines, HWND h, bool combo) {
     }
 }
 
-void AddListRows(std::vector<std::string>& lines, hostsim::ListControl& list) {
+void AddListRows(std::vector<std::string>& lines, ListControl& list) {
     std::vector<int> shown = list.ShownRows();
     std::vector<int> columns = list.Columns();
     std::string head =
@@ -118,7 +118,7 @@ void AddListRows(std::vector<std::string>& lines, hostsim::ListControl& list) {
         }
         std::string line = "        row " + std::to_string(row) + ":";
         for (int c : columns) {
-            line += " " + std::to_string(c) + "=" + OneLine(Shown(list.Field(row, c)));
+            line += " " + std::to_string(c) + "=" + OneLineForDisplay(GbkForDisplay(list.Field(row, c)));
         }
         if (list.Selected() == row) {
             line += "  (selected)";
@@ -163,18 +163,18 @@ std::vector<HWND> ControlsInTabOrder(HWND window) {
     return out;
 }
 
-std::string KindOfControl(hostsim::SimHost& host, HWND control) {
-    if (hostsim::HostControl* hc = host.ControlOf(control)) {
+std::string KindOfControl(SimHost& host, HWND control) {
+    if (HostControl* hc = host.ControlOf(control)) {
         switch (hc->Kind()) {
-        case hostsim::ControlKind::Button:
+        case ControlKind::Button:
             return "host-button";
-        case hostsim::ControlKind::Label:
+        case ControlKind::Label:
             return "host-label";
-        case hostsim::ControlKind::CheckBox:
+        case ControlKind::CheckBox:
             return "host-checkbox";
-        case hostsim::ControlKind::SafeEdit:
+        case ControlKind::SafeEdit:
             return "safe-edit";
-        case hostsim::ControlKind::List:
+        case ControlKind::List:
             return "host-list";
         }
     }
@@ -184,9 +184,9 @@ std::string KindOfControl(hostsim::SimHost& host, HWND control) {
     return ctl::KindOf(control);
 }
 
-std::string TextOfControl(hostsim::SimHost& host, HWND control) {
-    if (hostsim::HostControl* hc = host.ControlOf(control)) {
-        if (hc->Kind() == hostsim::ControlKind::SafeEdit) {
+std::string TextOfControl(SimHost& host, HWND control) {
+    if (HostControl* hc = host.ControlOf(control)) {
+        if (hc->Kind() == ControlKind::SafeEdit) {
             return std::string(hc->Secret().size(), '*');
         }
         return hc->Text();
@@ -198,8 +198,7 @@ std::string TextOfControl(hostsim::SimHost& host, HWND control) {
     return text;
 }
 
-std::vector<std::string> ShowWindowLines(hostsim::SimHost& host, HWND window, const std::string& title,
-                                         bool all) {
+std::vector<std::string> ShowWindowLines(SimHost& host, HWND window, const std::string& title, bool all) {
     std::vector<std::string> lines;
     lines.push_back(title);
     if (!IsWindow(window)) {
@@ -232,9 +231,9 @@ std::vector<std::string> ShowWindowLines(hostsim::SimHost& host, HWND window, co
         if (h == focus) {
             state += " focus";
         }
-        hostsim::HostControl* hc = host.ControlOf(h);
+        HostControl* hc = host.ControlOf(h);
         if (hc) {
-            if (hc->Kind() == hostsim::ControlKind::CheckBox && hc->Checked()) {
+            if (hc->Kind() == ControlKind::CheckBox && hc->Checked()) {
                 state += " checked";
             }
             if (hc->LinkEnabled()) {
@@ -295,4 +294,4 @@ std::vector<std::string> ShowWindowLines(hostsim::SimHost& host, HWND window, co
     return lines;
 }
 
-} // namespace orvhost
+} // namespace hostsim
