@@ -13,20 +13,9 @@ namespace {
 
 CStringLoader g_loader = nullptr;
 
-bool IsGbkLead(unsigned char b) {
-    return b >= 0x81 && b <= 0xFE;
-}
-bool IsGbkTrail(unsigned char b) {
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE);
-}
-
 // Size in bytes (1 or 2) of the character at p, which lies before end.
 int CharSize(const char* p, const char* end) {
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    if (p + 1 < end && IsGbkLead(u[0]) && IsGbkTrail(u[1])) {
-        return 2;
-    }
-    return 1;
+    return static_cast<int>(GbkCharSize(p, static_cast<size_t>(end - p), 0));
 }
 
 bool IsAsciiSpace(char c) {

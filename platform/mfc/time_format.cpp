@@ -1,5 +1,7 @@
 #include "mfc/time_format.h"
 
+#include "win/codepage.h"
+
 #include <cstdio>
 
 namespace timefmt {
@@ -39,10 +41,6 @@ const char* Pick(const char* const* names, int i) {
 }
 const char* PickDay(const char* const* names, int i) {
     return (i >= 0 && i < 7) ? names[i] : "?";
-}
-
-bool IsLead(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
 }
 
 } // namespace
@@ -117,7 +115,7 @@ std::string FormatDate(const char* format, const Fields& f) {
     const int weekMon = (f.dayOfYear + 7 - (f.dayOfWeek + 6) % 7) / 7;
     for (const char* p = format; *p;) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (IsLead(c) && p[1]) {
+        if (IsGbkLeadByte(c) && p[1]) {
             // A double-byte character is copied whole; its trail byte is never a code.
             out += p[0];
             out += p[1];

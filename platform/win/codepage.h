@@ -59,6 +59,25 @@ BOOL IsValidCodePage(UINT CodePage);
 BOOL IsDBCSLeadByte(BYTE TestChar);
 BOOL IsDBCSLeadByteEx(UINT CodePage, BYTE TestChar);
 
+// The byte ranges of a double-byte character of code page 936, the module's
+// own: every text routine of the platform steps over GBK with these, so that
+// all of them agree on what one character is.
+inline bool IsGbkLeadByte(unsigned char b) {
+    return b >= 0x81 && b <= 0xFE;
+}
+inline bool IsGbkTrailByte(unsigned char b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE);
+}
+// The bytes (1 or 2) of the character at s[i] of a GBK text of len bytes: 2
+// only for a lead byte followed by a trail byte, so that a stray lead byte
+// never swallows the character after it (as CharNextA).
+inline size_t GbkCharSize(const char* s, size_t len, size_t i) {
+    return i + 1 < len && IsGbkLeadByte(static_cast<unsigned char>(s[i])) &&
+                   IsGbkTrailByte(static_cast<unsigned char>(s[i + 1]))
+               ? 2
+               : 1;
+}
+
 // Steps over one character of ANSI text. A lead byte counts as a double-byte
 // character only when a valid trail byte follows it; otherwise it is a single
 // byte, so a stray lead byte never swallows the character after it.

@@ -96,6 +96,66 @@ LRESULT NotifyParentNm(HWND hwnd, NMHDR* hdr, UINT code) {
     return SendMessageA(parent, WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr));
 }
 
+Typed TypeByte(int& pendingLead, unsigned char c, const TypingOptions& o) {
+    Typed t;
+    if (o.readOnly) {
+        pendingLead = -1;
+        return t;
+    }
+    if (o.dropList) {
+        // A drop-down list has no text: a character picks the next item that starts with it.
+        pendingLead = -1;
+        if (c >= 0x20 && !IsGbkLeadByte(c)) {
+            t.kind = Typed::PickItem;
+            t.text = std::string(1, static_cast<char>(c));
+        }
+        return t;
+    }
+    if (pendingLead >= 0) {
+        const int lead = pendingLead;
+        pendingLead = -1;
+        if (IsGbkTrailByte(c)) {
+            if (o.digitsOnly) {
+                return t; // a number edit takes digits only
+            }
+            t.kind = Typed::Insert;
+            t.text = {static_cast<char>(lead), static_cast<char>(c)};
+            return t;
+        }
+        // No trail byte: the half-typed character is dropped, and c counts on its own.
+    }
+    if (IsGbkLeadByte(c)) {
+        pendingLead = c;
+        return t;
+    }
+    if (c == '\b') {
+        t.kind = Typed::DeleteBack;
+        return t;
+    }
+    if (c == '\r') {
+        if (o.enterTyped) {
+            t.kind = Typed::Insert;
+            t.text = "\r\n";
+        }
+        return t;
+    }
+    if (c == '\t' ? !o.tabTyped : c < 0x20) {
+        return t; // other control characters are no text
+    }
+    char ch = static_cast<char>(c);
+    if (o.upperCase && ch >= 'a' && ch <= 'z') {
+        ch = static_cast<char>(ch - 32);
+    } else if (o.lowerCase && ch >= 'A' && ch <= 'Z') {
+        ch = static_cast<char>(ch + 32);
+    }
+    if (o.digitsOnly && !(ch >= '0' && ch <= '9')) {
+        return t; // a number edit takes digits only
+    }
+    t.kind = Typed::Insert;
+    t.text = std::string(1, ch);
+    return t;
+}
+
 size_t AlignToChar(const std::string& s, size_t pos) {
     if (pos >= s.size()) {
         return s.size();
@@ -115,10 +175,7 @@ size_t NextChar(const std::string& s, size_t pos) {
     if (pos >= s.size()) {
         return s.size();
     }
-    if (IsLead(static_cast<unsigned char>(s[pos])) && pos + 1 < s.size()) {
-        return pos + 2;
-    }
-    return pos + 1;
+    return pos + GbkCharSize(s.data(), s.size(), pos);
 }
 
 size_t PrevChar(const std::string& s, size_t pos) {

@@ -4,6 +4,7 @@
 
 #include "win/message_queue.h"
 #include "win/messages.h"
+#include "win/codepage.h"
 #include "win/window.h"
 
 #include <string>
@@ -78,24 +79,38 @@ void NotifyParent(HWND hwnd, UINT code);
 LRESULT NotifyParentNm(HWND hwnd, NMHDR* hdr, UINT code);
 
 inline bool IsLead(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
+    return IsGbkLeadByte(c);
 }
-// A double-byte character is typed as two WM_CHARs: holds a lead byte and
-// joins it with the byte after it. Returns true when c is part of such a
-// character, with ins the whole character, or empty while the lead byte waits.
-inline bool TakeDoubleByte(int& pendingLead, unsigned char c, std::string& ins) {
-    if (pendingLead >= 0) {
-        ins = {static_cast<char>(pendingLead), static_cast<char>(c)};
-        pendingLead = -1;
-        return true;
-    }
-    if (IsLead(c)) {
-        pendingLead = c;
-        ins.clear();
-        return true;
-    }
-    return false;
-}
+
+// Typing into an edit field: what one WM_CHAR byte does, the same for the
+// edit, the combo box's field and the rich edit. The controls differ only in
+// these options and in how they apply the result (a rich edit counts its
+// selection in characters, the others in bytes).
+struct TypingOptions {
+    bool readOnly = false;
+    bool dropList = false;   // a drop-down list: a character picks an item
+    bool enterTyped = false; // Enter types a line break "\r\n" (multi-line)
+    bool tabTyped = false;   // Tab types a tab
+    bool upperCase = false;  // ES_UPPERCASE, ES_LOWERCASE
+    bool lowerCase = false;
+    bool digitsOnly = false; // ES_NUMBER
+};
+struct Typed {
+    enum Kind {
+        Nothing,    // the byte types nothing (or waits for its second byte)
+        Insert,     // text replaces the selection
+        DeleteBack, // backspace: the selection, or the character before the caret, goes
+        PickItem,   // a drop-down list: the next item starting with text
+    };
+    Kind kind = Nothing;
+    std::string text;
+};
+// A double-byte character comes as two WM_CHARs: pendingLead holds the first
+// (-1 when none). A byte that cannot follow it (backspace, a control
+// character, a byte outside GBK's trail range) drops the half-typed character
+// and then counts on its own, so that no invalid GBK ever reaches the text.
+Typed TypeByte(int& pendingLead, unsigned char c, const TypingOptions& options);
+
 // The start of the character that holds byte position pos (pos itself when it
 // starts one); positions past the end give the length.
 size_t AlignToChar(const std::string& s, size_t pos);

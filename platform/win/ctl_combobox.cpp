@@ -98,33 +98,26 @@ void UserSelect(HWND h, ComboState* s, int index) {
 }
 
 void TypeChar(HWND h, ComboState* s, unsigned char c) {
-    if (IsDropList(h)) {
-        // A drop-down list jumps to the next item starting with the character.
-        if (c >= 0x20 && !IsLead(c)) {
-            const int i = s->list.Find(s->list.cur, std::string(1, static_cast<char>(c)), false);
-            if (i >= 0) {
-                UserSelect(h, s, i);
-            }
+    TypingOptions o;
+    o.dropList = IsDropList(h);
+    const Typed t = TypeByte(s->pendingLead, c, o);
+    if (t.kind == Typed::PickItem) {
+        const int i = s->list.Find(s->list.cur, t.text, false);
+        if (i >= 0) {
+            UserSelect(h, s, i);
         }
         return;
     }
-    std::string ins;
-    if (TakeDoubleByte(s->pendingLead, c, ins)) {
-        if (ins.empty()) {
+    if (t.kind == Typed::Nothing) {
+        return;
+    }
+    if (t.kind == Typed::DeleteBack && s->selStart == s->selEnd) {
+        if (s->selStart == 0) {
             return;
         }
-    } else if (c == '\b') {
-        if (s->selStart == s->selEnd) {
-            if (s->selStart == 0) {
-                return;
-            }
-            s->selStart = PrevChar(s->edit, s->selStart);
-        }
-    } else if (c < 0x20) {
-        return;
-    } else {
-        ins = static_cast<char>(c);
+        s->selStart = PrevChar(s->edit, s->selStart);
     }
+    const std::string ins = t.kind == Typed::Insert ? t.text : std::string();
     const size_t a = std::min(s->selStart, s->selEnd), b = std::max(s->selStart, s->selEnd);
     if (s->edit.size() - (b - a) + ins.size() > s->limit) {
         return;

@@ -54,12 +54,14 @@ bool ReplaceSel(HWND h, EditState* s, std::string ins, bool limited) {
 
 void TypeChar(HWND h, EditState* s, unsigned char c) {
     const DWORD style = StyleOf(h);
-    if (style & ES_READONLY) {
-        s->pendingLead = -1;
-        return;
-    }
-    if (c == '\b') {
-        s->pendingLead = -1;
+    TypingOptions o;
+    o.readOnly = (style & ES_READONLY) != 0;
+    o.enterTyped = o.tabTyped = (style & ES_MULTILINE) != 0;
+    o.upperCase = (style & ES_UPPERCASE) != 0;
+    o.lowerCase = (style & ES_LOWERCASE) != 0;
+    o.digitsOnly = (style & ES_NUMBER) != 0;
+    const Typed t = TypeByte(s->pendingLead, c, o);
+    if (t.kind == Typed::DeleteBack) {
         if (s->selStart == s->selEnd) {
             if (s->selStart == 0) {
                 return;
@@ -67,35 +69,9 @@ void TypeChar(HWND h, EditState* s, unsigned char c) {
             s->selStart = PrevChar(s->text, s->selStart);
         }
         ReplaceSel(h, s, std::string(), false);
-        return;
+    } else if (t.kind == Typed::Insert) {
+        ReplaceSel(h, s, t.text, true);
     }
-    std::string ins;
-    if (TakeDoubleByte(s->pendingLead, c, ins)) {
-        if (ins.empty()) {
-            return;
-        }
-    } else if (c == '\r') {
-        if (!(style & ES_MULTILINE)) {
-            return;
-        }
-        ins = "\r\n";
-    } else if (c < 0x20 && c != '\t') {
-        return; // other control characters are no text
-    } else if (c == '\t' && !(style & ES_MULTILINE)) {
-        return;
-    } else {
-        char ch = static_cast<char>(c);
-        if ((style & ES_UPPERCASE) && ch >= 'a' && ch <= 'z') {
-            ch = static_cast<char>(ch - 32);
-        } else if ((style & ES_LOWERCASE) && ch >= 'A' && ch <= 'Z') {
-            ch = static_cast<char>(ch + 32);
-        }
-        ins = ch;
-    }
-    if ((style & ES_NUMBER) && !(ins.size() == 1 && ins[0] >= '0' && ins[0] <= '9')) {
-        return; // a number edit takes digits only
-    }
-    ReplaceSel(h, s, ins, true);
 }
 
 void SetSel(EditState* s, LONG_PTR start, LONG_PTR end) {

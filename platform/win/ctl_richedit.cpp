@@ -170,16 +170,13 @@ std::vector<LinkRange> FindLinks(const std::string& t) {
 }
 
 void TypeChar(HWND h, RichEditState* s, unsigned char c) {
-    if (StyleOf(h) & ES_READONLY) {
-        s->pendingLead = -1;
-        return;
-    }
-    std::string ins;
-    if (TakeDoubleByte(s->pendingLead, c, ins)) {
-        if (ins.empty()) {
-            return;
-        }
-    } else if (c == '\b') {
+    TypingOptions o;
+    o.readOnly = (StyleOf(h) & ES_READONLY) != 0;
+    o.enterTyped = (StyleOf(h) & ES_MULTILINE) != 0;
+    o.tabTyped = true;
+    const Typed t = TypeByte(s->pendingLead, c, o);
+    if (t.kind == Typed::DeleteBack) {
+        // The selection counts characters here.
         if (s->selMin == s->selMax) {
             if (s->selMin == 0) {
                 return;
@@ -187,18 +184,9 @@ void TypeChar(HWND h, RichEditState* s, unsigned char c) {
             --s->selMin;
         }
         ReplaceSel(h, s, std::string(), false);
-        return;
-    } else if (c == '\r') {
-        if (!(StyleOf(h) & ES_MULTILINE)) {
-            return;
-        }
-        ins = "\r\n";
-    } else if (c < 0x20 && c != '\t') {
-        return;
-    } else {
-        ins = static_cast<char>(c);
+    } else if (t.kind == Typed::Insert) {
+        ReplaceSel(h, s, t.text, true);
     }
-    ReplaceSel(h, s, ins, true);
 }
 
 // Line starts, in characters.

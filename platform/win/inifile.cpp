@@ -1,5 +1,6 @@
 #include "win/inifile.h"
 
+#include "win/codepage.h"
 #include "win/files.h"
 
 #include <cstdio>
@@ -43,8 +44,7 @@ bool SameName(const std::string& a, const char* b) {
         return false;
     }
     for (size_t i = 0; i < n; ++i) {
-        const unsigned char c = static_cast<unsigned char>(a[i]);
-        if (c >= 0x81 && c <= 0xFE && i + 1 < n) {
+        if (GbkCharSize(a.data(), n, i) == 2) {
             if (a[i] != b[i] || a[i + 1] != b[i + 1]) {
                 return false;
             }

@@ -1,5 +1,6 @@
 #include "win/msgbox.h"
 
+#include "win/codepage.h"
 #include "win/dialog.h"
 #include "win/message_queue.h"
 #include "win/messages.h"
@@ -185,7 +186,7 @@ void MeasureText(const std::string& t, int& widthDlu, int& lines) {
         if (c == '\r') {
             continue;
         }
-        if (c >= 0x81 && c <= 0xFE && i + 1 < t.size()) {
+        if (GbkCharSize(t.data(), t.size(), i) == 2) {
             cur += 8;
             ++i;
         } else {

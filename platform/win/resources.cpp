@@ -100,8 +100,7 @@ size_t FitWholeCharacters(const std::string& text, size_t room, UINT codePage) {
         return room;
     size_t i = 0;
     while (i < text.size()) {
-        unsigned char b = static_cast<unsigned char>(text[i]);
-        size_t step = (b >= 0x81 && b <= 0xFE && i + 1 < text.size()) ? 2 : 1;
+        size_t step = GbkCharSize(text.data(), text.size(), i);
         if (i + step > room)
             break;
         i += step;

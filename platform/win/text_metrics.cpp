@@ -1,5 +1,7 @@
 // The fixed font model: text extents, text metrics and DrawText's layout.
 #include "win/gdi.h"
+
+#include "win/codepage.h"
 #include "win/gdi_internal.h"
 
 #include <cstring>
@@ -24,14 +26,7 @@ namespace {
 
 // Length in bytes of the character at s[i]: 2 for a complete GBK pair, else 1.
 size_t CharLen(const char* s, size_t i, size_t len) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < len) {
-        const unsigned char t = static_cast<unsigned char>(s[i + 1]);
-        if (t >= 0x40 && t <= 0xFE && t != 0x7F) {
-            return 2;
-        }
-    }
-    return 1;
+    return GbkCharSize(s, len, i);
 }
 
 } // namespace
@@ -135,14 +130,7 @@ std::string StripPrefixes(const char* s, size_t len) {
 }
 
 size_t CharLen(const std::string& s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {
-        const unsigned char t = static_cast<unsigned char>(s[i + 1]);
-        if (t >= 0x40 && t <= 0xFE && t != 0x7F) {
-            return 2;
-        }
-    }
-    return 1;
+    return GbkCharSize(s.data(), s.size(), i);
 }
 
 int MeasureLine(const LOGFONTA& lf, const std::string& line, bool expandTabs) {

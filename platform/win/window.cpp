@@ -2,6 +2,7 @@
 // properties, relations, hooks and the inspection calls.
 #include "win/window.h"
 
+#include "win/codepage.h"
 #include "win/errors.h"
 #include "win/messages.h"
 #include "win/window_table.h"
@@ -121,18 +122,11 @@ void CopyOut(const std::string& s, LPSTR buf, int max, int* copied) {
         n = static_cast<size_t>(max - 1);
         size_t i = 0;
         while (i < n) {
-            const unsigned char c = static_cast<unsigned char>(s[i]);
-            if (c >= 0x81 && c <= 0xFE && i + 1 < s.size()) {
-                const unsigned char t = static_cast<unsigned char>(s[i + 1]);
-                if (t >= 0x40 && t <= 0xFE && t != 0x7F) {
-                    if (i + 2 > n) {
-                        break;
-                    }
-                    i += 2;
-                    continue;
-                }
+            const size_t size = GbkCharSize(s.data(), s.size(), i);
+            if (i + size > n) {
+                break;
             }
-            ++i;
+            i += size;
         }
         n = i;
     }
