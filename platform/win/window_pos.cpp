@@ -2,10 +2,13 @@
 // invalidation and the fixed system metrics.
 #include "win/errors.h"
 #include "win/messages.h"
+#include "win/unsupported.h"
 #include "win/window.h"
 #include "win/window_table.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace wm::detail {
 namespace {
@@ -574,6 +577,7 @@ int GetSystemMetrics(int nIndex) {
     case SM_CYMAXIMIZED:
         return kScreenHeight - kTaskbarHeight + 2 * kSizingFrame;
     default:
+        unsupported::Record("GetSystemMetrics", "index " + std::to_string(nIndex));
         return 0;
     }
 }
@@ -583,6 +587,10 @@ BOOL SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {
         *static_cast<RECT*>(pvParam) = {0, 0, kScreenWidth, kScreenHeight - kTaskbarHeight};
         return TRUE;
     }
+    char action[32];
+    std::snprintf(action, sizeof action, "action 0x%04X", uiAction);
+    unsupported::Record("SystemParametersInfoA",
+                        pvParam ? action : std::string(action) + " without a buffer");
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
 }

@@ -4,6 +4,7 @@
 #include "sim_helpers.h"
 
 #include "win/clock.h"
+#include "win/unsupported.h"
 #include "win/window_styles.h"
 
 #include <gtest/gtest-spi.h>
@@ -100,6 +101,22 @@ TEST_F(FixtureTexts, SetClockAndWaitKeepToTheClocksDates) {
     EXPECT_EQ(vclock::Now(), before);
     Wait(999);
     EXPECT_EQ(vclock::Now(), vclock::Latest());
+}
+
+TEST_F(FixtureTexts, ACallThePlatformDoesNotSupportFailsAStrictTest) {
+    RECT work{};
+    EXPECT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN) > 0, true);
+    int value = 0;
+    EXPECT_FALSE(SystemParametersInfoA(0x0029, 0, &value, 0));
+    EXPECT_NONFATAL_FAILURE(FinishHost(), "does not support: SystemParametersInfoA (action 0x0029)");
+}
+
+TEST_F(FixtureTexts, ANonStrictTestLetsUnsupportedCallsPass) {
+    SetStrict(false);
+    EXPECT_EQ(GetSystemMetrics(9999), 0);
+    EXPECT_EQ(unsupported::Calls().Count(), 1u);
+    EXPECT_EQ(unsupported::Describe(unsupported::Calls().Last()), "GetSystemMetrics (index 9999)");
 }
 
 } // namespace
