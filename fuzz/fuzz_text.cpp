@@ -3,7 +3,7 @@
 // each routine promises: no access outside the text or the buffer (the sanitizers
 // watch the exact-size heap copies), a terminated result inside the buffer, and for
 // the wildcard match the same answer as a plain table-driven matcher.
-#include "orvanta/frame/host_text_utils.h"
+#include "orvanta/support/screen_utils.h"
 #include "orvanta/support/chinese_convert.h"
 #include "orvanta/support/text_utils.h"
 

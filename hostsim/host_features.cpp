@@ -1,7 +1,7 @@
 // The add-in's screens as the host holds them: opening entries as the user
 // does in the tree, OpenFeature queued until the current call returns, the
 // active screen, and the host's messages to screens.
-#include "hostsim/host_port.h"
+#include "hostsim/sim_host.h"
 
 #include "hostsim/utf8_gbk.h"
 

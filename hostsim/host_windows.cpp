@@ -1,6 +1,6 @@
 // The host's own windows (main window, view, page window, host dialogs) and
 // its part in the message loop.
-#include "hostsim/host_port.h"
+#include "hostsim/sim_host.h"
 
 #include "win/message_queue.h"
 #include "win/messages.h"

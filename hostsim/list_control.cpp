@@ -2,7 +2,7 @@
 
 #include "host/messages.h"
 #include "hostsim/host_controls.h"
-#include "hostsim/host_port.h"
+#include "hostsim/sim_host.h"
 #include "hostsim/job.h"
 #include "hostsim/number_text.h"
 

@@ -1,7 +1,7 @@
 #include "hostsim/screen_printer.h"
 
 #include "hostsim/host_controls.h"
-#include "hostsim/host_port.h"
+#include "hostsim/sim_host.h"
 #include "hostsim/list_control.h"
 #include "hostsim/utf8_gbk.h"
 

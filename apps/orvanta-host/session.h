@@ -17,7 +17,7 @@
 #include "module_loader.h"
 
 #include "hostsim/gui_utility.h"
-#include "hostsim/host_port.h"
+#include "hostsim/sim_host.h"
 #include "win/uidriver.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // breaks the field's input rule (IsValidInput) is undone at once, silently.
 #pragma once
 
-#include "orvanta/frame/input_validation.h"
+#include "orvanta/support/input_validation.h"
 
 #include "mfc/afxwin.h"
 

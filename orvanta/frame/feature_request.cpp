@@ -1,6 +1,6 @@
 #include "orvanta/frame/feature_request.h"
 
-#include "orvanta/frame/config_settings.h"
+#include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"

@@ -1,6 +1,6 @@
 #include "orvanta/frame/host_control.h"
 
-#include "orvanta/frame/secure_wipe.h"
+#include "orvanta/support/secure_wipe.h"
 #include "orvanta/support/verify.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "orvanta/frame/orvanta_addin.h"
 
-#include "orvanta/frame/config_loader.h"
+#include "orvanta/frame/config/config_loader.h"
 #include "orvanta/frame/feature_entry.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"

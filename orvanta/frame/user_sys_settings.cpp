@@ -2,7 +2,7 @@
 #include "orvanta/frame/user_sys_settings.h"
 
 #include "host/iaddinport.h"
-#include "orvanta/frame/config_settings.h"
+#include "orvanta/frame/config/config_settings.h"
 #include "orvanta/support/host_profile_doc.h"
 
 CUserSysSettings g_UserSysSettings;

@@ -1,6 +1,6 @@
 #include "orvanta/support/text_utils.h"
 
-#include "orvanta/frame/host_text_utils.h"
+#include "orvanta/support/screen_utils.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "orvanta/support/verify.h"
 
-#include "orvanta/frame/host_text_utils.h"
+#include "orvanta/support/screen_utils.h"
 #include "win/windows.h"
 
 #include <cstdarg>

@@ -8,8 +8,8 @@
 #include "fixture/text.h"
 
 #include "host/ikxjob.h"
-#include "orvanta/frame/config_loader.h"
-#include "orvanta/frame/config_settings.h"
+#include "orvanta/frame/config/config_loader.h"
+#include "orvanta/frame/config/config_settings.h"
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/support_init.h"

@@ -2,8 +2,8 @@
 // tie the table to the loader (read order, features, sizes).
 #include "frame/config_fixture.h"
 
-#include "orvanta/frame/config_features.h"
-#include "orvanta/frame/config_keys.h"
+#include "orvanta/frame/config/config_features.h"
+#include "orvanta/frame/config/config_keys.h"
 
 #include <gtest/gtest.h>
 

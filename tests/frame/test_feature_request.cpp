@@ -1,7 +1,7 @@
 // A screen's request to the trading server and the reading of its answer.
 #include "frame/frame_fixture.h"
 
-#include "orvanta/frame/config_settings.h"
+#include "orvanta/frame/config/config_settings.h"
 
 #include "hostsim/client.h"
 #include "hostsim/user.h"

@@ -1,7 +1,7 @@
 // Host-drawn controls: replacing placeholder items through the host port,
 // re-creating, destroying, and the password edit's secret.
 #include "orvanta/frame/host_control.h"
-#include "orvanta/frame/secure_wipe.h"
+#include "orvanta/support/secure_wipe.h"
 
 #include "fixture/host_fixture.h"
 #include "fixture/printers.h"

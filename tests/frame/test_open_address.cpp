@@ -6,7 +6,7 @@
 #include "fixture/host_fixture.h"
 #include "fixture/printers.h"
 
-#include "orvanta/frame/config_loader.h"
+#include "orvanta/frame/config/config_loader.h"
 #include "orvanta/support/address_policy.h"
 #include "win/debug_output.h"
 #include "win/shell.h"

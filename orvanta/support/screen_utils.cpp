@@ -1,4 +1,4 @@
-#include "orvanta/frame/host_text_utils.h"
+#include "orvanta/support/screen_utils.h"
 
 #include "win/files.h"
 

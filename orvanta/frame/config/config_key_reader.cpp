@@ -1,15 +1,15 @@
 // Reading the key table from the client profile's Configs section, with what
 // the loader derives from each key right after it is read.
-#include "orvanta/frame/config_key_reader.h"
+#include "orvanta/frame/config/config_key_reader.h"
 
 #include "host/iaddinport.h"
 #include "host/ikxclient.h"
 #include "mfc/cstring.h"
-#include "orvanta/frame/config_features.h"
-#include "orvanta/frame/config_keys.h"
-#include "orvanta/frame/config_loader.h"
-#include "orvanta/frame/config_settings.h"
-#include "orvanta/frame/host_text_utils.h"
+#include "orvanta/frame/config/config_features.h"
+#include "orvanta/frame/config/config_keys.h"
+#include "orvanta/frame/config/config_loader.h"
+#include "orvanta/frame/config/config_settings.h"
+#include "orvanta/support/screen_utils.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/text_utils.h"
 #include "win/codepage.h"

@@ -1,5 +1,5 @@
 // The feature lists of the configuration loader.
-#include "orvanta/frame/config_features.h"
+#include "orvanta/frame/config/config_features.h"
 
 #include "host/protocol.h"
 

@@ -1,4 +1,4 @@
 // The module-wide settings, zero-filled when the module is loaded: defined from
 // the declarations of config_settings.h.
 #define CFG_DEFINE_SETTINGS
-#include "orvanta/frame/config_settings.h"
+#include "orvanta/frame/config/config_settings.h"

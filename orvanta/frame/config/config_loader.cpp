@@ -1,5 +1,5 @@
 // The configuration loader.
-#include "orvanta/frame/config_loader.h"
+#include "orvanta/frame/config/config_loader.h"
 
 #include "host/iaddinport.h"
 #include "host/ikxclient.h"
@@ -8,11 +8,11 @@
 #include "host/protocol.h"
 #include "mfc/cstring.h"
 #include "orvanta/compliance/user_flags.h"
-#include "orvanta/frame/config_features.h"
-#include "orvanta/frame/config_key_reader.h"
-#include "orvanta/frame/config_keys.h"
-#include "orvanta/frame/config_settings.h"
-#include "orvanta/frame/host_text_utils.h"
+#include "orvanta/frame/config/config_features.h"
+#include "orvanta/frame/config/config_key_reader.h"
+#include "orvanta/frame/config/config_keys.h"
+#include "orvanta/frame/config/config_settings.h"
+#include "orvanta/support/screen_utils.h"
 #include "orvanta/frame/user_sys_settings.h"
 #include "orvanta/support/address_policy.h"
 #include "orvanta/support/host_profile_doc.h"

@@ -50,7 +50,7 @@ CFG_SETTING LONG g_FirmVariant;
 #define CFG_INT_LOCAL(...)
 #define CFG_TEXT_LOCAL(...)
 #define CFG_LIST(...)
-#include "orvanta/frame/config_key_list.h"
+#include "orvanta/frame/config/config_key_list.h"
 
 // ---- Derived from the keys -------------------------------------------------------------------------
 // Dividend-method names from FHFS: g_FHFSNUM entries (2 when g_FHFSNUM is 0). g_FHFSNUM itself is

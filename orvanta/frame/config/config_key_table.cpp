@@ -1,7 +1,7 @@
 // The key table, expanded from the declarative list of config_key_list.h.
-#include "orvanta/frame/config_keys.h"
+#include "orvanta/frame/config/config_keys.h"
 
-#include "orvanta/frame/config_settings.h"
+#include "orvanta/frame/config/config_settings.h"
 #include "orvanta/support/string_table.h"
 
 #include <cstring>
@@ -42,7 +42,7 @@
 namespace {
 
 const ConfigKeyDef kKeys[] = {
-#include "orvanta/frame/config_key_list.h"
+#include "orvanta/frame/config/config_key_list.h"
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "orvanta/frame/secure_wipe.h"
+#include "orvanta/support/secure_wipe.h"
 
 void SecureWipe(void* p, size_t n) {
     if (!p) {

@@ -1,5 +1,5 @@
 // The typing rules of the screens' edit fields.
-#include "orvanta/frame/input_validation.h"
+#include "orvanta/support/input_validation.h"
 
 #include <gtest/gtest.h>
 

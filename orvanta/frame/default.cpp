@@ -1,4 +1,4 @@
-#include "orvanta/frame/dlg_default.h"
+#include "orvanta/frame/default.h"
 
 #include "orvanta/frame/feature_classes.h"
 

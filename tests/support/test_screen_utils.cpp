@@ -1,5 +1,5 @@
 // Bounded formatting, the file-existence test and the "HHMM" reader.
-#include "orvanta/frame/host_text_utils.h"
+#include "orvanta/support/screen_utils.h"
 #include "win/files.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "orvanta/frame/input_validation.h"
+#include "orvanta/support/input_validation.h"
 
 namespace {
 
