@@ -1,5 +1,6 @@
-// Window geometry, Z order, visibility, enabling, focus, activation, capture,
-// invalidation and the fixed system metrics.
+// Window geometry, Z order, visibility and enabling, and the fixed system
+// metrics. Focus, activation and capture are in window_focus.cpp, invalidation
+// and painting in window_paint.cpp.
 #include "win/errors.h"
 #include "win/messages.h"
 #include "win/unsupported.h"
@@ -12,18 +13,6 @@
 
 namespace wm::detail {
 namespace {
-
-struct FocusState {
-    HWND focus = nullptr;
-    HWND active = nullptr;
-    HWND foreground = nullptr;
-    HWND capture = nullptr;
-};
-
-FocusState& F() {
-    static FocusState* f = new FocusState; // lives as long as the process
-    return *f;
-}
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
@@ -50,10 +39,6 @@ int Height(const RECT& r) {
 
 POINT ClientOriginInParent(const Window& w) {
     return {w.rect.left + w.insets.left, w.rect.top + w.insets.top};
-}
-
-bool InSubtree(HWND root, HWND h) {
-    return h && (h == root || IsAncestor(root, h));
 }
 
 } // namespace
@@ -194,70 +179,6 @@ void LinkAt(Window& w, HWND after) {
         return;
     }
     v.insert(it + 1, w.hwnd);
-}
-
-void MoveFocusAwayFrom(HWND hwnd) {
-    FocusState& f = F();
-    if (!InSubtree(hwnd, f.focus)) {
-        return;
-    }
-    Window* w = Find(hwnd);
-    HWND target = nullptr;
-    if (w && (w->style & WS_CHILD) && !IsDesktop(w->parent)) {
-        target = w->parent;
-    } else if (w && w->owner) {
-        Window* o = Find(w->owner);
-        if (o && !o->destroying) {
-            target = w->owner;
-        }
-    }
-    SetFocus(target);
-    if (InSubtree(hwnd, f.focus)) {
-        // A handler put the focus back; it cannot stay on a window that goes away.
-        f.focus = nullptr;
-    }
-}
-
-void ForgetWindowState(HWND hwnd) {
-    FocusState& f = F();
-    if (InSubtree(hwnd, f.active)) {
-        Window* w = Find(f.active);
-        HWND owner = w ? w->owner : nullptr;
-        Window* o = Find(owner);
-        if (o && !o->destroying && !InSubtree(hwnd, owner)) {
-            SetActiveWindow(owner);
-        }
-        if (InSubtree(hwnd, f.active)) {
-            f.active = nullptr;
-        }
-    }
-    if (InSubtree(hwnd, f.foreground)) {
-        f.foreground = f.active;
-    }
-    if (InSubtree(hwnd, f.capture)) {
-        f.capture = nullptr;
-    }
-}
-
-void PaintNow(HWND hwnd, bool children) {
-    Window* w = Find(hwnd);
-    if (!w) {
-        return;
-    }
-    if (w->paint.invalid && IsWindowVisible(hwnd)) {
-        ++w->paint.paints;
-        Send(hwnd, WM_PAINT, 0, 0);
-    }
-    if (!children) {
-        return;
-    }
-    if (!(w = Find(hwnd))) {
-        return;
-    }
-    const std::vector<HWND> kids = w->children;
-    for (HWND c : kids) {
-        PaintNow(c, true);
-    }
 }
 
 } // namespace wm::detail
@@ -455,14 +376,6 @@ bool Contains(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
-// A remembered window that has been destroyed since is forgotten before it is handed out.
-HWND Live(HWND& slot) {
-    if (slot && !Find(slot)) {
-        slot = nullptr;
-    }
-    return slot;
-}
-
 HWND DeepestAt(HWND h, POINT screen) {
     Window* w = Find(h);
     if (!w) {
@@ -639,7 +552,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
                            nCmdShow != SW_SHOWMINNOACTIVE && nCmdShow != SW_MINIMIZE;
     if (show && IsTopLevel(*w) && activates && !(w->exStyle & WS_EX_NOACTIVATE)) {
         SetActiveWindow(hWnd);
-    } else if (!show && F().active == hWnd) {
+    } else if (!show && GetActiveWindow() == hWnd) {
         ForgetWindowState(hWnd);
     }
     return was;
@@ -678,9 +591,7 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
             return wasDisabled;
         }
         w->style |= WS_DISABLED;
-        if (F().capture && InSubtree(hWnd, F().capture)) {
-            F().capture = nullptr;
-        }
+        DropCaptureWithin(hWnd);
     } else {
         w->style &= ~static_cast<DWORD>(WS_DISABLED);
     }
@@ -701,226 +612,4 @@ BOOL IsIconic(HWND hWnd) {
 BOOL IsZoomed(HWND hWnd) {
     const Window* w = Find(hWnd);
     return (w && (w->style & WS_MAXIMIZE)) ? TRUE : FALSE;
-}
-
-HWND SetFocus(HWND hWnd) {
-    FocusState& f = F();
-    const HWND before = f.focus;
-    if (hWnd == f.focus) {
-        return before;
-    }
-    if (hWnd) {
-        Window* w = FindOrFail(hWnd);
-        if (!w) {
-            return nullptr;
-        }
-        if (CallCbtHooks(HCBT_SETFOCUS, reinterpret_cast<WPARAM>(hWnd), reinterpret_cast<LPARAM>(f.focus)) !=
-            0) {
-            return nullptr;
-        }
-        const HWND top = GetAncestor(hWnd, GA_ROOT);
-        if (top && top != f.active) {
-            SetActiveWindow(top);
-            if (!Find(hWnd)) {
-                return before;
-            }
-            if (f.focus == hWnd) {
-                return before;
-            }
-        }
-    } else if (CallCbtHooks(HCBT_SETFOCUS, 0, reinterpret_cast<LPARAM>(f.focus)) != 0) {
-        return nullptr;
-    }
-    const HWND old = f.focus;
-    f.focus = hWnd;
-    if (old && Find(old)) {
-        Send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hWnd), 0);
-    }
-    if (hWnd && f.focus == hWnd && Find(hWnd)) {
-        Send(hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
-    }
-    return before;
-}
-
-HWND GetFocus() {
-    return Live(F().focus);
-}
-
-HWND SetActiveWindow(HWND hWnd) {
-    FocusState& f = F();
-    HWND top = nullptr;
-    if (hWnd) {
-        if (!FindOrFail(hWnd)) {
-            return nullptr;
-        }
-        top = GetAncestor(hWnd, GA_ROOT);
-    }
-    const HWND old = f.active;
-    if (top == old) {
-        return old;
-    }
-    f.active = top;
-    f.foreground = top;
-    if (old && Find(old)) {
-        Send(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(top));
-    }
-    if (top && f.active == top && Find(top)) {
-        Send(top, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, IsIconic(top) ? 1 : 0), reinterpret_cast<LPARAM>(old));
-    }
-    return old;
-}
-
-HWND GetActiveWindow() {
-    return Live(F().active);
-}
-
-BOOL SetForegroundWindow(HWND hWnd) {
-    if (!Find(hWnd)) {
-        return FALSE;
-    }
-    SetActiveWindow(hWnd);
-    F().foreground = GetAncestor(hWnd, GA_ROOT);
-    return TRUE;
-}
-
-HWND GetForegroundWindow() {
-    return Live(F().foreground);
-}
-
-HWND SetCapture(HWND hWnd) {
-    FocusState& f = F();
-    const HWND old = f.capture;
-    if (!Find(hWnd)) {
-        return old;
-    }
-    f.capture = hWnd;
-    if (old && old != hWnd && Find(old)) {
-        Send(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
-    }
-    return old;
-}
-
-HWND GetCapture() {
-    return Live(F().capture);
-}
-
-BOOL ReleaseCapture() {
-    FocusState& f = F();
-    const HWND old = f.capture;
-    f.capture = nullptr;
-    if (old && Find(old)) {
-        Send(old, WM_CAPTURECHANGED, 0, 0);
-    }
-    return TRUE;
-}
-
-// ---- Invalidation -----------------------------------------------------------------
-
-namespace {
-void MarkInvalid(Window& w, const RECT* r, bool erase) {
-    ++w.paint.invalidations;
-    if (erase) {
-        ++w.paint.erasingInvalidations;
-    }
-    w.paint.invalid = true;
-    w.paint.erase = w.paint.erase || erase;
-    if (r) {
-        w.paint.lastInvalid = *r;
-    } else {
-        const SIZE s = ClientSize(w);
-        w.paint.lastInvalid = {0, 0, s.cx, s.cy};
-    }
-}
-
-void MarkTree(HWND h, const RECT* r, bool erase, bool children) {
-    Window* w = Find(h);
-    if (!w) {
-        return;
-    }
-    MarkInvalid(*w, r, erase);
-    if (children) {
-        for (HWND c : w->children) {
-            MarkTree(c, nullptr, erase, true);
-        }
-    }
-}
-} // namespace
-
-BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
-    if (!hWnd || IsDesktop(hWnd)) {
-        for (HWND t : Desktop().children) {
-            if (Window* w = Find(t)) {
-                MarkInvalid(*w, nullptr, bErase != FALSE);
-            }
-        }
-        return TRUE;
-    }
-    Window* w = FindOrFail(hWnd);
-    if (!w) {
-        return FALSE;
-    }
-    MarkInvalid(*w, lpRect, bErase != FALSE);
-    return TRUE;
-}
-
-BOOL ValidateRect(HWND hWnd, const RECT*) {
-    Window* w = Find(hWnd);
-    if (!w) {
-        return FALSE;
-    }
-    w->paint.invalid = false;
-    w->paint.erase = false;
-    return TRUE;
-}
-
-BOOL UpdateWindow(HWND hWnd) {
-    Window* w = FindOrFail(hWnd);
-    if (!w) {
-        return FALSE;
-    }
-    ++w->paint.redraws;
-    PaintNow(hWnd, true);
-    return TRUE;
-}
-
-BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags) {
-    std::vector<HWND> targets;
-    if (!hWnd || IsDesktop(hWnd)) {
-        targets = Desktop().children;
-    } else if (Find(hWnd)) {
-        targets.push_back(hWnd);
-    } else {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    const bool children = (flags & RDW_ALLCHILDREN) != 0;
-    for (HWND h : targets) {
-        Window* w = Find(h);
-        if (!w) {
-            continue;
-        }
-        ++w->paint.redraws;
-        if (flags & RDW_INVALIDATE) {
-            MarkTree(h, lprcUpdate, (flags & RDW_ERASE) != 0, children);
-        }
-        if (flags & RDW_VALIDATE) {
-            w->paint.invalid = false;
-            w->paint.erase = false;
-        }
-        if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
-            PaintNow(h, children);
-        }
-    }
-    return TRUE;
-}
-
-BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL) {
-    Window* w = Find(hWnd);
-    if (!w) {
-        return FALSE;
-    }
-    if (lpRect) {
-        *lpRect = w->paint.invalid ? w->paint.lastInvalid : RECT{0, 0, 0, 0};
-    }
-    return w->paint.invalid ? TRUE : FALSE;
 }

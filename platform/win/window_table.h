@@ -5,6 +5,7 @@
 #include "win/window.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -84,6 +85,8 @@ bool IsAncestor(HWND ancestor, HWND w);
 void MoveFocusAwayFrom(HWND hwnd);
 // Clears active/capture references to a window that is going away.
 void ForgetWindowState(HWND hwnd);
+// Takes the mouse capture from a window or its children (a disabled window holds none).
+void DropCaptureWithin(HWND hwnd);
 
 // Removes a window from its parent's Z-order list / inserts it.
 void Unlink(Window& w);
@@ -118,5 +121,31 @@ bool MatchesFilter(HWND filter, HWND hwnd);
 
 // Runs the CBT hook chain; returns its result (non-zero refuses).
 LRESULT CallCbtHooks(int code, WPARAM wParam, LPARAM lParam);
+
+// Class and property names compare with ASCII case folded.
+bool EqualNoCase(const std::string& a, const char* b);
+// A registered class by name ("#NNNNN" or MAKEINTATOM for an atom), null when none.
+WindowClass* FindClass(LPCSTR name);
+// The key a class or property name is kept under: the name, or "#n" for an atom.
+std::string ClassKey(LPCSTR name);
+
+// The extra bytes of a class or a window, read or written as one value at a
+// byte offset. False (nothing read or written) when the value does not fit.
+template <class T> bool ReadExtraBytes(const std::vector<uint8_t>& bytes, int index, T* value) {
+    if (index < 0 || static_cast<size_t>(index) + sizeof(T) > bytes.size()) {
+        return false;
+    }
+    std::memcpy(value, bytes.data() + index, sizeof(T));
+    return true;
+}
+
+// Stores the value and gives the one it replaces in *old.
+template <class T> bool ExchangeExtraBytes(std::vector<uint8_t>& bytes, int index, T value, T* old) {
+    if (!ReadExtraBytes(bytes, index, old)) {
+        return false;
+    }
+    std::memcpy(bytes.data() + index, &value, sizeof(T));
+    return true;
+}
 
 } // namespace wm::detail
