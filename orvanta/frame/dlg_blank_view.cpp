@@ -4,13 +4,11 @@
 #include "orvanta/frame/layout_helpers.h"
 #include "orvanta/frame/open_address.h"
 #include "orvanta/resources/dialogs_frame.h"
+#include "orvanta/resources/strings_frame.h"
+#include "orvanta/support/string_table.h"
 
 namespace {
 
-// The first line of the fund page's notice, also what the layout measures.
-const char kNoticeFirstLine[] = "尊敬的客户您好！";
-const char kNoticeText[] = "尊敬的客户您好！\r\n"
-                           "开放式基金功能请在行情交易模式下进入【快捷交易】--【场外基金】模块！";
 const char kFundBlankView[] = "FundBlankView";
 
 // Colour and display attributes of the notice.
@@ -24,6 +22,16 @@ constexpr int kButtonGap = 10;
 
 // The default jump page on the host's page server.
 const char kDefaultJumpAddress[] = "http://localhost/fund/index.html";
+
+// The fund page's notice (two lines) and its first line, which the layout measures.
+CString NoticeText() {
+    return GetString(nullptr, IDS_BLANKVIEW_NOTICE);
+}
+CString NoticeFirstLine() {
+    const CString text = NoticeText();
+    const int nBreak = text.Find("\r\n");
+    return nBreak < 0 ? text : text.Left(nBreak);
+}
 
 CString& JumpAddress() {
     static CString address(kDefaultJumpAddress);
@@ -71,7 +79,7 @@ BOOL CDlg_BlankView::OnInitDialog() {
             pSettings->SetTextColor(kRed);
             pSettings->Op7(kNoticeOp7);
             pSettings->Op3(kNoticeOp3);
-            pSettings->SetText(kNoticeText);
+            pSettings->SetText(NoticeText());
         }
     }
     return TRUE;
@@ -83,7 +91,7 @@ void CDlg_BlankView::OnSize(UINT nType, int cx, int cy) {
         return;
     }
 
-    const int nLineHeight = CalcTextHeight(this, kNoticeFirstLine, IDC_BLANKVIEW_NOTICE);
+    const int nLineHeight = CalcTextHeight(this, NoticeFirstLine(), IDC_BLANKVIEW_NOTICE);
 
     CRect rcClient;
     GetClientRect(&rcClient);

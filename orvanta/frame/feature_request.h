@@ -21,6 +21,7 @@
 #pragma once
 
 #include "orvanta/frame/host_services.h"
+#include "orvanta/resources/strings_frame.h"
 
 #include "host/ifeature.h"
 #include "mfc/afx.h"
@@ -60,12 +61,12 @@ enum AnswerErrorStyle {
 };
 
 // The texts a screen shows while it reads an answer: string-table IDs of its
-// own copies (10122 "未能获得可用的工作句柄", 10123 "信息提示", 10124 the error format
-// are the frame's), and the flags of its boxes (the stop icon as a rule).
+// own copies (the frame's by default: "未能获得可用的工作句柄", "信息提示" and the
+// error format), and the flags of its boxes (the stop icon as a rule).
 struct ANSWER_TEXTS {
-    UINT nNoJobText = 10122;
-    UINT nCaption = 10123;
-    UINT nErrorFormat = 10124;
+    UINT nNoJobText = IDS_ANSWER_NO_JOB;
+    UINT nCaption = IDS_CAPTION_INFO_TIP;
+    UINT nErrorFormat = IDS_ANSWER_ERROR_FORMAT;
     AnswerErrorStyle errorStyle = ANSWER_ERROR_KIND_CODE_TEXT;
     UINT nBoxFlags = 0x10;
 };

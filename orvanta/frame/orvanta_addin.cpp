@@ -2,6 +2,7 @@
 
 #include "orvanta/frame/config/config_loader.h"
 #include "orvanta/frame/feature_entry.h"
+#include "orvanta/resources/strings_frame.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"
 
@@ -63,7 +64,7 @@ LPCSTR COrvantaAddin::GetName() {
 }
 
 LPCSTR COrvantaAddin::GetDescription() {
-    return GetString(nullptr, 10119);
+    return GetString(nullptr, IDS_ADDIN_DESCRIPTION);
 }
 
 LPCSTR COrvantaAddin::GetBuildDate() {

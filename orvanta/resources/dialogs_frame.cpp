@@ -20,20 +20,28 @@ constexpr DLGITEMDEF kBlankViewItems[] = {
     PushButton(IDC_BLANKVIEW_JUMP, "点此跳转", 20, 50, 60, 16),
 };
 
-template <size_t N> constexpr UINT CountOf(const DLGITEMDEF (&)[N]) {
-    return static_cast<UINT>(N);
-}
-
 } // namespace
 
 const DLGTEMPLATEDEF g_DefaultScreenTemplate = {
-    IDD_DEFAULT_SCREEN,           kScreenStyle, 0, 0, 0, 320, 200, "", nullptr, 9, kDefaultScreenItems,
-    CountOf(kDefaultScreenItems),
+    .id = IDD_DEFAULT_SCREEN,
+    .style = kScreenStyle,
+    .cx = 320,
+    .cy = 200,
+    .caption = "",
+    .pointSize = 9,
+    .items = kDefaultScreenItems,
+    .itemCount = DlgItemCount(kDefaultScreenItems),
 };
 
 const DLGTEMPLATEDEF g_BlankViewTemplate = {
-    IDD_BLANK_VIEW,           kScreenStyle, 0, 0, 0, 400, 300, "", nullptr, 9, kBlankViewItems,
-    CountOf(kBlankViewItems),
+    .id = IDD_BLANK_VIEW,
+    .style = kScreenStyle,
+    .cx = 400,
+    .cy = 300,
+    .caption = "",
+    .pointSize = 9,
+    .items = kBlankViewItems,
+    .itemCount = DlgItemCount(kBlankViewItems),
 };
 
 BOOL RegisterFrameDialogs(HINSTANCE hModule) {

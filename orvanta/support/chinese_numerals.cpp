@@ -2,6 +2,7 @@
 #include "orvanta/support/chinese_numerals.h"
 
 #include "orvanta/support/chinese_convert.h"
+#include "orvanta/resources/strings_frame.h"
 #include "orvanta/support/string_table.h"
 #include "win/resources.h"
 
@@ -13,9 +14,9 @@
 namespace {
 
 // String-table IDs of the numeral tables.
-constexpr UINT kPlaceUnits = 10394; // unit of the integer digit at place k: character k
-constexpr UINT kDigits = 10395;     // numeral of the digit d: character d
-constexpr UINT kMarks = 10396;      // whole, tenths, hundredths: characters 0, 1, 2
+constexpr UINT kPlaceUnits = IDS_NUMERAL_PLACE_UNITS; // unit of the integer digit at place k: character k
+constexpr UINT kDigits = IDS_NUMERAL_DIGITS;          // numeral of the digit d: character d
+constexpr UINT kMarks = IDS_NUMERAL_MARKS;            // whole, tenths, hundredths: characters 0, 1, 2
 
 // The integer part has at most 12 places, one per character of the place-unit table.
 constexpr size_t kMaxIntegerPlaces = 12;

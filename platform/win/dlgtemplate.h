@@ -48,6 +48,21 @@ struct DLGITEMDEF {
     LPCSTR items; // initial items of a combo or list box, "\n" between them; null for none
 };
 
+// A dialog template. Write it as a resource script reads, with designated
+// initialisers in this field order (fields left out are 0 or null):
+//
+//   const DLGTEMPLATEDEF g_OrderTemplate = {
+//       .id = IDD_ORDER,
+//       .style = WS_CHILD | DS_CONTROL | DS_SETFONT,
+//       .cx = 320, .cy = 200,        // DIALOG 0, 0, 320, 200
+//       .caption = "",               // CAPTION
+//       .pointSize = 9,              // FONT 9 (fontFace null: 宋体)
+//       .items = kOrderItems,        // the controls, LText(...), EditText(...) ...
+//       .itemCount = DlgItemCount(kOrderItems),
+//   };
+//
+// The positional form {id, style, exStyle, x, y, cx, cy, caption, fontFace,
+// pointSize, items, itemCount} stays valid.
 struct DLGTEMPLATEDEF {
     UINT id;
     DWORD style;
@@ -59,6 +74,11 @@ struct DLGTEMPLATEDEF {
     const DLGITEMDEF* items;
     UINT itemCount;
 };
+
+// The number of controls of a template's item table.
+template <size_t N> constexpr UINT DlgItemCount(const DLGITEMDEF (&)[N]) {
+    return static_cast<UINT>(N);
+}
 
 // Files a template with a resource module under its ID; FALSE for an unknown
 // module or null template.

@@ -123,8 +123,8 @@ TEST_F(FeatureRequest, AnswerWithoutJobShowsTheNoHandleBox) {
 }
 
 TEST_F(FeatureRequest, ScreenTextsChooseTheBoxTexts) {
-    m_screen->answerTexts.nNoJobText = 10001;
-    m_screen->answerTexts.nCaption = 10090;
+    m_screen->answerTexts.nNoJobText = IDS_CAPTION_TIP;
+    m_screen->answerTexts.nCaption = IDS_CAPTION_INFO;
     hostsim::BoxExpectation box;
     box.text = "提示";
     box.caption = std::string("信息提示");

@@ -2,6 +2,10 @@
 // opened on the simulated host from the loaded module as the terminal does.
 #include "fixture/host_fixture.h"
 #include "fixture/printers.h"
+#include "frame/module_texts.h"
+
+#include "orvanta/resources/dialogs_frame.h"
+#include "orvanta/resources/strings_frame.h"
 
 #include "win/gdi.h"
 #include "win/shell.h"
@@ -13,16 +17,9 @@
 
 namespace {
 
-constexpr int kNotice = 6253;
-constexpr int kJump = 7407;
+constexpr int kNotice = IDC_BLANKVIEW_NOTICE;
+constexpr int kJump = IDC_BLANKVIEW_JUMP;
 constexpr int kList = 100;
-
-const char kNoticeText[] = "尊敬的客户您好！\r\n"
-                           "开放式基金功能请在行情交易模式下进入【快捷交易】--【场外基金】模块！";
-
-bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 class PlaceholderScreens : public orvtest::HostFixture {
 protected:
@@ -89,7 +86,9 @@ TEST_F(PlaceholderScreens, FundBlankViewShowsTheRedTwoLineNoticeAboveTheButton) 
     EXPECT_EQ(Host().Controls().size(), 2u);
 
     EXPECT_TRUE(IsShown(kNotice));
-    EXPECT_EQ(notice->Text(), kNoticeText);
+    EXPECT_THAT(notice->Text(), orvtest::TextIs(frametest::ModuleText(IDS_BLANKVIEW_NOTICE)));
+    EXPECT_THAT(notice->Text(),
+                orvtest::HasText("开放式基金功能请在行情交易模式下进入【快捷交易】--【场外基金】模块！"));
     EXPECT_EQ(notice->TextColor(), 255u);
     EXPECT_EQ(notice->Op7Value(), 20);
     EXPECT_EQ(notice->Op3Value(), 1);
@@ -104,8 +103,8 @@ TEST_F(PlaceholderScreens, FundBlankViewShowsTheRedTwoLineNoticeAboveTheButton) 
     ExpectLaidOut(noticeAt, buttonSize);
     // In the 840-pixel view: 840 - 30 - 50 wide; the host label measures with
     // the 16-pixel system font, so two rows of 16 + 4.
-    EXPECT_TRUE(SameRect(ClientRectOf(Item(kNotice)), {30, 30, 790, 70}));
-    EXPECT_TRUE(SameRect(ClientRectOf(Item(kJump)), {30, 80, 120, 104}));
+    EXPECT_EQ(ClientRectOf(Item(kNotice)), (RECT{30, 30, 790, 70}));
+    EXPECT_EQ(ClientRectOf(Item(kJump)), (RECT{30, 80, 120, 104}));
 
     // Narrower and wider views keep the margin and the gap.
     Host().ResizeView(500, 400);
@@ -181,10 +180,10 @@ TEST_F(PlaceholderScreens, DefaultScreenShowsAnEmptyListAtItsPlaceWhateverTheVie
 
     // At 180, 35, 620 x 565 pixels of the screen, in any view.
     const RECT expected = {180, 35, 800, 600};
-    EXPECT_TRUE(SameRect(ClientRectOf(control->Hwnd()), expected));
+    EXPECT_EQ(ClientRectOf(control->Hwnd()), expected);
     Host().ResizeView(400, 300);
     Pump();
-    EXPECT_TRUE(SameRect(ClientRectOf(control->Hwnd()), expected));
+    EXPECT_EQ(ClientRectOf(control->Hwnd()), expected);
 
     EXPECT_EQ(list->Job(), nullptr);
     EXPECT_EQ(list->RowCount(), 0);

@@ -2,6 +2,7 @@
 // the loader derives from each key right after it is read.
 #include "orvanta/frame/config/config_key_reader.h"
 
+#include "orvanta/resources/strings_frame.h"
 #include "host/iaddinport.h"
 #include "host/ikxclient.h"
 #include "mfc/cstring.h"
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-const UINT IDS_DIVIDEND_METHODS = 10065; // the default dividend-method names
 
 void SetState(IAddinPort* pPort, LPCSTR pszFeature, int nState) {
     pPort->SetFeatureState(pszFeature, nState, 0);
@@ -128,7 +127,7 @@ void RunTextHook(ConfigReadContext& ctx, const ConfigKeyDef& def, char* pszText,
     case CFG_HOOK_DIVIDEND_NAMES: {
         CString strNames(pszText);
         if (strNames.IsEmpty())
-            strNames = GetString(nullptr, IDS_DIVIDEND_METHODS);
+            strNames = GetString(nullptr, IDS_DIVIDEND_METHODS_DEFAULT);
         int nCount = g_FHFSNUM == 0 ? 2 : g_FHFSNUM;
         for (int i = 0; i < nCount && i < FHFS_MAX; ++i)
             StoreField(g_FHFS[i], FHFS_ENTRY_SIZE, strNames, i + 1);

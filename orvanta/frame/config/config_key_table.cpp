@@ -2,6 +2,7 @@
 #include "orvanta/frame/config/config_keys.h"
 
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/resources/strings_frame.h"
 #include "orvanta/support/string_table.h"
 
 #include <cstring>

@@ -1,6 +1,7 @@
 // The configuration loader.
 #include "orvanta/frame/config/config_loader.h"
 
+#include "orvanta/resources/strings_frame.h"
 #include "host/iaddinport.h"
 #include "host/ikxclient.h"
 #include "host/ikxguiutility.h"
@@ -25,8 +26,6 @@
 #include <vector>
 
 namespace {
-
-const UINT IDS_FUND_GROUP_CAPTION = 10066; // "开放式基金"
 
 const int kF450TextSize = 32;
 
