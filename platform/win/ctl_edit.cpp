@@ -78,7 +78,7 @@ void TypeChar(HWND h, EditState* s, unsigned char c) {
         if (!(style & ES_MULTILINE)) {
             return;
         }
-        ins = "\r\n";
+        ins.append("\r\n", 2);
     } else if (c < 0x20 && c != '\t') {
         return; // other control characters are no text
     } else if (c == '\t' && !(style & ES_MULTILINE)) {
