@@ -41,46 +41,52 @@ private:
     int m_nCount = 0;
 };
 
+// An open-addressing hash set of pointers: each look-up, insertion and removal
+// takes constant time whatever the count, as the slot table doubles when it is
+// half full. The table starts at kBuckets slots and is given back when the set
+// empties.
 class CPlexPtrSet {
 public:
-    enum { kBuckets = 1024, kNodesPerBlock = 10 };
+    enum { kBuckets = 1024 };
 
     CPlexPtrSet() = default;
     ~CPlexPtrSet() { RemoveAll(); }
     CPlexPtrSet(const CPlexPtrSet&) = delete;
     CPlexPtrSet& operator=(const CPlexPtrSet&) = delete;
 
-    // Makes the buckets if there are none; false (reported as "m_pHashTable!=NULL")
-    // when they can't be allocated.
+    // Makes the slot table if there is none; false (reported as "m_pHashTable!=NULL")
+    // when it can't be allocated.
     bool InitBuckets();
-    // False when the pointer can't be stored (no buckets or no node); a pointer already
-    // in the set stays in once.
+    // False when the pointer can't be stored (no table, or no room to grow); a
+    // pointer already in the set stays in once. Null is never stored.
     bool Insert(void* p);
     bool Contains(const void* p) const;
     bool Remove(const void* p);
-    // Empties the set and gives back its nodes and its buckets.
+    // Empties the set and gives back its table.
     void RemoveAll();
     int GetCount() const { return m_nCount; }
     bool HasBuckets() const { return m_pHashTable != nullptr; }
 
     // BEFORE_START_POSITION when the set holds something, else null.
     POSITION GetStartPosition() const { return m_nCount > 0 ? BEFORE_START_POSITION : nullptr; }
-    // The element at pos (in bucket order), moving pos on; null at the end.
+    // The element at pos (in slot order), moving pos on; null at the end.
     void* GetNext(POSITION& pos) const;
 
-    static UINT BucketOf(const void* p) {
-        return static_cast<UINT>((reinterpret_cast<uintptr_t>(p) >> 4) % kBuckets);
-    }
-
 private:
-    struct Node {
-        Node* pNext;
-        void* data;
-    };
-    const Node* FirstFrom(UINT bucket) const;
+    size_t SlotOf(const void* p) const {
+        // Fibonacci hashing of the address without its alignment bits.
+        const uint64_t h =
+            (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> (64 - m_nShift));
+    }
+    // The slot that holds p, or the empty slot where it would go.
+    size_t Probe(const void* p) const;
+    bool Grow();
+    // The first occupied slot at or after `slot`, or m_nSlots.
+    size_t NextUsed(size_t slot) const;
 
-    Node** m_pHashTable = nullptr;
-    Node* m_pFreeNodes = nullptr;
-    void* m_pBlocks = nullptr;
+    void** m_pHashTable = nullptr;
+    size_t m_nSlots = 0;
+    int m_nShift = 0;
     int m_nCount = 0;
 };
