@@ -1,6 +1,7 @@
-// A first-in first-out list and a hash set of pointers whose nodes come from block
-// chains (AllocPlexBlock). A collection that becomes empty gives all its node
-// blocks back. Neither takes a lock: their owner does.
+// A first-in first-out list of pointers whose nodes come from block chains
+// (AllocPlexBlock) and gives all its node blocks back when it becomes empty; a
+// first-in first-out ring of pointers in one growing array; and a hash set of
+// pointers. None takes a lock: their owner does.
 #pragma once
 
 #include "mfc/position.h"
@@ -41,10 +42,61 @@ private:
     int m_nCount = 0;
 };
 
+// A first-in first-out ring of pointers in one array that doubles when full and
+// keeps its room until RemoveAll.
+class CPtrRing {
+public:
+    CPtrRing() = default;
+    ~CPtrRing() { RemoveAll(); }
+    CPtrRing(const CPtrRing&) = delete;
+    CPtrRing& operator=(const CPtrRing&) = delete;
+
+    // Makes room for `count` pointers in all; false when it can't be allocated.
+    bool Reserve(size_t count);
+    // False when the ring is full and can't grow.
+    bool AddTail(void* p) {
+        if (m_nCount == m_nSize && !Reserve(m_nSize < 16 ? 16 : m_nSize * 2)) {
+            return false;
+        }
+        m_pSlots[(m_nHead + m_nCount) & (m_nSize - 1)] = p;
+        ++m_nCount;
+        return true;
+    }
+    bool AddHead(void* p) {
+        if (m_nCount == m_nSize && !Reserve(m_nSize < 16 ? 16 : m_nSize * 2)) {
+            return false;
+        }
+        m_nHead = (m_nHead + m_nSize - 1) & (m_nSize - 1);
+        m_pSlots[m_nHead] = p;
+        ++m_nCount;
+        return true;
+    }
+    // The oldest pointer, removed from the ring; null when the ring is empty.
+    void* RemoveHead() {
+        if (m_nCount == 0) {
+            return nullptr;
+        }
+        void* p = m_pSlots[m_nHead];
+        m_nHead = (m_nHead + 1) & (m_nSize - 1);
+        --m_nCount;
+        return p;
+    }
+    void RemoveAll();
+    int GetCount() const { return static_cast<int>(m_nCount); }
+    bool IsEmpty() const { return m_nCount == 0; }
+
+private:
+    void** m_pSlots = nullptr;
+    size_t m_nSize = 0; // a power of two, or 0
+    size_t m_nHead = 0;
+    size_t m_nCount = 0;
+};
+
 // An open-addressing hash set of pointers: each look-up, insertion and removal
 // takes constant time whatever the count, as the slot table doubles when it is
-// half full. The table starts at kBuckets slots and is given back when the set
-// empties.
+// half full. The table starts at kBuckets slots; it keeps its size when the set
+// empties (as the heaps that use it keep their blocks) and is given back by
+// RemoveAll.
 class CPlexPtrSet {
 public:
     enum { kBuckets = 1024 };
