@@ -97,7 +97,8 @@ void AddListRows(std::vector<std::string>& lines, ListControl& list) {
     if (!columns.empty()) {
         head += "; columns";
         for (int c : columns) {
-            head += " " + std::to_string(c);
+            head += ' ';
+            head += std::to_string(c);
         }
     }
     if (list.ColumnsOnly()) {
@@ -118,7 +119,10 @@ void AddListRows(std::vector<std::string>& lines, ListControl& list) {
         }
         std::string line = "        row " + std::to_string(row) + ":";
         for (int c : columns) {
-            line += " " + std::to_string(c) + "=" + OneLineForDisplay(GbkForDisplay(list.Field(row, c)));
+            line += ' ';
+            line += std::to_string(c);
+            line += '=';
+            line += OneLineForDisplay(GbkForDisplay(list.Field(row, c)));
         }
         if (list.Selected() == row) {
             line += "  (selected)";

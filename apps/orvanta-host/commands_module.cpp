@@ -205,7 +205,10 @@ void Session::CmdShow(const Command& c) {
     }
     RECT rc{};
     GetClientRect(target, &rc);
-    title += " " + std::to_string(rc.right - rc.left) + "x" + std::to_string(rc.bottom - rc.top);
+    title += ' ';
+    title += std::to_string(rc.right - rc.left);
+    title += 'x';
+    title += std::to_string(rc.bottom - rc.top);
     for (const std::string& line : hostsim::ShowWindowLines(*m_host, target, title, all)) {
         Print(line);
     }
@@ -280,10 +283,13 @@ void Session::CmdOpened(const Command&) {
         ++n;
     }
     for (const shellsink::Call& s : shellsink::Calls().Records()) {
-        std::string line = "shell " + (s.verb.empty() ? std::string("open") : OneLine(Shown(s.verb))) + " " +
-                           OneLine(Shown(s.file));
+        std::string line = "shell ";
+        line += s.verb.empty() ? std::string("open") : OneLine(Shown(s.verb));
+        line += ' ';
+        line += OneLine(Shown(s.file));
         if (!s.parameters.empty()) {
-            line += " " + OneLine(Shown(s.parameters));
+            line += ' ';
+            line += OneLine(Shown(s.parameters));
         }
         Print(line);
         ++n;

@@ -456,7 +456,10 @@ std::string Session::DescribeSystemBox(HWND dialog, const ui::ModalInfo& info) c
     std::string buttons;
     for (HWND h : hostsim::ControlsInTabOrder(dialog)) {
         if (ctl::KindOf(h) == "button" && IsWindowVisible(h)) {
-            buttons += (buttons.empty() ? "" : " ") + NameOfId(GetDlgCtrlID(h));
+            if (!buttons.empty()) {
+                buttons += ' ';
+            }
+            buttons += NameOfId(GetDlgCtrlID(h));
         }
     }
     s += "\n  answer with box " + (buttons.empty() ? std::string("ok") : buttons);

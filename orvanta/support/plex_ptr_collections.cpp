@@ -91,111 +91,157 @@ void CPlexPtrList::RemoveAll() {
     m_nCount = 0;
 }
 
+bool CPtrRing::Reserve(size_t count) {
+    if (count <= m_nSize) {
+        return true;
+    }
+    size_t size = m_nSize < 16 ? 16 : m_nSize;
+    while (size < count) {
+        size *= 2;
+    }
+    void** slots = new (std::nothrow) void*[size];
+    if (slots == nullptr) {
+        return false;
+    }
+    for (size_t i = 0; i < m_nCount; ++i) {
+        slots[i] = m_pSlots[(m_nHead + i) & (m_nSize - 1)];
+    }
+    delete[] m_pSlots;
+    m_pSlots = slots;
+    m_nSize = size;
+    m_nHead = 0;
+    return true;
+}
+
+void CPtrRing::RemoveAll() {
+    delete[] m_pSlots;
+    m_pSlots = nullptr;
+    m_nSize = m_nHead = m_nCount = 0;
+}
+
 bool CPlexPtrSet::InitBuckets() {
     if (m_pHashTable != nullptr) {
         return true;
     }
-    m_pHashTable = new (std::nothrow) Node*[kBuckets]();
+    m_pHashTable = new (std::nothrow) void*[kBuckets]();
     if (m_pHashTable == nullptr) {
         ReportVerifyFailure("", 0, "m_pHashTable!=NULL");
         return false;
     }
+    m_nSlots = kBuckets;
+    m_nShift = 10; // log2(kBuckets)
     return true;
 }
 
+size_t CPlexPtrSet::Probe(const void* p) const {
+    const size_t mask = m_nSlots - 1;
+    size_t i = SlotOf(p);
+    while (m_pHashTable[i] != nullptr && m_pHashTable[i] != p) {
+        i = (i + 1) & mask;
+    }
+    return i;
+}
+
 bool CPlexPtrSet::Contains(const void* p) const {
-    if (m_pHashTable == nullptr) {
+    if (m_pHashTable == nullptr || p == nullptr) {
         return false;
     }
-    for (const Node* n = m_pHashTable[BucketOf(p)]; n != nullptr; n = n->pNext) {
-        if (n->data == p) {
-            return true;
+    return m_pHashTable[Probe(p)] == p;
+}
+
+bool CPlexPtrSet::Grow() {
+    const size_t slots = m_nSlots * 2;
+    void** table = new (std::nothrow) void*[slots]();
+    if (table == nullptr) {
+        return false;
+    }
+    void** old = m_pHashTable;
+    const size_t oldSlots = m_nSlots;
+    m_pHashTable = table;
+    m_nSlots = slots;
+    ++m_nShift;
+    for (size_t i = 0; i < oldSlots; ++i) {
+        if (old[i] != nullptr) {
+            m_pHashTable[Probe(old[i])] = old[i];
         }
     }
-    return false;
+    delete[] old;
+    return true;
 }
 
 bool CPlexPtrSet::Insert(void* p) {
-    if (!InitBuckets()) {
+    if (!InitBuckets() || p == nullptr) {
         return false;
     }
-    if (Contains(p)) {
+    size_t i = Probe(p);
+    if (m_pHashTable[i] == p) {
         return true;
     }
-    if (m_pFreeNodes == nullptr) {
-        void* block = AllocPlexBlock(&m_pBlocks, kNodesPerBlock, sizeof(Node));
-        if (block == nullptr) {
+    if (static_cast<size_t>(m_nCount + 1) * 2 > m_nSlots) {
+        if (!Grow()) {
             if (m_nCount == 0) {
                 RemoveAll();
             }
             return false;
         }
-        Node* nodes = static_cast<Node*>(PlexBlockData(block));
-        for (int i = kNodesPerBlock; i-- > 0;) {
-            nodes[i].pNext = m_pFreeNodes;
-            m_pFreeNodes = &nodes[i];
-        }
+        i = Probe(p);
     }
-    Node* node = m_pFreeNodes;
-    m_pFreeNodes = node->pNext;
-    node->data = p;
-    Node*& bucket = m_pHashTable[BucketOf(p)];
-    node->pNext = bucket;
-    bucket = node;
+    m_pHashTable[i] = p;
     ++m_nCount;
     return true;
 }
 
 bool CPlexPtrSet::Remove(const void* p) {
-    if (m_pHashTable == nullptr) {
+    if (m_pHashTable == nullptr || p == nullptr) {
         return false;
     }
-    for (Node** link = &m_pHashTable[BucketOf(p)]; *link != nullptr; link = &(*link)->pNext) {
-        Node* n = *link;
-        if (n->data == p) {
-            *link = n->pNext;
-            n->pNext = m_pFreeNodes;
-            m_pFreeNodes = n;
-            if (--m_nCount == 0) {
-                RemoveAll();
-            }
-            return true;
+    const size_t mask = m_nSlots - 1;
+    size_t hole = Probe(p);
+    if (m_pHashTable[hole] != p) {
+        return false;
+    }
+    // Backward-shift deletion: move up every later entry of the run whose home
+    // slot does not lie between the hole and itself, so that probes stay unbroken.
+    for (size_t j = (hole + 1) & mask; m_pHashTable[j] != nullptr; j = (j + 1) & mask) {
+        const size_t home = SlotOf(m_pHashTable[j]);
+        const bool between = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+        if (!between) {
+            m_pHashTable[hole] = m_pHashTable[j];
+            hole = j;
         }
     }
-    return false;
+    m_pHashTable[hole] = nullptr;
+    --m_nCount;
+    return true;
 }
 
 void CPlexPtrSet::RemoveAll() {
     delete[] m_pHashTable;
     m_pHashTable = nullptr;
-    FreePlexChain(m_pBlocks);
-    m_pBlocks = nullptr;
-    m_pFreeNodes = nullptr;
+    m_nSlots = 0;
+    m_nShift = 0;
     m_nCount = 0;
 }
 
-const CPlexPtrSet::Node* CPlexPtrSet::FirstFrom(UINT bucket) const {
-    if (m_pHashTable == nullptr) {
-        return nullptr;
+size_t CPlexPtrSet::NextUsed(size_t slot) const {
+    while (slot < m_nSlots && m_pHashTable[slot] == nullptr) {
+        ++slot;
     }
-    for (UINT b = bucket; b < kBuckets; ++b) {
-        if (m_pHashTable[b] != nullptr) {
-            return m_pHashTable[b];
-        }
-    }
-    return nullptr;
+    return slot;
 }
 
 void* CPlexPtrSet::GetNext(POSITION& pos) const {
-    if (pos == nullptr) {
-        return nullptr;
-    }
-    const Node* node = pos == BEFORE_START_POSITION ? FirstFrom(0) : reinterpret_cast<const Node*>(pos);
-    if (node == nullptr) {
+    if (pos == nullptr || m_pHashTable == nullptr) {
         pos = nullptr;
         return nullptr;
     }
-    const Node* next = node->pNext != nullptr ? node->pNext : FirstFrom(BucketOf(node->data) + 1);
-    pos = reinterpret_cast<POSITION>(const_cast<Node*>(next));
-    return node->data;
+    // A position is the index of the slot it names, plus one.
+    const size_t slot = NextUsed(pos == BEFORE_START_POSITION ? 0 : reinterpret_cast<uintptr_t>(pos) - 1);
+    if (slot >= m_nSlots) {
+        pos = nullptr;
+        return nullptr;
+    }
+    const size_t next = NextUsed(slot + 1);
+    pos = next < m_nSlots ? reinterpret_cast<POSITION>(static_cast<uintptr_t>(next + 1)) : nullptr;
+    return m_pHashTable[slot];
 }

@@ -1,6 +1,7 @@
-// A first-in first-out list and a hash set of pointers whose nodes come from block
-// chains (AllocPlexBlock). A collection that becomes empty gives all its node
-// blocks back. Neither takes a lock: their owner does.
+// A first-in first-out list of pointers whose nodes come from block chains
+// (AllocPlexBlock) and gives all its node blocks back when it becomes empty; a
+// first-in first-out ring of pointers in one growing array; and a hash set of
+// pointers. None takes a lock: their owner does.
 #pragma once
 
 #include "mfc/position.h"
@@ -41,46 +42,103 @@ private:
     int m_nCount = 0;
 };
 
+// A first-in first-out ring of pointers in one array that doubles when full and
+// keeps its room until RemoveAll.
+class CPtrRing {
+public:
+    CPtrRing() = default;
+    ~CPtrRing() { RemoveAll(); }
+    CPtrRing(const CPtrRing&) = delete;
+    CPtrRing& operator=(const CPtrRing&) = delete;
+
+    // Makes room for `count` pointers in all; false when it can't be allocated.
+    bool Reserve(size_t count);
+    // False when the ring is full and can't grow.
+    bool AddTail(void* p) {
+        if (m_nCount == m_nSize && !Reserve(m_nSize < 16 ? 16 : m_nSize * 2)) {
+            return false;
+        }
+        m_pSlots[(m_nHead + m_nCount) & (m_nSize - 1)] = p;
+        ++m_nCount;
+        return true;
+    }
+    bool AddHead(void* p) {
+        if (m_nCount == m_nSize && !Reserve(m_nSize < 16 ? 16 : m_nSize * 2)) {
+            return false;
+        }
+        m_nHead = (m_nHead + m_nSize - 1) & (m_nSize - 1);
+        m_pSlots[m_nHead] = p;
+        ++m_nCount;
+        return true;
+    }
+    // The oldest pointer, removed from the ring; null when the ring is empty.
+    void* RemoveHead() {
+        if (m_nCount == 0) {
+            return nullptr;
+        }
+        void* p = m_pSlots[m_nHead];
+        m_nHead = (m_nHead + 1) & (m_nSize - 1);
+        --m_nCount;
+        return p;
+    }
+    void RemoveAll();
+    int GetCount() const { return static_cast<int>(m_nCount); }
+    bool IsEmpty() const { return m_nCount == 0; }
+
+private:
+    void** m_pSlots = nullptr;
+    size_t m_nSize = 0; // a power of two, or 0
+    size_t m_nHead = 0;
+    size_t m_nCount = 0;
+};
+
+// An open-addressing hash set of pointers: each look-up, insertion and removal
+// takes constant time whatever the count, as the slot table doubles when it is
+// half full. The table starts at kBuckets slots; it keeps its size when the set
+// empties (as the heaps that use it keep their blocks) and is given back by
+// RemoveAll.
 class CPlexPtrSet {
 public:
-    enum { kBuckets = 1024, kNodesPerBlock = 10 };
+    enum { kBuckets = 1024 };
 
     CPlexPtrSet() = default;
     ~CPlexPtrSet() { RemoveAll(); }
     CPlexPtrSet(const CPlexPtrSet&) = delete;
     CPlexPtrSet& operator=(const CPlexPtrSet&) = delete;
 
-    // Makes the buckets if there are none; false (reported as "m_pHashTable!=NULL")
-    // when they can't be allocated.
+    // Makes the slot table if there is none; false (reported as "m_pHashTable!=NULL")
+    // when it can't be allocated.
     bool InitBuckets();
-    // False when the pointer can't be stored (no buckets or no node); a pointer already
-    // in the set stays in once.
+    // False when the pointer can't be stored (no table, or no room to grow); a
+    // pointer already in the set stays in once. Null is never stored.
     bool Insert(void* p);
     bool Contains(const void* p) const;
     bool Remove(const void* p);
-    // Empties the set and gives back its nodes and its buckets.
+    // Empties the set and gives back its table.
     void RemoveAll();
     int GetCount() const { return m_nCount; }
     bool HasBuckets() const { return m_pHashTable != nullptr; }
 
     // BEFORE_START_POSITION when the set holds something, else null.
     POSITION GetStartPosition() const { return m_nCount > 0 ? BEFORE_START_POSITION : nullptr; }
-    // The element at pos (in bucket order), moving pos on; null at the end.
+    // The element at pos (in slot order), moving pos on; null at the end.
     void* GetNext(POSITION& pos) const;
 
-    static UINT BucketOf(const void* p) {
-        return static_cast<UINT>((reinterpret_cast<uintptr_t>(p) >> 4) % kBuckets);
-    }
-
 private:
-    struct Node {
-        Node* pNext;
-        void* data;
-    };
-    const Node* FirstFrom(UINT bucket) const;
+    size_t SlotOf(const void* p) const {
+        // Fibonacci hashing of the address without its alignment bits.
+        const uint64_t h =
+            (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> (64 - m_nShift));
+    }
+    // The slot that holds p, or the empty slot where it would go.
+    size_t Probe(const void* p) const;
+    bool Grow();
+    // The first occupied slot at or after `slot`, or m_nSlots.
+    size_t NextUsed(size_t slot) const;
 
-    Node** m_pHashTable = nullptr;
-    Node* m_pFreeNodes = nullptr;
-    void* m_pBlocks = nullptr;
+    void** m_pHashTable = nullptr;
+    size_t m_nSlots = 0;
+    int m_nShift = 0;
     int m_nCount = 0;
 };

@@ -12,7 +12,7 @@ CPoolHeap::CPoolHeap(const char* name, DWORD id, int initialBlocks, UINT element
                      int maximum, BOOL pooled)
     : m_nId(id), m_nElementsPerBlock(elementsPerBlock < 1 ? 1 : elementsPerBlock),
       m_nElementSize(elementSize < 1 ? 1 : elementSize), m_nMaximum(maximum), m_bPooled(pooled), m_nLive(0),
-      m_blocks(m_nElementsPerBlock), m_freeList(m_nElementsPerBlock) {
+      m_blocks(m_nElementsPerBlock), m_blockMap(m_nElementsPerBlock, m_nElementSize) {
     InitializeCriticalSection(&m_lock);
     m_szName[0] = '\0';
     if (name != nullptr) {
@@ -39,7 +39,9 @@ CPoolHeap::CPoolHeap(const char* name, DWORD id, int initialBlocks, UINT element
                 rounded > INT_MAX ? static_cast<int>(INT_MAX / per * per) : static_cast<int>(rounded);
         }
     }
-    m_liveSet.InitBuckets();
+    if (!m_bPooled) {
+        m_liveSet.InitBuckets();
+    }
 }
 
 CPoolHeap::~CPoolHeap() {
@@ -56,6 +58,7 @@ CPoolHeap::~CPoolHeap() {
         }
     }
     DeleteCriticalSection(&m_lock);
+    m_blockMap.RemoveAll();
     m_liveSet.RemoveAll();
     m_blocks.RemoveAll();
 }
@@ -68,6 +71,11 @@ void* CPoolHeap::NewBlock() {
 }
 
 bool CPoolHeap::AddBlockElements(void* block) {
+    // Room for every element of every block, so that a Free never needs to grow the ring.
+    const size_t all = static_cast<size_t>(m_blocks.GetCount()) * m_nElementsPerBlock;
+    if (!m_freeList.Reserve(all) || !m_blockMap.AddBlock(static_cast<char*>(block))) {
+        return false;
+    }
     char* base = static_cast<char*>(block);
     for (UINT i = 0; i < m_nElementsPerBlock; ++i) {
         if (!m_freeList.AddTail(base + static_cast<size_t>(i) * m_nElementSize)) {
@@ -112,11 +120,7 @@ void* CPoolHeap::Alloc() {
         }
     }
     void* element = m_freeList.RemoveHead();
-    if (!m_liveSet.Insert(element)) {
-        // Not recorded as live, so it must not leave the heap: it stays first in line.
-        m_freeList.AddHead(element);
-        return nullptr;
-    }
+    m_blockMap.SetLive(m_blockMap.Find(element), true);
     ++m_nLive;
     return element;
 }
@@ -126,23 +130,26 @@ void CPoolHeap::Free(void* pElement) {
         return;
     }
     CAutoLock lock(&m_lock);
-    if (!m_liveSet.Contains(pElement)) {
-        // Not handed out by this heap, or already given back: taking it in would hand
-        // the same memory out twice.
+    // A pointer not handed out by this heap, or already given back, is reported and
+    // ignored: taking it in would hand the same memory out twice.
+    if (m_bPooled) {
+        const long long index = m_blockMap.Find(pElement);
+        if (index < 0 || !m_blockMap.IsLive(index)) {
+            ReportVerifyFailure("", 0, "IsLive(pElement)");
+            return;
+        }
+        m_blockMap.SetLive(index, false);
+        --m_nLive; // under the heap's lock
+        // The ring has room for every element of the heap (AddBlockElements).
+        m_freeList.AddTail(pElement);
+        return;
+    }
+    if (!m_liveSet.Remove(pElement)) {
         ReportVerifyFailure("", 0, "IsLive(pElement)");
         return;
     }
-    if (m_bPooled) {
-        if (!m_freeList.AddTail(pElement)) {
-            return; // no node for the free list: the element stays live rather than get lost twice
-        }
-        m_liveSet.Remove(pElement);
-        InterlockedDecrement(&m_nLive);
-    } else {
-        m_liveSet.Remove(pElement);
-        InterlockedDecrement(&m_nLive);
-        free(pElement);
-    }
+    --m_nLive;
+    free(pElement);
 }
 
 const char* CPoolHeap::GetName() {
@@ -175,12 +182,31 @@ int CPoolHeap::GetMaxCount() {
 
 POSITION CPoolHeap::HasAllocations() {
     CAutoLock lock(&m_lock);
+    if (m_bPooled) {
+        return m_nLive > 0 ? BEFORE_START_POSITION : nullptr;
+    }
     return m_liveSet.GetStartPosition();
 }
 
 void* CPoolHeap::GetNextAllocation(POSITION& pos) {
     CAutoLock lock(&m_lock);
-    return m_liveSet.GetNext(pos);
+    if (!m_bPooled) {
+        return m_liveSet.GetNext(pos);
+    }
+    if (pos == nullptr) {
+        return nullptr;
+    }
+    // A position is the index of the element it names, plus one.
+    const long long from =
+        pos == BEFORE_START_POSITION ? 0 : static_cast<long long>(reinterpret_cast<uintptr_t>(pos)) - 1;
+    const long long index = m_blockMap.NextLive(from);
+    if (index < 0) {
+        pos = nullptr;
+        return nullptr;
+    }
+    const long long next = m_blockMap.NextLive(index + 1);
+    pos = next >= 0 ? reinterpret_cast<POSITION>(static_cast<uintptr_t>(next + 1)) : nullptr;
+    return m_blockMap.ElementAt(index);
 }
 
 INamedHeap* CreateNamedHeap(const char* name, DWORD id, int initialBlocks, UINT elementsPerBlock,

@@ -7,6 +7,7 @@
 #include "mfc/position.h"
 #include "orvanta/support/auto_lock.h"
 #include "orvanta/support/plex_ptr_collections.h"
+#include "orvanta/support/pool_live_map.h"
 #include "win/sync.h"
 #include "win/types.h"
 
@@ -75,8 +76,9 @@ private:
     BOOL m_bPooled;
     LONG m_nLive;
     CPlexPtrList m_blocks;
-    CPlexPtrList m_freeList;
-    CPlexPtrSet m_liveSet;
+    CPtrRing m_freeList;
+    CPoolLiveMap m_blockMap; // pooled: the blocks and the live bit of each element
+    CPlexPtrSet m_liveSet;   // unpooled: the elements handed out
 };
 
 // Makes a heap; null when the heap object can't be allocated. The quota object is not

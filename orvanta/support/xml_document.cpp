@@ -28,7 +28,7 @@ int ClampLen(size_t n) {
 
 CXmlDocument::CXmlDocument(LPCSTR pszRootName)
     : m_pheapXmlNodes(NULL), m_pheapXmlAttribs(NULL), m_pheapXmlSmallStrs(NULL), m_pFirstNode(NULL),
-      m_bOwnHeaps(FALSE) {
+      m_pLastNode(NULL), m_bOwnHeaps(FALSE) {
     INamedHeap* pNodes = GetModuleXmlNodeHeap();
     INamedHeap* pAttribs = GetModuleXmlAttribHeap();
     INamedHeap* pSmallStrs = GetModuleXmlSmallStrHeap();
@@ -72,6 +72,10 @@ XMLNODE* CXmlDocument::FirstOf(XMLNODE* pParent) const {
     return pParent ? pParent->pFirstChild : m_pFirstNode;
 }
 
+XMLNODE* CXmlDocument::LastOf(XMLNODE* pParent) const {
+    return pParent ? pParent->pLastChild : m_pLastNode;
+}
+
 XMLNODE* CXmlDocument::FindRootElement() const {
     for (XMLNODE* p = m_pFirstNode; p; p = p->pNext) {
         if (IsRootCandidate(p->nType))
@@ -95,6 +99,8 @@ BOOL CXmlDocument::IsChildOf(XMLNODE* pParent, XMLNODE* pNode) const {
 XMLNODE* CXmlDocument::LinkNode(XMLNODE* pParent, XMLNODE* pPrev, XMLNODE* pNode) {
     pNode->pParent = pParent;
     XMLNODE*& rFirst = pParent ? pParent->pFirstChild : m_pFirstNode;
+    XMLNODE*& rLast = pParent ? pParent->pLastChild : m_pLastNode;
+    pNode->pPrev = pPrev;
     if (pPrev) {
         pNode->pNext = pPrev->pNext;
         pPrev->pNext = pNode;
@@ -102,28 +108,42 @@ XMLNODE* CXmlDocument::LinkNode(XMLNODE* pParent, XMLNODE* pPrev, XMLNODE* pNode
         pNode->pNext = rFirst;
         rFirst = pNode;
     }
+    if (pNode->pNext)
+        pNode->pNext->pPrev = pNode;
+    else
+        rLast = pNode;
     return pNode;
 }
 
 BOOL CXmlDocument::UnlinkNode(XMLNODE* pNode) {
-    XMLNODE** ppLink = pNode->pParent ? &pNode->pParent->pFirstChild : &m_pFirstNode;
-    for (; *ppLink; ppLink = &(*ppLink)->pNext) {
-        if (*ppLink == pNode) {
-            *ppLink = pNode->pNext;
-            pNode->pNext = NULL;
-            return TRUE;
-        }
-    }
-    return FALSE;
+    XMLNODE*& rFirst = pNode->pParent ? pNode->pParent->pFirstChild : m_pFirstNode;
+    XMLNODE*& rLast = pNode->pParent ? pNode->pParent->pLastChild : m_pLastNode;
+    // A node is in its parent's list exactly when its neighbours point back at it.
+    if (pNode->pPrev ? pNode->pPrev->pNext != pNode : rFirst != pNode)
+        return FALSE;
+    if (pNode->pPrev)
+        pNode->pPrev->pNext = pNode->pNext;
+    else
+        rFirst = pNode->pNext;
+    if (pNode->pNext)
+        pNode->pNext->pPrev = pNode->pPrev;
+    else
+        rLast = pNode->pPrev;
+    pNode->pNext = NULL;
+    pNode->pPrev = NULL;
+    return TRUE;
 }
 
 void CXmlDocument::RemoveAllChildren(XMLNODE* pNode) {
     XMLNODE*& rFirst = pNode ? pNode->pFirstChild : m_pFirstNode;
+    XMLNODE*& rLast = pNode ? pNode->pLastChild : m_pLastNode;
     while (XMLNODE* pChild = rFirst) {
         rFirst = pChild->pNext;
         pChild->pNext = NULL;
+        pChild->pPrev = NULL;
         FreeSubtree(pChild);
     }
+    rLast = NULL;
 }
 
 void CXmlDocument::EnsureRootElement() {
@@ -134,10 +154,7 @@ void CXmlDocument::EnsureRootElement() {
     XMLNODE* pRoot = NewNode(m_szRootName, XML_ROOT_NAME_MAX, XML_NODE_ELEMENT);
     if (!pRoot)
         return;
-    XMLNODE* pLast = m_pFirstNode;
-    while (pLast && pLast->pNext)
-        pLast = pLast->pNext;
-    LinkNode(NULL, pLast, pRoot);
+    LinkNode(NULL, m_pLastNode, pRoot);
 }
 
 XMLNODE* CXmlDocument::RenameRoot(LPCSTR pszName, int nLen) {
@@ -266,11 +283,8 @@ XMLNODE* CXmlDocument::AddChild(XMLNODE* pParent, LPCSTR pszName, int nType, DWO
     if (!pNode)
         return NULL;
     XMLNODE* pPrev = NULL;
-    if (!(dwFlags & XML_ADD_FIRST)) {
-        pPrev = FirstOf(pParent);
-        while (pPrev && pPrev->pNext)
-            pPrev = pPrev->pNext;
-    }
+    if (!(dwFlags & XML_ADD_FIRST))
+        pPrev = LastOf(pParent);
     LinkNode(pParent, pPrev, pNode);
     if (pParent && pParent->nType == XML_NODE_EMPTY)
         pParent->nType = XML_NODE_ELEMENT;

@@ -82,6 +82,7 @@ protected:
     static BOOL IsLiveNode(const XMLNODE* pNode);
     static BOOL IsLiveAttrib(const XMLATTRIB* pAttrib);
     XMLNODE* FirstOf(XMLNODE* pParent) const;
+    XMLNODE* LastOf(XMLNODE* pParent) const;
     XMLNODE* FindRootElement() const;
     XMLNODE* LinkNode(XMLNODE* pParent, XMLNODE* pPrev, XMLNODE* pNode);
     BOOL UnlinkNode(XMLNODE* pNode);
@@ -98,6 +99,7 @@ protected:
     INamedHeap* m_pheapXmlAttribs;
     INamedHeap* m_pheapXmlSmallStrs;
     XMLNODE* m_pFirstNode;
+    XMLNODE* m_pLastNode;
     char m_szRootName[XML_ROOT_NAME_MAX + 1];
     BOOL m_bOwnHeaps;
 };

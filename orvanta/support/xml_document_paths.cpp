@@ -70,9 +70,7 @@ XMLNODE* CXmlDocument::WalkPath(LPCSTR pszPath, BOOL bCreate, int nType, DWORD d
                 pAt = pAt->pNext;
             pPrev = (pAt && pAt->nType == XML_NODE_LEAF) ? pAt : NULL;
         } else {
-            pPrev = pFirst;
-            while (pPrev && pPrev->pNext)
-                pPrev = pPrev->pNext;
+            pPrev = LastOf(pCur);
         }
         LinkNode(pCur, pPrev, pNode);
         pCur = pNode;

@@ -99,6 +99,8 @@ XMLNODE* CXmlDocument::NewNode(LPCSTR pszName, int nLen, int nType) {
     pNode->pParent = NULL;
     pNode->pNext = NULL;
     pNode->pFirstChild = NULL;
+    pNode->pPrev = NULL;
+    pNode->pLastChild = NULL;
     pNode->name.m_pStr = NULL;
     pNode->name.m_bSmall = FALSE;
     pNode->pFirstAttr = NULL;
@@ -152,7 +154,10 @@ void CXmlDocument::FreeSubtree(XMLNODE* pTop) {
         XMLNODE* pChild = pCur->pFirstChild;
         if (pChild) {
             pCur->pFirstChild = pChild->pNext;
+            if (!pCur->pFirstChild)
+                pCur->pLastChild = NULL;
             pChild->pNext = NULL;
+            pChild->pPrev = NULL;
             pChild->pParent = pCur;
             pCur = pChild;
             continue;
@@ -162,6 +167,7 @@ void CXmlDocument::FreeSubtree(XMLNODE* pTop) {
         FreeStr(pCur->name);
         pCur->pParent = NULL;
         pCur->pNext = NULL;
+        pCur->pPrev = NULL;
         pCur->name.m_bSmall = kFreedFlag;
         m_pheapXmlNodes->Free(pCur);
         pCur = pUp;

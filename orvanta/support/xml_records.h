@@ -22,6 +22,8 @@ struct XMLNODE {
     XMLNODE* pParent;      // null for a node of the top level
     XMLNODE* pNext;        // next sibling
     XMLNODE* pFirstChild;  // null without children
+    XMLNODE* pPrev;        // previous sibling, so that a node unlinks at once
+    XMLNODE* pLastChild;   // null without children, so that appending needs no walk
     XMLSTR name;           // element name, or the text of a text node
     XMLATTRIB* pFirstAttr; // null without attributes
     int nType;             // XML_NODE_* or another kind

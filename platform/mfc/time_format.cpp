@@ -133,7 +133,7 @@ std::string FormatDate(const char* format, const Fields& f) {
             ++p;
         }
         if (!*p) {
-            out.append(start, p);
+            out.append(start, static_cast<size_t>(p - start));
             break;
         }
         switch (*p) {

@@ -169,7 +169,7 @@ std::string MapWindowsPath(const char* windowsPath) {
         }
     }
     if (result.empty()) {
-        result = "."; // "C:" style inputs already set the root; a bare "." stays the current folder
+        result.push_back('.'); // "C:" style inputs already set the root; a bare "." stays the current folder
     }
     return result;
 }

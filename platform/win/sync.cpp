@@ -117,9 +117,15 @@ LONG InterlockedCompareExchange(LONG volatile* Destination, LONG Exchange, LONG 
     return expected;
 }
 
+// Initial-exec: the id is read on every lock, and the general TLS model would
+// cost a call each time.
+thread_local DWORD t_threadId __attribute__((tls_model("initial-exec"))) = 0;
+
 DWORD GetCurrentThreadId() {
-    thread_local DWORD id = g_nextThreadId.fetch_add(4);
-    return id;
+    if (t_threadId == 0) {
+        t_threadId = g_nextThreadId.fetch_add(4);
+    }
+    return t_threadId;
 }
 
 DWORD GetCurrentProcessId() {

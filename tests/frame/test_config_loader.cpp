@@ -265,7 +265,10 @@ TEST_F(ConfigLoader, EveryListedFunctionNumberHasItsFeatures) {
         char key[32];
         snprintf(key, sizeof(key), "WTGN_%02d", n++);
         // Blanks before the number are part of the standard conversion.
-        Key("TOTAL", key, " " + std::to_string(entry.first) + ",name");
+        std::string value = " ";
+        value += std::to_string(entry.first);
+        value += ",name";
+        Key("TOTAL", key, value);
     }
     Load();
     std::vector<State> all = States();
@@ -401,8 +404,12 @@ TEST_F(ConfigLoader, DividendMethodNames) {
 
 TEST_F(ConfigLoader, CompanyCodes) {
     std::string many;
-    for (int i = 1; i <= 25; ++i)
-        many += (i > 1 ? "," : "") + std::to_string(100000 + i);
+    for (int i = 1; i <= 25; ++i) {
+        if (i > 1) {
+            many += ',';
+        }
+        many += std::to_string(100000 + i);
+    }
     Key("CLIENTCFG", "LCGSDM", many);
     Key("CLIENTCFG", "EXCEPTLCGSDM", "000001,,000003");
     Load();
