@@ -65,6 +65,7 @@ struct DialogCall {
     IKxJob* answer = nullptr;
     std::string itemCode;
     std::string pageId;
+    int rows = 0;             // rows of the answer
     std::string firstText;    // field 149 of the answer's first row
     bool moduleState = false; // the module's state was the current one
     size_t stateDepth = 0;
@@ -146,7 +147,8 @@ protected:
         call.answer = request.pAnswer ? request.pAnswer->Get() : nullptr;
         call.itemCode = request.strItemCode.GetString();
         call.pageId = request.strPageId.GetString();
-        if (call.answer && call.answer->GetRowCount() > 0) {
+        call.rows = call.answer ? call.answer->GetRowCount() : 0;
+        if (call.rows > 0) {
             call.answer->FirstRow();
             call.answer->NextRow();
             char text[512] = "";
