@@ -143,6 +143,8 @@ TEST_F(SdxCheck, HoldingsPageShowsAMessage) {
          "风险提示"},
         {"pc.FUND.cx_jjfecx", "1{T}2{T}3{T}文本{T}5{T}6{T}标题{T}8", "文本", "标题"},
         {SDX_PAGE_HOLDINGS, "1{T}2{T}3{T}只有四段", "只有四段", ""},
+        // A '{' that is the second byte of a character does not split.
+        {SDX_PAGE_HOLDINGS, "1{T}2{T}3{T}A\x81{T}B{T}5{T}6{T}C", "A\x81{T}B", "C"},
         // 255 bytes hold 127 characters, 49 bytes 24.
         {SDX_PAGE_HOLDINGS, "1{T}2{T}3{T}" + longText + "{T}5{T}6{T}" + longCaption, longText.substr(0, 254),
          longCaption.substr(0, 48)},
@@ -160,27 +162,37 @@ TEST_F(SdxCheck, HoldingsPageShowsAMessage) {
 
 TEST_F(SdxCheck, SmsDialog) {
     Host().Settings().hasWebView = TRUE;
-    const std::string text = "1{T}2{T}3{T}4{T}5{T}6{T}138****0000";
-    for (INT_PTR ending : {IDOK, IDCANCEL}) {
-        SCOPED_TRACE(ending);
+    struct Case {
+        const char* text; // a text of fewer than seven parts still asks for the code
+        INT_PTR ending;
+        int result;
+    };
+    const Case cases[] = {
+        {"1{T}2{T}3{T}4{T}5{T}6{T}138****0000", IDOK, SDX_RC_CONTINUE},
+        {"1{T}2{T}3{T}4{T}5{T}6{T}138****0000", IDCANCEL, SDX_RC_BLOCKED},
+        {"请输入验证码", IDOK, SDX_RC_CONTINUE},
+        {"请输入验证码", IDABORT, SDX_RC_BLOCKED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.ending));
         m_dialogs.clear();
-        AnswerSms(ending);
-        Server().Once(FUNC_SDX_CHECK,
-                      RowsReply({Answer("8", text, "SMS.SEND,", "S1"), Answer("0", "", "SMS.CHECK,", "S2")}));
+        AnswerSms(c.ending);
+        Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("8", c.text, "SMS.SEND,", "S1"),
+                                                 Answer("0", "", "SMS.CHECK,", "S2")}));
         CString token("T1");
-        EXPECT_EQ(ending == IDOK ? SDX_RC_CONTINUE : SDX_RC_BLOCKED,
-                  Check(kPage, &token, SDX_CHECK_PRODUCT, "000001"));
+        EXPECT_EQ(c.result, Check(kPage, &token, SDX_CHECK_PRODUCT, "000001"));
         EXPECT_STREQ("T1", token);
         ASSERT_EQ(1u, m_dialogs.size());
         EXPECT_EQ(Addin(), m_dialogs[0].owner);
         EXPECT_EQ(Host().MainWindow(), m_dialogs[0].parent);
-        EXPECT_EQ(text, m_dialogs[0].firstText);
+        EXPECT_EQ(c.text, m_dialogs[0].firstText);
+        EXPECT_EQ(2, m_dialogs[0].rows);
         EXPECT_EQ("000001", m_dialogs[0].itemCode);
         EXPECT_EQ(kPage, m_dialogs[0].pageId);
         EXPECT_TRUE(m_dialogs[0].moduleState);
     }
     // The SMS dialog's own requests are its business: the check sent one request each time.
-    EXPECT_EQ(2u, Requests(FUNC_SDX_CHECK).size());
+    EXPECT_EQ(4u, Requests(FUNC_SDX_CHECK).size());
 }
 
 // The module's state is the current one while a dialog is up, and only then.
@@ -311,6 +323,43 @@ TEST_F(SdxCheck, CheckInsideADialog) {
     ASSERT_EQ(3u, sent.size());
     EXPECT_EQ(SDX_PAGE_LOGIN, sent[2].Get(FIELD_PAGE_ID));
     EXPECT_EQ("LI,", sent[2].Get(FIELD_CHECK_LIST));
+}
+
+// An answer of the add-in's own requests may arrive while the check's dialog is up and show a box
+// of its own; the check then goes on with its own button.
+TEST_F(SdxCheck, SinkBoxDuringTheDialog) {
+    struct BoxSink : IJobSink {
+        IKxGUIUtility* gui = nullptr;
+        int answers = 0;
+        void OnJobAnswer(LPARAM, int, IKxJob*) override {
+            ++answers;
+            gui->MessageBox("风险测评已过期", "提示", 0x40, nullptr, nullptr);
+        }
+    } sink;
+    sink.gui = &Host().Gui();
+    Server().On(FUNC_RISK_STATUS_QUERY, RowsReply({Row{{FIELD_RESULT_CODE, "1"}}}));
+    SdxDialogHooks hooks;
+    hooks.consent = [this, &sink](const SdxDialogRequest&, int* pnPressed) {
+        IKxClient* client = Host().GetClient();
+        IKxJob* job = client->CreateJob(0, 0);
+        job->Reset(0);
+        job->SetFuncNo(FUNC_RISK_STATUS_QUERY);
+        job->SendAsync(&sink, 3, 0);
+        // The dialog's modal loop runs the host's idle step: the sink's answer comes now.
+        orvtest::HostFixture::ExpectBox("风险测评已过期");
+        Pump();
+        job->Release();
+        client->Release();
+        *pnPressed = 0;
+        return static_cast<INT_PTR>(IDOK);
+    };
+    SetSdxDialogHooks(hooks);
+    Server().Once(FUNC_SDX_CHECK, ConsentReply({Button(4, "T4", "L4,")}, "放弃"));
+    CString token("T1");
+    EXPECT_EQ(SDX_RC_BLOCKED, Check(kPage, &token));
+    EXPECT_STREQ("T4", token);
+    EXPECT_EQ(1, sink.answers);
+    EXPECT_EQ(1u, Requests(FUNC_SDX_CHECK).size());
 }
 
 // Tokens are never cut, however long the server makes them.
