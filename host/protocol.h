@@ -231,3 +231,9 @@
 #define FIELD_CONSENT_TEXT                              1285
 #define FIELD_1290                                      1290
 #define FIELD_1299                                      1299
+
+// The suitability check (request 198).
+// The market argument every caller of the suitability check hands over and the check sends in
+// field 125 of request 198: the one-byte text 0xFF ("all markets"). Requests that carry a market
+// number of their own write it with "%d".
+#define FIELD_125_ALL "\xFF"

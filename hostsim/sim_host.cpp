@@ -186,6 +186,9 @@ IKxJob* SimHost::GetCachedAnswer(IKxClient* client, LPCSTR name, int flag) {
 // ---- Places, states and calls known by number -----------------------------------
 
 HWND SimHost::GetMainWnd() {
+    if (m_settings.noMainWindow) {
+        return nullptr;
+    }
     return m_mainWnd;
 }
 
@@ -236,7 +239,7 @@ void SimHost::OpenUrl(LPCSTR address) {
 int SimHost::OpenHostPage(LPCSTR name, int a, int b, void* block, int c, int d, int e, int f, int g) {
     m_records.hostPages.push_back(HostPageCall{Str(name), a, b, c, d, e, f, g});
     if (block && m_settings.writeHostPageWindow) {
-        HWND page = m_pageWnd;
+        HWND page = m_settings.hostPageHandle ? m_settings.hostPageHandle : m_pageWnd;
         std::memcpy(static_cast<char*>(block) + HOST_PAGE_BLOCK_HWND_OFFSET, &page, sizeof page);
     }
     return m_settings.openHostPageResult;

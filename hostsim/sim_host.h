@@ -78,6 +78,10 @@ struct PortSettings {
     std::set<std::string> missingModules; // GetModule answers null for these
     bool writeHostPageWindow = true;      // OpenHostPage leaves the page window in the block
     bool reminderTicks = true;            // IAddin::OnRiskReminderTick once a second of virtual time
+    // The suitability check's owner windows.
+    // Set: OpenHostPage leaves this handle (a dead one too) instead of the page window.
+    HWND hostPageHandle = nullptr;
+    bool noMainWindow = false; // GetMainWnd answers null
 };
 
 // A screen the host holds.

@@ -4,4 +4,15 @@
 
 namespace compliance_text {
 
+// The suitability check (sdx_check.cpp, sdx_dialog_bridge.cpp).
+// The exchanges of one check went on too long (SDX_MAX_EXCHANGES).
+inline constexpr char kSdxTooManyExchanges[] = "适当性检查交互次数过多，请稍后重试。";
+// The password prompt of answer code 10.
+inline constexpr char kSdxPasswordPrompt[] = "请输入密码";
+inline constexpr char kSdxPasswordTitle[] = "密码检验";
+// No answer in time to the follow-up request of a kind-2 button.
+inline constexpr char kSdxFollowUpTimeout[] = "198报错";
+// The one button of a consent answer without a usable button count.
+inline constexpr char kSdxFallbackButton[] = "取消";
+
 } // namespace compliance_text
