@@ -2,6 +2,4 @@
 // string table (GBK, as every narrow literal of the module).
 #pragma once
 
-namespace compliance_text {
-
-} // namespace compliance_text
+namespace compliance_text {} // namespace compliance_text
