@@ -1,5 +1,5 @@
 // Google Benchmark cases of the compliance subsystem, each block on the simulated host.
-#include "hostsim/host_port.h"
+#include "hostsim/sim_host.h"
 #include "orvanta/support/support_init.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +41,117 @@ void BM_SdxControlModeLastOf99(benchmark::State& state) {
 BENCHMARK(BM_SdxControlModeLastOf99);
 
 } // namespace
+
+// ---- The questionnaire: ShowQuestion of the last of 255 questions, and the content parser ----
+
+#include "orvanta/compliance/questionnaire.h"
+#include "orvanta/compliance/questionnaire_content.h"
+#include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/orvanta_app.h"
+#include "orvanta/support/answer_rows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kQuestions = CP_MAX_QUESTIONS;
+constexpr int kOptions = 4;
+
+std::string QuestionText(int q) {
+    return std::to_string(q + 1) +
+           ". 您在投资中能够接受的最大亏损比例是多少？请根据实际情况选择最符合的一项。";
+}
+
+std::string OptionText(int q, int k) {
+    return std::string(1, static_cast<char>('A' + k)) + ". 第" + std::to_string(q + 1) +
+           "题的选项，亏损比例在" + std::to_string(k * 10) + "%以内";
+}
+
+std::vector<hostsim::Row> ContentRows() {
+    std::vector<hostsim::Row> rows;
+    for (int q = 0; q < kQuestions; ++q) {
+        hostsim::Row row;
+        row.Set(149, QuestionText(q));
+        row.Set(197, std::to_string(kOptions));
+        row.Set(1228, "0");
+        for (int k = 0; k < kOptions; ++k)
+            row.Set(340 + k, OptionText(q, k));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The module linked in, attached to a simulated host, with the questionnaire open on a content
+// of 255 questions.
+class QuestionnaireOnHost {
+public:
+    QuestionnaireOnHost() {
+        OrvantaModuleLoad();
+        RegisterQuestionnaireScreen();
+        g_FirmVariant = 0;
+        g_QueryOnlyMode = FALSE;
+        g_JJCPSelectFirst = 1;
+        m_host = std::make_unique<hostsim::SimHost>();
+        m_host->Gui().SetStrict(false);
+        m_host->Server().On(138, hostsim::RowsReply(ContentRows()));
+        IAddin* addin = TheApp().m_pAddin;
+        m_host->SetAddin(addin);
+        addin->Attach(m_host.get(), 0, 0);
+        m_host->Pump();
+        m_host->OpenEntry("fund.JJCP");
+        m_host->Pump();
+        m_screen = dynamic_cast<CJJCP*>(CFeatureDlg::FromFeature(m_host->GetActiveFeature()));
+    }
+    ~QuestionnaireOnHost() {
+        m_host->Shutdown();
+        m_host.reset();
+    }
+    CJJCP* Screen() const { return m_screen; }
+
+private:
+    std::unique_ptr<hostsim::SimHost> m_host;
+    CJJCP* m_screen = nullptr;
+};
+
+void BM_ShowLastQuestionOf255(benchmark::State& state) {
+    QuestionnaireOnHost host;
+    CJJCP* screen = host.Screen();
+    if (!screen || screen->m_nQuestionCount != kQuestions) {
+        state.SkipWithError("the questionnaire did not open with its content");
+        return;
+    }
+    // The investor is at the last question.
+    screen->m_nQuestionIndex = kQuestions - 1;
+    for (auto _ : state) {
+        screen->ShowQuestion(kQuestions - 1);
+        benchmark::DoNotOptimize(screen->m_nOptionCount);
+    }
+    if (screen->m_nOptionCount != kOptions)
+        state.SkipWithError("the last question was not shown");
+    state.SetItemsProcessed(state.iterations() * kQuestions);
+}
+BENCHMARK(BM_ShowLastQuestionOf255)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseQuestionnaireOf255(benchmark::State& state) {
+    std::vector<CTableAnswerRows::Row> rows;
+    for (const hostsim::Row& row : ContentRows())
+        rows.push_back(row.Fields());
+    CTableAnswerRows table(rows);
+    for (auto _ : state) {
+        QUESTIONNAIRE content;
+        benchmark::DoNotOptimize(ParseQuestionnaire(table, &content));
+    }
+    state.SetItemsProcessed(state.iterations() * kQuestions);
+}
+BENCHMARK(BM_ParseQuestionnaireOf255)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+
 
 // ---- main --------------------------------------------------------------------------------------
 BENCHMARK_MAIN();

@@ -8,5 +8,14 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     // The notice and reading-confirmation dialogs.
     {IDS_NOTICE_CAPTION, "系统公告"},
     {IDS_INVESTOR_UNDERTAKING, "投资者承诺函"},
+    // The risk-assessment questionnaire.
+    {IDS_QUERY_ONLY_NO_TRADE, "查询模式下不能进行交易!"},
+    {IDS_CP_CHOOSE_ANSWER, "请选择本题的答案!"},
+    {IDS_CP_CAPTION_INFO, "信息提示"},
+    {IDS_CP_SUBMIT, "提 交"},
+    {IDS_CP_NEXT, "下一题"},
+    {IDS_CP_NO_JOB, "未能获得可用的工作句柄"},
+    {IDS_CP_ERROR_FORMAT, "错误种类:%d 错误代码:%d 错误信息:%s"},
+    {IDS_CP_CONFIRM, "确定"},
 };
 const size_t g_ComplianceStringCount = sizeof(g_ComplianceStrings) / sizeof(g_ComplianceStrings[0]);

@@ -5,5 +5,15 @@
 #include "win/types.h"
 
 // The notice and reading-confirmation dialogs.
-constexpr UINT IDS_NOTICE_CAPTION = 10905;        // "系统公告"
-constexpr UINT IDS_INVESTOR_UNDERTAKING = 10311;  // "投资者承诺函"
+constexpr UINT IDS_NOTICE_CAPTION = 10905;       // "系统公告"
+constexpr UINT IDS_INVESTOR_UNDERTAKING = 10311; // "投资者承诺函"
+
+// The risk-assessment questionnaire.
+constexpr UINT IDS_QUERY_ONLY_NO_TRADE = 10374; // "查询模式下不能进行交易!"
+constexpr UINT IDS_CP_CHOOSE_ANSWER = 10402;    // "请选择本题的答案!"
+constexpr UINT IDS_CP_CAPTION_INFO = 10403;     // "信息提示"
+constexpr UINT IDS_CP_SUBMIT = 10406;           // "提 交"
+constexpr UINT IDS_CP_NEXT = 10407;             // "下一题"
+constexpr UINT IDS_CP_NO_JOB = 10408;           // "未能获得可用的工作句柄"
+constexpr UINT IDS_CP_ERROR_FORMAT = 10409;     // "错误种类:%d 错误代码:%d 错误信息:%s"
+constexpr UINT IDS_CP_CONFIRM = 10924;          // "确定"
