@@ -4,6 +4,8 @@
 // box, links in the text, and texts and callers that are out of the ordinary.
 #include "compliance/disclosure_fixture.h"
 
+#include "orvanta/compliance/notice_styles.h"
+
 #include "orvanta/frame/config_settings.h"
 #include "orvanta/resources/string_resources.h"
 
@@ -613,6 +615,25 @@ TEST_F(NoticeDlgTest, OnlyTheTextBoxPaintsItsBackground) {
         })
         .Key(0, VK_ESCAPE);
     RunStyle(3);
+}
+
+// ---- The table ----
+
+TEST(NoticeStyleTable, StylesOneToFifteenHaveRowsAndTheRestFallBack) {
+    for (int style = 1; style <= 15; ++style)
+        EXPECT_EQ(style, FindNoticeStyle(style)->nStyle);
+    for (int style : {0, 16, -1, 100, INT32_MIN})
+        EXPECT_EQ(-1, FindNoticeStyle(style)->nStyle) << style;
+    // The covering styles are those whose callers pass the view area.
+    std::vector<int> covering;
+    int count = 0;
+    const NOTICE_STYLE* rows = GetNoticeStyles(&count);
+    for (int i = 0; i < count; ++i) {
+        if (NoticeCoversScreen(rows[i]))
+            covering.push_back(rows[i].nStyle);
+    }
+    EXPECT_EQ((std::vector<int>{2, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15}), covering);
+    EXPECT_FALSE(NoticeCoversScreen(*FindNoticeStyle(0)));
 }
 
 } // namespace

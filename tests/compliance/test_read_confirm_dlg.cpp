@@ -137,15 +137,18 @@ TEST_F(ReadConfirmTest, EachModeShowsItsButtonsAgreeBoxAndCountdown) {
                 for (int id : {IDC_READ_CONFIRM, IDC_READ_CANCEL, IDC_READ_COUNTDOWN})
                     EXPECT_NE(nullptr, HostCtl(id)) << id;
             })
-            .Do(FocusInDialog).Key(0, VK_ESCAPE);
+            .Do(FocusInDialog)
+            .Key(0, VK_ESCAPE);
         RunMode(c.mode, c.seconds);
         EXPECT_EQ(IDCANCEL, Screen()->result);
     }
 }
 
 TEST_F(ReadConfirmTest, TheCaptionReplacesTheTemplatesTitle) {
-    Dialogs().On(IDD_READ_CONFIRM).Do([&](HWND) { EXPECT_EQ(CString("投资者承诺函"), Title()); }).Click(
-        IDC_READ_CONFIRM);
+    Dialogs()
+        .On(IDD_READ_CONFIRM)
+        .Do([&](HWND) { EXPECT_EQ(CString("投资者承诺函"), Title()); })
+        .Click(IDC_READ_CONFIRM);
     RunMode(1, 0, [](CReadConfirmDlg& d) { d.m_strCaption = "投资者承诺函"; });
     EXPECT_EQ(IDOK, Screen()->result);
 }
@@ -165,7 +168,8 @@ TEST_F(ReadConfirmTest, TheControlsAreLaidOutOverTheWindowRectangle) {
             EXPECT_EQ(CRect(742, 920, 1105, 935), State(IDC_READ_AGREE).rect);
             EXPECT_EQ(CRect(2, 920, 164, 932), State(IDC_READ_COUNTDOWN).rect);
         })
-        .Do(FocusInDialog).Key(0, VK_ESCAPE);
+        .Do(FocusInDialog)
+        .Key(0, VK_ESCAPE);
     RunMode(3, 0);
 }
 
@@ -246,9 +250,12 @@ TEST_F(ReadConfirmTest, ReadingTimesAreClamped) {
         int unlocked; // the control usable at once (0: none)
     };
     const Case cases[] = {
-        {5, -3, true, 0, IDC_READ_AGREE},       {6, -1, true, 0, IDC_READ_AGREE},
-        {5, 5000, true, 3600, 0},               {6, 2147483647, true, 3600, 0},
-        {23, -5, false, 0, IDC_READ_CONFIRM},   {23, 100000, true, 3600, 0},
+        {5, -3, true, 0, IDC_READ_AGREE},
+        {6, -1, true, 0, IDC_READ_AGREE},
+        {5, 5000, true, 3600, 0},
+        {6, 2147483647, true, 3600, 0},
+        {23, -5, false, 0, IDC_READ_CONFIRM},
+        {23, 100000, true, 3600, 0},
         {4, -7, true, 10, 0},
     };
     for (const Case& c : cases) {
@@ -267,7 +274,8 @@ TEST_F(ReadConfirmTest, ReadingTimesAreClamped) {
                     EXPECT_FALSE(IsEnabled(IDC_READ_CONFIRM));
                 }
             })
-            .Do(FocusInDialog).Key(0, VK_ESCAPE);
+            .Do(FocusInDialog)
+            .Key(0, VK_ESCAPE);
         RunMode(c.mode, c.seconds);
     }
 }
@@ -312,10 +320,8 @@ struct EnterCase {
 };
 
 const EnterCase kEnterCases[] = {
-    {0, 0, 0, false, IDC_READ_BROWSER, IDOK},
-    {0, 0, 0, false, IDC_READ_CANCEL, IDCANCEL},
-    {1, 0, 0, false, IDC_READ_BROWSER, IDOK},
-    {2, 0, 0, false, IDC_READ_BROWSER, -1},       // no confirm button
+    {0, 0, 0, false, IDC_READ_BROWSER, IDOK},     {0, 0, 0, false, IDC_READ_CANCEL, IDCANCEL},
+    {1, 0, 0, false, IDC_READ_BROWSER, IDOK},     {2, 0, 0, false, IDC_READ_BROWSER, -1}, // no confirm button
     {2, 0, 0, false, IDC_READ_CANCEL, IDCANCEL},  // its "确定" cancels
     {3, 0, 0, false, IDC_READ_BROWSER, -1},       // not ticked
     {3, 0, 0, false, IDC_READ_AGREE, -1},         //
@@ -368,7 +374,8 @@ TEST_F(ReadConfirmTest, Variant24LetsTheBrowserShowItsOwnMenu) {
                 ASSERT_NE(nullptr, Browser());
                 EXPECT_EQ(variant == 24, Browser()->SimulateRightClick(POINT{10, 10}));
             })
-            .Do(FocusInDialog).Key(0, VK_ESCAPE);
+            .Do(FocusInDialog)
+            .Key(0, VK_ESCAPE);
         RunMode(0, 0);
     }
 }
@@ -387,9 +394,12 @@ TEST_F(ReadConfirmTest, Mode6TextsAndPlacesByFirmVariant) {
     const Case cases[] = {
         {0, kAgreeText, "确认", CRect(742, 920, 1105, 935), CRect(577, 920, 739, 932)},
         {33, "我已阅读并知晓文本的全部内容", "签署", CRect(842, 920, 1105, 935), CRect(779, 922, 839, 934)},
-        {40, "本人已认真阅读并理解上述内容并同意", "确认", CRect(842, 920, 1105, 935), CRect(779, 922, 839, 934)},
-        {13, "本人已认真阅读并理解上述内容并同意", "确认", CRect(842, 920, 1105, 935), CRect(779, 922, 839, 934)},
-        {96, "本人已认真阅读并理解上述内容并同意", "确认", CRect(842, 920, 1105, 935), CRect(779, 922, 839, 934)},
+        {40, "本人已认真阅读并理解上述内容并同意", "确认", CRect(842, 920, 1105, 935),
+         CRect(779, 922, 839, 934)},
+        {13, "本人已认真阅读并理解上述内容并同意", "确认", CRect(842, 920, 1105, 935),
+         CRect(779, 922, 839, 934)},
+        {96, "本人已认真阅读并理解上述内容并同意", "确认", CRect(842, 920, 1105, 935),
+         CRect(779, 922, 839, 934)},
         {61, kAgreeText, "确认", CRect(742, 920, 1105, 935), CRect(577, 920, 739, 932)},
     };
     for (const Case& c : cases) {
@@ -403,7 +413,8 @@ TEST_F(ReadConfirmTest, Mode6TextsAndPlacesByFirmVariant) {
                 EXPECT_EQ(c.agreeRect, State(IDC_READ_AGREE).rect);
                 EXPECT_EQ(c.countdownRect, State(IDC_READ_COUNTDOWN).rect);
             })
-            .Do(FocusInDialog).Key(0, VK_ESCAPE);
+            .Do(FocusInDialog)
+            .Key(0, VK_ESCAPE);
         RunMode(6, 1);
     }
 }
@@ -420,7 +431,8 @@ TEST_F(ReadConfirmTest, Variant40ShortensTheMode5BoxAndDrawsTheControlsRed) {
                 EXPECT_EQ(255u, HostCtl(id)->TextColor()) << id;
             }
         })
-        .Do(FocusInDialog).Key(0, VK_ESCAPE);
+        .Do(FocusInDialog)
+        .Key(0, VK_ESCAPE);
     RunMode(5, 0);
 
     // Other variants keep the template's text and the host's colours.
@@ -431,7 +443,8 @@ TEST_F(ReadConfirmTest, Variant40ShortensTheMode5BoxAndDrawsTheControlsRed) {
             EXPECT_EQ(CString(kAgreeText), State(IDC_READ_AGREE).text);
             EXPECT_FALSE(HostCtl(IDC_READ_CONFIRM)->TextColorSet());
         })
-        .Do(FocusInDialog).Key(0, VK_ESCAPE);
+        .Do(FocusInDialog)
+        .Key(0, VK_ESCAPE);
     RunMode(5, 0);
 }
 
@@ -439,14 +452,14 @@ TEST_F(ReadConfirmTest, Variant61ClosesOnlyWhenTheGateAsked) {
     struct Case {
         LONG variant;
         int mode;
-        bool closeOnly;  // only "关闭" offered
-        bool flagAfter;  // g_ReadConfirmCloseOnly after the dialog
+        bool closeOnly; // only "关闭" offered
+        bool flagAfter; // g_ReadConfirmCloseOnly after the dialog
     };
     const Case cases[] = {
-        {61, 0, true, false},  // the gate's assessment page
-        {61, 9, true, false},  //
-        {61, 5, false, true},  // a mode of the table does not read the flag
-        {0, 0, false, true},   // other variants do not either
+        {61, 0, true, false}, // the gate's assessment page
+        {61, 9, true, false}, //
+        {61, 5, false, true}, // a mode of the table does not read the flag
+        {0, 0, false, true},  // other variants do not either
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("variant " + std::to_string(c.variant) + ", mode " + std::to_string(c.mode));
@@ -501,7 +514,8 @@ TEST_F(ReadConfirmTest, TheBrowserTakesThePlaceholdersPlaceAndOpensTheAddress) {
             EXPECT_EQ(0, Browser()->History()[0].flags);
             EXPECT_EQ("https://fund.example.com/notice.html", Browser()->LocationText());
         })
-        .Do(FocusInDialog).Key(0, VK_ESCAPE);
+        .Do(FocusInDialog)
+        .Key(0, VK_ESCAPE);
     RunMode(0, 0);
 }
 
@@ -515,7 +529,8 @@ TEST_F(ReadConfirmTest, ADocumentOfTheTerminalsDirectoryIsShown) {
             EXPECT_FALSE(Browser()->History()[0].cancelled);
             EXPECT_EQ(home + "JJTZXZ.html", Browser()->LocationText());
         })
-        .Do(FocusInDialog).Key(0, VK_ESCAPE);
+        .Do(FocusInDialog)
+        .Key(0, VK_ESCAPE);
     RunMode(5, 0, [&](CReadConfirmDlg& d) { d.SetDocumentAddress((home + "JJTZXZ.html").c_str()); });
 }
 
@@ -527,7 +542,8 @@ TEST_F(ReadConfirmTest, TheUserIdFillsThePlaceholderOfAnAddress) {
             ASSERT_NE(nullptr, Browser());
             EXPECT_EQ("https://fund.example.com/r?u=A%201%262", Browser()->LocationText());
         })
-        .Do(FocusInDialog).Key(0, VK_ESCAPE);
+        .Do(FocusInDialog)
+        .Key(0, VK_ESCAPE);
     RunMode(0, 0, [](CReadConfirmDlg& d) { d.m_strDocument = "https://fund.example.com/r?u=@@@@@@@@"; });
 }
 
@@ -546,7 +562,8 @@ TEST_F(ReadConfirmTest, AddressesOutsideThePolicyAreNotLoaded) {
                 EXPECT_TRUE(Browser()->History()[0].cancelled);
                 EXPECT_EQ("", Browser()->LocationText());
             })
-            .Do(FocusInDialog).Key(0, VK_ESCAPE);
+            .Do(FocusInDialog)
+            .Key(0, VK_ESCAPE);
         RunMode(0, 0, [&](CReadConfirmDlg& d) { d.SetDocumentAddress(address); });
         EXPECT_NE(std::string::npos, Trace().find("navigation refused")) << Trace();
     }
@@ -578,7 +595,8 @@ TEST_F(ReadConfirmTest, ATextIsShownEscapedAndNeverNavigated) {
                 EXPECT_NE(std::string::npos, html.find(c.shown)) << html;
                 EXPECT_EQ(std::string::npos, html.find("<script>"));
             })
-            .Do(FocusInDialog).Key(0, VK_ESCAPE);
+            .Do(FocusInDialog)
+            .Key(0, VK_ESCAPE);
         RunRead([&](CReadConfirmDlg& d) {
             d.SetDocumentText(c.text);
             d.m_nMode = 2;
@@ -615,7 +633,8 @@ TEST_F(ReadConfirmTest, AHugeTextWithInvalidBytesIsShownWhole) {
             EXPECT_NE(std::string::npos, html.find(text.substr(0, body)));
             EXPECT_NE(std::string::npos, html.find("&#xFFFD;0&#xFFFD;&#xFFFD;</pre>"));
         })
-        .Do(FocusInDialog).Key(0, VK_ESCAPE);
+        .Do(FocusInDialog)
+        .Key(0, VK_ESCAPE);
     RunRead([&](CReadConfirmDlg& d) {
         d.SetDocumentText(text.c_str());
         d.m_nMode = 2;
@@ -658,9 +677,9 @@ TEST(ReadConfirmTables, SecondsFollowTheModesRules) {
         int effective;
     };
     const Case cases[] = {
-        {0, 7, 7},        {0, -7, -7},      {1, 5000, 5000},   {4, 0, 10},      {4, 99, 10},
-        {5, 0, 15},       {6, 0, 15},       {5, 1, 1},         {5, -1, 0},      {6, 3601, 3600},
-        {23, 0, 0},       {23, -1, 0},      {23, 3600, 3600},  {23, 3601, 3600}, {23, INT32_MAX, 3600},
+        {0, 7, 7},         {0, -7, -7}, {1, 5000, 5000},  {4, 0, 10},       {4, 99, 10},
+        {5, 0, 15},        {6, 0, 15},  {5, 1, 1},        {5, -1, 0},       {6, 3601, 3600},
+        {23, 0, 0},        {23, -1, 0}, {23, 3600, 3600}, {23, 3601, 3600}, {23, INT32_MAX, 3600},
         {5, INT32_MIN, 0},
     };
     for (const Case& c : cases) {
