@@ -44,7 +44,8 @@ void CDisclosureScreen::OnRun() {
     ++runs;
     IAddinPort* pPort = GetPort();
     if (runRead) {
-        CReadConfirmDlg dlg(readWithoutOwner ? nullptr : GetContext().pOwner, this);
+        CReadConfirmDlg dlg(readWithoutOwner ? nullptr : GetContext().pOwner,
+                            readWithoutParent ? nullptr : this);
         // The full-screen rectangle most callers pass.
         dlg.m_rcWindow =
             CRect(0, 0, ::GetSystemMetrics(SM_CXFULLSCREEN), ::GetSystemMetrics(SM_CYFULLSCREEN));

@@ -43,6 +43,8 @@ public:
     std::function<void(CReadConfirmDlg&)> setUpRead;
     // When set, the reading dialog is made without an owner add-in (and so without a port).
     bool readWithoutOwner = false;
+    // When set, the reading dialog gets no parent window.
+    bool readWithoutParent = false;
     // When set, the notice gets no parent window.
     bool noticeWithoutParent = false;
 

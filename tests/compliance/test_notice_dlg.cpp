@@ -617,6 +617,22 @@ TEST_F(NoticeDlgTest, OnlyTheTextBoxPaintsItsBackground) {
     RunStyle(3);
 }
 
+// A press on the dialog's own surface drags it as its title bar would; the dialog stays open.
+TEST_F(NoticeDlgTest, APressOnTheSurfaceStartsADrag) {
+    Dialogs()
+        .On(IDD_NOTICE)
+        .Do([](HWND hDlg) {
+            ::SendMessageA(hDlg, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 560));
+            MSG msg{};
+            ASSERT_TRUE(::PeekMessageA(&msg, hDlg, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, PM_NOREMOVE));
+            EXPECT_EQ(static_cast<WPARAM>(HTCAPTION), msg.wParam);
+            EXPECT_EQ(MAKELPARAM(300, 560), msg.lParam);
+        })
+        .Click(IDCANCEL);
+    RunStyle(5);
+    EXPECT_EQ(IDCANCEL, Screen()->result);
+}
+
 // ---- The table ----
 
 TEST(NoticeStyleTable, StylesOneToFifteenHaveRowsAndTheRestFallBack) {

@@ -661,6 +661,13 @@ TEST_F(ReadConfirmTest, RunsWithoutAnOwnerOnTheTemplatesOwnControls) {
     EXPECT_EQ(IDOK, Screen()->result);
 }
 
+TEST_F(ReadConfirmTest, RunsWithoutAParent) {
+    Screen()->readWithoutParent = true;
+    Dialogs().On(IDD_READ_CONFIRM).Advance(5000).Click(IDC_READ_CONFIRM);
+    RunMode(23, 5);
+    EXPECT_EQ(IDOK, Screen()->result);
+}
+
 TEST_F(ReadConfirmTest, RunsOnAPortWithoutItsModules) {
     Settings().missingModules = {"KxSkinUtility", "KxGUIUtility", "KxComm", "KxGina", "KxNoteUtility"};
     Dialogs().On(IDD_READ_CONFIRM).Click(IDC_READ_CANCEL);
