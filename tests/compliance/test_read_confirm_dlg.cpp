@@ -668,6 +668,21 @@ TEST_F(ReadConfirmTest, RunsWithoutAParent) {
     EXPECT_EQ(IDOK, Screen()->result);
 }
 
+// A system without the browser control: the dialog still asks for the confirmation.
+TEST_F(ReadConfirmTest, RunsWithoutTheBrowserControl) {
+    comprobe::SetWebBrowserAvailable(false);
+    Dialogs()
+        .On(IDD_READ_CONFIRM)
+        .Do([&](HWND) {
+            ASSERT_NE(nullptr, Screen()->read->m_pBrowser);
+            EXPECT_EQ(nullptr, Screen()->read->m_pBrowser->m_pWebBrowser);
+        })
+        .Click(IDC_READ_CONFIRM);
+    RunMode(1, 0, [](CReadConfirmDlg& d) { d.SetDocumentText("文本"); });
+    comprobe::SetWebBrowserAvailable(true);
+    EXPECT_EQ(IDOK, Screen()->result);
+}
+
 TEST_F(ReadConfirmTest, RunsOnAPortWithoutItsModules) {
     Settings().missingModules = {"KxSkinUtility", "KxGUIUtility", "KxComm", "KxGina", "KxNoteUtility"};
     Dialogs().On(IDD_READ_CONFIRM).Click(IDC_READ_CANCEL);
