@@ -14,5 +14,15 @@ inline constexpr char kSdxPasswordTitle[] = "密码检验";
 inline constexpr char kSdxFollowUpTimeout[] = "198报错";
 // The one button of a consent answer without a usable button count.
 inline constexpr char kSdxFallbackButton[] = "取消";
+// ---- The notice and reading-confirmation dialogs ----
+// The check box of a notice that is agreed to only after ticking (style 12).
+inline constexpr char kNoticeAgreementTick[] = "我已阅读,并同意该协议!";
+// The agree box of the reading dialog's timed mode 5 in firm variant 40.
+inline constexpr char kReadAgreeShort[] = "我已阅读以上内容";
+// The agree box and confirm button of the timed mode 6 in firm variant 33.
+inline constexpr char kReadAgreeWholeText[] = "我已阅读并知晓文本的全部内容";
+inline constexpr char kReadConfirmSign[] = "签署";
+// The agree box of the timed mode 6 in the other firm variants of its list.
+inline constexpr char kReadAgreeUnderstood[] = "本人已认真阅读并理解上述内容并同意";
 
 } // namespace compliance_text

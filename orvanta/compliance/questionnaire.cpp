@@ -141,7 +141,7 @@ BOOL CJJCP::OnInitDialog() {
 
 LRESULT CJJCP::OnFeatureActivate(WPARAM, LPARAM) {
     StartPass();
-    SetDlgItemText(IDC_CP_NEXT, GetString(nullptr, g_FirmVariant == 33 ? IDS_CP_CONFIRM : IDS_CP_NEXT));
+    SetDlgItemText(IDC_CP_NEXT, GetString(nullptr, g_FirmVariant == 33 ? IDS_READ_CONFIRM_OK : IDS_CP_NEXT));
     if (CWnd* pNext = GetDlgItem(IDC_CP_NEXT))
         pNext->SetFocus();
     UpdateData(FALSE);
@@ -251,7 +251,7 @@ void CJJCP::ShowQuestion(int nIndex) {
     if (m_nQuestionIndex == m_nQuestionCount - 1)
         nButtonText = IDS_CP_SUBMIT;
     else if (g_FirmVariant == 33 && m_nQuestionIndex == 0)
-        nButtonText = IDS_CP_CONFIRM;
+        nButtonText = IDS_READ_CONFIRM_OK;
     SetDlgItemText(IDC_CP_NEXT, GetString(nullptr, nButtonText));
 
     if (g_JJCPSelectFirst) {
