@@ -37,11 +37,12 @@ MoneyParseResult CMoneyText::Parse(const char* pszText, int nMaxDecimals, bool b
     std::string fraction;
     bool point = false;
     size_t digits = 0;
+    if (end - p > MONEY_MAX_TEXT)
+        return MONEY_TOO_LONG;
     for (; p < end; ++p) {
         char c = *p;
         if (c >= '0' && c <= '9') {
-            if (++digits > MONEY_MAX_DIGITS)
-                return MONEY_TOO_LONG;
+            ++digits;
             (point ? fraction : integer) += c;
         } else if (c == '.' && !point) {
             point = true;
@@ -53,6 +54,13 @@ MoneyParseResult CMoneyText::Parse(const char* pszText, int nMaxDecimals, bool b
         return MONEY_MALFORMED;
     if (nMaxDecimals >= 0 && fraction.size() > static_cast<size_t>(nMaxDecimals))
         return MONEY_TOO_MANY_DECIMALS;
+    // Leading zeros of the integer and trailing zeros of the fraction carry no digit of the value.
+    size_t lead = integer.find_first_not_of('0');
+    size_t trail = fraction.find_last_not_of('0');
+    size_t significant = (lead == std::string::npos ? 0 : integer.size() - lead) +
+                         (trail == std::string::npos ? 0 : trail + 1);
+    if (significant > MONEY_MAX_DIGITS)
+        return MONEY_TOO_LONG;
     m_negative = negative;
     m_int = integer;
     m_frac = fraction;

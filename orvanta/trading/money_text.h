@@ -14,11 +14,13 @@ enum MoneyParseResult {
     MONEY_EMPTY,             // nothing typed (blanks only)
     MONEY_MALFORMED,         // a character other than the digits and one point, or no digit at all
     MONEY_TOO_MANY_DECIMALS, // more digits after the point than the screen allows
-    MONEY_TOO_LONG,          // more than MONEY_MAX_DIGITS digits
+    MONEY_TOO_LONG, // more than MONEY_MAX_DIGITS digits of value, or a text of more than MONEY_MAX_TEXT bytes
 };
 
-// The most digits (before and after the point together) a money text may hold.
+// The most digits of value (before and after the point together, without leading zeros of the
+// integer and trailing zeros of the fraction) a money text may hold, and the longest text read.
 #define MONEY_MAX_DIGITS 40
+#define MONEY_MAX_TEXT 256
 
 class CMoneyText {
 public:

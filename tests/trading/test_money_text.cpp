@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"-5", 2, MONEY_MALFORMED, "0"}, TypedCase{"1.2.3", -1, MONEY_MALFORMED, "0"},
                       TypedCase{" 12", 2, MONEY_MALFORMED, "0"}, TypedCase{"0x10", 2, MONEY_MALFORMED, "0"},
                       TypedCase{"007.50", 2, MONEY_OK, "7.5"},
-                      TypedCase{"00000000000000000000000000000000000000001", -1, MONEY_TOO_LONG, "0"},
+                      TypedCase{"00000000000000000000000000000000000000001", -1, MONEY_OK, "1"},
+                      TypedCase{"1234567890123456789012345678901234567890.1", -1, MONEY_TOO_LONG, "0"},
+                      TypedCase{"1234567890123456789012345678901234567890.000", -1, MONEY_OK,
+                                "1234567890123456789012345678901234567890"},
                       TypedCase{"\xB0\xA1", 2, MONEY_MALFORMED, "0"}));
 
 TEST(MoneyText, ServerValuesTakeBlanksAndASign) {
@@ -53,6 +56,14 @@ TEST(MoneyText, ServerValuesTakeBlanksAndASign) {
     EXPECT_FALSE(ok);
     CMoneyText::FromServer(nullptr, &ok);
     EXPECT_FALSE(ok);
+    // An overlong text is refused before it is read, whatever it holds.
+    CMoneyText m;
+    EXPECT_EQ(m.ParseServer(std::string(300, '0').c_str()), MONEY_TOO_LONG);
+    EXPECT_EQ(m.ParseServer(("1" + std::string(255, '0')).c_str()), MONEY_TOO_LONG); // 256 digits of value
+    // The two-place text of the largest value reads back.
+    CMoneyText big = CMoneyText::FromServer("9999999999999999999999999999999999999999");
+    EXPECT_EQ(m.ParseServer(big.Format2()), MONEY_OK);
+    EXPECT_TRUE(m == big);
 }
 
 struct CompareCase {
