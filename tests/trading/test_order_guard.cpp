@@ -76,3 +76,48 @@ TEST_F(OrderGuard, ResendKeepsTheSubmissionAndTheRecordWhole) {
 
 } // namespace
 } // namespace orvtest
+
+namespace orvtest {
+namespace {
+
+// The guard on the host's own delivery: held, duplicated and late answers.
+class OrderGuardOnHost : public TradingFixture {
+protected:
+    void SetUp() override {
+        TradingFixture::SetUp();
+        m_window = AnswerScreen([this](WPARAM, LPARAM tag, IKxJob* job) {
+            ++m_delivered;
+            if (!m_guard.TakeAnswer(static_cast<int>(tag)))
+                return;
+            ++m_taken;
+            m_guard.Stop();
+        });
+        ASSERT_NE(m_window, nullptr);
+        Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "C1"}}}));
+    }
+    HWND m_window = nullptr;
+    COrderGuard m_guard;
+    int m_delivered = 0;
+    int m_taken = 0;
+};
+
+TEST_F(OrderGuardOnHost, HeldDuplicatedAndLateAnswersChangeNothing) {
+    HoldAnswers();
+    ASSERT_TRUE(m_guard.Begin());
+    SendTo(m_window, 2100, 1);
+    m_guard.Sent(1);
+    // While the answer is held, a second press does nothing.
+    EXPECT_FALSE(m_guard.Begin());
+    // A stale request of the same tag answers too: only one of the two is the order's.
+    SendTo(m_window, 2100, 1);
+    EXPECT_EQ(AnswersWaiting(), 2);
+    ReleaseAnswers();
+    Pump();
+    EXPECT_EQ(m_delivered, 2);
+    EXPECT_EQ(m_taken, 1);
+    EXPECT_FALSE(m_guard.IsSubmitting());
+    EXPECT_EQ(Requests(2100).size(), 2u);
+}
+
+} // namespace
+} // namespace orvtest

@@ -93,6 +93,34 @@ std::vector<hostsim::Row> TradingFixture::Rows(int n, const std::function<hostsi
     return rows;
 }
 
+HWND TradingFixture::AnswerScreen(std::function<void(WPARAM, LPARAM, IKxJob*)> fn) {
+    m_addin = std::make_unique<TestAddin>();
+    TestEntry& e = m_addin->AddView("t.order");
+    e.SetScreenHandler([this, fn](TestFeature&, UINT msg, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
+        if (msg != WM_JOB_ANSWER)
+            return std::nullopt;
+        IKxJob* job = Host().GetAnswerJob(w);
+        fn(w, l, job);
+        if (job)
+            job->Release();
+        return 0;
+    });
+    UseAddin(m_addin.get());
+    IFeature* screen = Open("t.order");
+    return screen ? screen->GetHwnd() : nullptr;
+}
+
+void TradingFixture::SendTo(HWND window, int func, int tag, int key) {
+    IKxClient* client = Host().GetClient();
+    ASSERT_NE(client, nullptr);
+    IKxJob* job = client->CreateJob(0, 0);
+    job->Reset(0);
+    job->SetFuncNo(func);
+    job->Send(window, WM_JOB_ANSWER, tag, key);
+    job->Release();
+    client->Release();
+}
+
 void TradingFixture::Clock(int year, int month, int day, int hour, int minute, int second) {
     vclock::Set(year, month, day, hour, minute, second);
 }

@@ -6,11 +6,14 @@
 
 #include "fixture/host_fixture.h"
 #include "fixture/printers.h"
+#include "fixture/test_addin.h"
 #include "fixture/text.h"
 
 #include "host/ikxjob.h"
 #include "hostsim/request.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,12 @@ protected:
     // n rows made by fn(row number).
     static std::vector<hostsim::Row> Rows(int n, const std::function<hostsim::Row(int)>& fn);
 
+    // A screen of a test add-in that hands every WM_JOB_ANSWER (wParam, lParam and the answer job,
+    // borrowed) to fn, as an order screen reads its answers; its window.
+    HWND AnswerScreen(std::function<void(WPARAM, LPARAM, IKxJob*)> fn);
+    // Sends a request of func as a screen does: to the window with WM_JOB_ANSWER, tag and key.
+    void SendTo(HWND window, int func, int tag, int key = 0);
+
     // ---- Clock and user --------------------------------------------------------------
     void Clock(int year, int month, int day, int hour, int minute, int second);
     // The seconds the current user's IKxUser::Op39 adds to the time of day.
@@ -49,6 +58,7 @@ protected:
 
 private:
     std::string m_home;
+    std::unique_ptr<TestAddin> m_addin;
     DWORD m_style = 0;
 };
 
