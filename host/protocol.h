@@ -237,3 +237,21 @@
 // field 125 of request 198: the one-byte text 0xFF ("all markets"). Requests that carry a market
 // number of their own write it with "%d".
 #define FIELD_125_ALL "\xFF"
+// ---- Trading: numbers that carry more than one meaning ----------------------------------------
+// FIELD_251            a fund-information answer lists the exchange accounts in it ("acct@seat,...");
+//                      a fixed-investment product row holds its lower amount limit there.
+// FIELD_252            a fixed-investment product's upper amount limit (sent again as FIELD_432).
+// FUNC_FUND_INFO_QUERY 2110 also carries the records of the risk-match question: FIELD_RESULT_CODE
+//                      "2" consent, "3" refusal, "4" never ask again (sent without an answer window).
+// FUNC_FIXED_INVEST_ORDER 2130 also serves the plan dialog's lookups; two of them at once are told
+//                      apart by the key of IKxJob::Send (1000, 2000), not the tag.
+// FUNC_TRADE_ACCOUNT_OPEN 2156 both opens a trade account and, answered, tells in FIELD_398 whether
+//                      the company needs the investor's contact data first.
+// FUNC_ECONTRACT_SIGN  156 signs an e-contract and, from the cancellation screen, terminates one.
+// FIELD_OP_MODE        113 "-1" in every standard list query; elsewhere the operation mode of the
+//                      request ("2": the default risk level; 101 as an integer in custody queries).
+// FIELD_RESULT_CODE    1223 "1" in an order asks the server's risk-match check, "0" does not; in
+//                      answers it is the mismatch flag (1) or a product flag.
+// FIELD_PARAM_TEXT     1227 the plan parameters of a fixed-investment plan; a flag in fund
+//                      information; a serial number in cancellation rows.
+// FIELD_CHECK_LIST     1217 "SDX.ORDER" in suitability-checked orders; the check list of the check.

@@ -2,6 +2,8 @@
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/resources/dialogs_compliance.h"
 #include "orvanta/resources/dialogs_frame.h"
+// Trading.
+#include "orvanta/resources/dialogs_trading.h"
 
 #include "win/codepage.h"
 
@@ -16,6 +18,8 @@ HINSTANCE RegisterModuleResources() {
         AddResourceStrings(h, sections[i].pEntries, sections[i].nCount, 936);
     RegisterFrameDialogs(h);
     RegisterComplianceDialogs(h);
+    // Trading.
+    RegisterTradingDialogs(h);
     return h;
 }
 

@@ -8,6 +8,8 @@ const STRING_SECTION* GetStringSections(size_t* pCount) {
     static const STRING_SECTION kSections[] = {
         {"frame", g_FrameStrings, g_FrameStringCount},
         {"compliance", g_ComplianceStrings, g_ComplianceStringCount},
+        // Trading.
+        {"trading", g_TradingStrings, g_TradingStringCount},
     };
     if (pCount)
         *pCount = sizeof(kSections) / sizeof(kSections[0]);

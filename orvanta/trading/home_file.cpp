@@ -1,0 +1,97 @@
+// Reading files of the terminal's directory.
+#include "orvanta/trading/home_file.h"
+
+#include "orvanta/resources/string_resources.h"
+#include "orvanta/support/chinese_convert.h"
+#include "orvanta/support/string_table.h"
+#include "orvanta/support/verify.h"
+
+#include "host/iaddinport.h"
+#include "win/codepage.h"
+#include "win/files.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The most bytes of a document that are read: the screens show tips and short notices.
+constexpr long kMaxDocumentBytes = 4L * 1024 * 1024;
+
+// UTF-8 bytes as GBK; characters GBK has no code for become '?'.
+std::string Utf8ToGbk(const std::string& utf8) {
+    if (utf8.empty())
+        return std::string();
+    int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (wide <= 0)
+        return std::string();
+    std::vector<WCHAR> w(static_cast<size_t>(wide));
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), wide);
+    int n = WideCharToMultiByte(936, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
+    if (n <= 0)
+        return std::string();
+    std::string out(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(936, 0, w.data(), wide, out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+} // namespace
+
+HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText) {
+    strText.Empty();
+    if (!pPort || !pszName || !*pszName)
+        return HOME_FILE_MISSING;
+    LPCSTR home = pPort->GetHomeDir();
+    CString path = home ? home : "";
+    path += pszName;
+    std::string target = MapWindowsPath(path);
+    struct stat st;
+    if (target.empty() || stat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return HOME_FILE_MISSING;
+    FILE* f = std::fopen(target.c_str(), "rb");
+    if (!f) {
+        DebugTrace("home file %s: present but not readable\n", pszName);
+        return HOME_FILE_UNREADABLE;
+    }
+    std::string bytes;
+    char chunk[4096];
+    size_t got;
+    bool tooLong = false;
+    while ((got = std::fread(chunk, 1, sizeof(chunk), f)) > 0) {
+        if (bytes.size() + got > static_cast<size_t>(kMaxDocumentBytes)) {
+            tooLong = true;
+            break;
+        }
+        bytes.append(chunk, got);
+    }
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed || tooLong) {
+        DebugTrace("home file %s: could not be read whole\n", pszName);
+        return HOME_FILE_UNREADABLE;
+    }
+    size_t nul = bytes.find('\0');
+    if (nul != std::string::npos) {
+        DebugTrace("home file %s: a NUL byte at %zu ends its text\n", pszName, nul);
+        bytes.resize(nul);
+    }
+    if (bytes.size() >= 3 && std::memcmp(bytes.data(), "\xEF\xBB\xBF", 3) == 0) {
+        strText = Utf8ToGbk(bytes.substr(3)).c_str();
+        return HOME_FILE_READ;
+    }
+    if (GetResourceInstance(nullptr) != GetModuleResourceInstance() && !bytes.empty()) {
+        // Room for the conversion, as the screens give it: the file's length and 32 bytes more.
+        std::vector<char> buffer(bytes.size() + 32, '\0');
+        std::memcpy(buffer.data(), bytes.data(), bytes.size());
+        ConvertChineseText(buffer.data(), static_cast<int>(buffer.size()), pPort->GetConvertMode(),
+                           pPort->GetLanguage(), TRUE);
+        strText = buffer.data();
+        return HOME_FILE_READ;
+    }
+    strText = CString(bytes.data(), static_cast<int>(bytes.size()));
+    return HOME_FILE_READ;
+}

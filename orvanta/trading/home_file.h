@@ -1,0 +1,22 @@
+// Documents and tips of the terminal's directory (IAddinPort::GetHomeDir) that the order screens
+// show: read whole, as bytes, and converted between GBK and Big5 when the string table reads from
+// another resource module than the module's own.
+#pragma once
+
+#include "mfc/cstring.h"
+
+class IAddinPort;
+
+// What reading a file gave.
+enum HomeFileResult {
+    HOME_FILE_MISSING = 0, // no such file: the screen shows nothing for it
+    HOME_FILE_READ,        // the text is the file's content
+    HOME_FILE_UNREADABLE,  // the file is there but could not be read: the text is empty
+};
+
+// Reads the file name (relative to the terminal's directory) whole into strText. The content is a
+// text: it ends at its first NUL byte (a trace line tells); a UTF-8 byte-order mark makes it read as
+// UTF-8 and turned into GBK; anything else is taken as GBK and, when GetResourceInstance differs
+// from the module's own resources, converted with ConvertChineseText between the port's
+// GetConvertMode and GetLanguage code pages. No port or no name: missing.
+HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText);

@@ -1,0 +1,60 @@
+// Texts of the trading screens that are written into the code rather than the string table
+// (GBK, as every narrow literal of the module): request values, cache names, file names and the
+// few captions and button lists that a firm variant builds into its screens.
+#pragma once
+
+namespace trading_text {
+
+// The check list every suitability-checked order carries in FIELD_CHECK_LIST.
+inline constexpr const char kOrderCheckList[] = "SDX.ORDER";
+// The check list handed to the suitability check of a product.
+inline constexpr const char kProductCheckList[] = "SDX.CHECK_RISK_PRODUCTCODE,";
+// The page ID of the suitability check: this format with the screen's feature ID.
+inline constexpr const char kSdxPageIdFormat[] = "PC.%s";
+
+// Names under which the host keeps the answers of the standard lists.
+inline constexpr const char kFundAccounts[] = "JJZHCX";
+inline constexpr const char kWealthAccounts[] = "LCZHCX";
+inline constexpr const char kFundCodes[] = "JJDMCX";
+inline constexpr const char kWealthCodes[] = "LCDMCX";
+inline constexpr const char kFundCompanies[] = "JJGSCX";
+inline constexpr const char kFundHoldings[] = "JJFECX";
+inline constexpr const char kWealthHoldings[] = "LCFECX";
+inline constexpr const char kFundRiskLevels[] = "JJFXJB";
+inline constexpr const char kFixedInvestPlans[] = "DTSZCX";
+inline constexpr const char kFixedRedeemPlans[] = "SHSZCX";
+inline constexpr const char kWealthFixedPlans[] = "LCCPSZCX";
+inline constexpr const char kFixedInvestProducts[] = "DTSGPZ";
+inline constexpr const char kFixedRedeemProducts[] = "DTSHPZ";
+inline constexpr const char kWealthFixedProducts[] = "LCDTSGPZ";
+inline constexpr const char kFundCancelOrders[] = "JJCDCX";
+inline constexpr const char kWealthCancelOrders[] = "LCCDCX";
+inline constexpr const char kContractCancelList[] = "DZHTCDCX";
+inline constexpr const char kZzjhContractList[] = "ZZJHJYCX";
+inline constexpr const char kHoldingsByFunction[] = "2106";
+// The bank wealth-product orders: this prefix and the function number ("%ld").
+inline constexpr const char kBankOrdersCachePrefix[] = "qvlv6stdgpcx_";
+
+// The category of a bank wealth-product cancellation in its confirmation.
+inline constexpr const char kBankCancelCategory[] = "银行撤单";
+
+// One company left out of a list by the host list's field filter: "-" code ",".
+inline constexpr const char kExclusionEntryFormat[] = "-%s,";
+
+// The risk-match question of firm variant 30 when the answer carries no text of its own: the
+// question with 31 blanks after it.
+inline constexpr const char kRiskQuestionVariant30[] =
+    "该基金有风险，是否继续%s?                               ";
+// Its buttons: confirm, cancel, confirm and never ask again.
+inline constexpr const char kRiskButtonsVariant30[] = "确认交易,取消交易,确认交易并不再提示";
+
+// Files of the terminal's directory that the screens read.
+inline constexpr const char kOrderTipsFile[] = "jjwttip.txt";
+inline constexpr const char kRedeemTipsFile[] = "jjshtip.txt";
+inline constexpr const char kNonTradingTimeFile[] = "jjjysjts.txt";
+inline constexpr const char kCommitmentLetterFile[] = "TZZCNH.txt";
+
+// The fund risk-assessment feature an order may open.
+inline constexpr const char kAssessmentFeature[] = "fund.JJCP";
+
+} // namespace trading_text

@@ -1,0 +1,47 @@
+// The suitability step of an order.
+#include "orvanta/trading/trading_sdx_step.h"
+
+#include "orvanta/support/verify.h"
+#include "orvanta/trading/trading_literals.h"
+
+namespace {
+
+TRADING_SDX_HOOK g_hook = {};
+
+bool HookComplete() {
+    return g_hook.pfnGetControlMode && g_hook.pfnRunCheck && g_hook.pfnStops && g_hook.pszField125;
+}
+
+} // namespace
+
+void SetTradingSdxHook(const TRADING_SDX_HOOK* pHook) {
+    g_hook = pHook ? *pHook : TRADING_SDX_HOOK{};
+}
+
+SdxStepResult RunTradingSdxStep(const SDX_ORDER_CHECK& check, CString& strFlowToken) {
+    strFlowToken.Empty();
+    if (!HookComplete()) {
+        DebugTrace("suitability step: the check is not available; the order of %s is refused\n",
+                   static_cast<LPCSTR>(check.strFeatureId));
+        return SDX_STEP_STOP;
+    }
+    int mode = g_hook.pfnGetControlMode(check.pPort, check.strFeatureId);
+    if (mode == 0 || mode == 1)
+        return SDX_STEP_GO_ON;
+    CString pageId;
+    pageId.Format(
+        trading_text::kSdxPageIdFormat,
+        static_cast<LPCSTR>(check.strPageFeatureId.IsEmpty() ? check.strFeatureId : check.strPageFeatureId));
+    CString token;
+    int result =
+        g_hook.pfnRunCheck(check.pGui, check.pOwner, check.pPort, check.hWnd, check.strProductCode,
+                           check.str393, check.strScreenMode, g_hook.pszField125,
+                           trading_text::kProductCheckList, pageId, check.nFirmVariant, token, check.str1227);
+    if (g_hook.pfnStops(result)) {
+        DebugTrace("suitability step: result %d stops the order of %s\n", result,
+                   static_cast<LPCSTR>(check.strFeatureId));
+        return SDX_STEP_STOP;
+    }
+    strFlowToken = token;
+    return SDX_STEP_GO_ON;
+}
