@@ -2,6 +2,7 @@
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/resources/dialogs_compliance.h"
 #include "orvanta/resources/dialogs_frame.h"
+#include "orvanta/resources/dialogs_queries.h"
 
 #include "win/codepage.h"
 
@@ -16,6 +17,7 @@ HINSTANCE RegisterModuleResources() {
         AddResourceStrings(h, sections[i].pEntries, sections[i].nCount, 936);
     RegisterFrameDialogs(h);
     RegisterComplianceDialogs(h);
+    RegisterQueryDialogs(h);
     return h;
 }
 

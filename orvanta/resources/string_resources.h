@@ -22,6 +22,9 @@ extern const STRINGRESOURCE g_FrameStrings[];
 extern const size_t g_FrameStringCount;
 extern const STRINGRESOURCE g_ComplianceStrings[];
 extern const size_t g_ComplianceStringCount;
+// Query screens.
+extern const STRINGRESOURCE g_QueriesStrings[];
+extern const size_t g_QueriesStringCount;
 
 // The traditional-Chinese language module's texts, written as UTF-8 (u8"").
 extern const STRINGRESOURCE g_Big5Strings[];

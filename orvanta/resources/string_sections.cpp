@@ -8,6 +8,7 @@ const STRING_SECTION* GetStringSections(size_t* pCount) {
     static const STRING_SECTION kSections[] = {
         {"frame", g_FrameStrings, g_FrameStringCount},
         {"compliance", g_ComplianceStrings, g_ComplianceStringCount},
+        {"queries", g_QueriesStrings, g_QueriesStringCount},
     };
     if (pCount)
         *pCount = sizeof(kSections) / sizeof(kSections[0]);

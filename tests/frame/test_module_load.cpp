@@ -32,7 +32,7 @@ size_t CountSectionEntries() {
 const size_t g_sectionEntriesAtStaticInit = CountSectionEntries();
 
 TEST(ModuleStart, StringSectionsAreCompleteWhateverTheInitialisationOrder) {
-    const size_t expected = g_FrameStringCount + g_ComplianceStringCount;
+    const size_t expected = g_FrameStringCount + g_ComplianceStringCount + g_QueriesStringCount;
     EXPECT_EQ(g_sectionEntriesAtStaticInit, expected);
     EXPECT_EQ(CountSectionEntries(), expected);
 }
