@@ -36,6 +36,7 @@
 #include "hostsim/feature_params.h"
 #include "hostsim/gui_utility.h"
 #include "hostsim/job.h"
+#include "hostsim/list_export.h"
 #include "hostsim/profile_stores.h"
 #include "hostsim/records.h"
 #include "hostsim/skin_utility.h"
@@ -78,6 +79,10 @@ struct PortSettings {
     std::set<std::string> missingModules; // GetModule answers null for these
     bool writeHostPageWindow = true;      // OpenHostPage leaves the page window in the block
     bool reminderTicks = true;            // IAddin::OnRiskReminderTick once a second of virtual time
+    // The host lists' exports: the folder ("" : a new one in the system's temporary directory, made
+    // on the first export) and the file operations (list_export.h).
+    std::string exportDir;
+    ExportIo exportIo;
 };
 
 // A screen the host holds.
