@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace querytest {
@@ -142,6 +143,10 @@ struct VariantCase {
     UINT message; // the command the list gets, 0: option 8 only
     WPARAM wParam;
 };
+
+void PrintTo(const VariantCase& c, std::ostream* os) {
+    *os << c.variant << " " << c.id;
+}
 
 class ListQueryVariants : public QueryScreenTest, public ::testing::WithParamInterface<VariantCase> {};
 
