@@ -204,26 +204,21 @@ TEST_P(ListQueryReuse, ThePickedScreenAsksAgainOrKeepsItsList) {
     EXPECT_EQ(List(kListId)->ShownRows().size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ListQueryReuse,
-                         ::testing::Values(ReuseCase{"fund.CX_DRWTCX", 2136, true},
-                                           ReuseCase{"fund.CX_WTCX", 2108, true},
-                                           ReuseCase{"fund.CX_LSWTCX", 2128, false},
-                                           ReuseCase{"fund.CX_LSCJCX", 2152, false},
-                                           ReuseCase{"fund.CX_JJGSCX", 2124, false},
-                                           ReuseCase{"fund.CX_JJZHCX", 2126, false},
-                                           ReuseCase{"financ.LCDMCX", 2208, false},
-                                           ReuseCase{"financ.LCZHCX", 2210, true},
-                                           ReuseCase{"financ.LCLSWT", 2202, true},
-                                           ReuseCase{"fund.CX_JJJGDCX", 2184, false},
-                                           ReuseCase{"CX_TLHSYL", 2240, false},
-                                           ReuseCase{"CX_DZHTLS", 158, true}),
-                         [](const ::testing::TestParamInfo<ReuseCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.id; *p; ++p) {
-                                 name += (*p == '.' || *p == '_') ? 'x' : *p;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ListQueryReuse,
+    ::testing::Values(ReuseCase{"fund.CX_DRWTCX", 2136, true}, ReuseCase{"fund.CX_WTCX", 2108, true},
+                      ReuseCase{"fund.CX_LSWTCX", 2128, false}, ReuseCase{"fund.CX_LSCJCX", 2152, false},
+                      ReuseCase{"fund.CX_JJGSCX", 2124, false}, ReuseCase{"fund.CX_JJZHCX", 2126, false},
+                      ReuseCase{"financ.LCDMCX", 2208, false}, ReuseCase{"financ.LCZHCX", 2210, true},
+                      ReuseCase{"financ.LCLSWT", 2202, true}, ReuseCase{"fund.CX_JJJGDCX", 2184, false},
+                      ReuseCase{"CX_TLHSYL", 2240, false}, ReuseCase{"CX_DZHTLS", 158, true}),
+    [](const ::testing::TestParamInfo<ReuseCase>& info) {
+        std::string name;
+        for (const char* p = info.param.id; *p; ++p) {
+            name += (*p == '.' || *p == '_') ? 'x' : *p;
+        }
+        return name;
+    });
 
 TEST_F(ListQueryAnswers, TheAccountsScreenAsksAgainWhenTheHostNoLongerKeepsThem) {
     Server().On(2126, hostsim::RowsReply(FundRows(2)));

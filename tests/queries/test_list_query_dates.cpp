@@ -153,7 +153,9 @@ TEST_P(ListQueryRanges, TheRangeIsSentOrRefusedWithItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Firms, ListQueryRanges, ::testing::ValuesIn(kRanges),
-                         [](const ::testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RangeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace querytest

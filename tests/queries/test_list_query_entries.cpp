@@ -81,10 +81,11 @@ TEST_F(ListQueryEntries, EveryEntrySendsItsQueryAndShowsTheAnswer) {
         EXPECT_EQ(r.mode, hostsim::SendMode::Window);
         if (e.dated) {
             // Eight days back to yesterday on the terminal's clock (2026-01-05 09:30).
-            EXPECT_TRUE(SameFields(r, {Text(126, "20251228"), Text(127, "20260104"),
-                                       Text(362, std::string("PC.") + e.id)}));
+            EXPECT_TRUE(SameFields(
+                r, {Text(126, "20251228"), Text(127, "20260104"), Text(362, std::string("PC.") + e.id)}));
             EXPECT_EQ(TextOf(kRefresh), "查 询");
-            EXPECT_TRUE(IsShown(kStartDate) && IsShown(kEndDate) && IsShown(kStartLabel) && IsShown(kEndLabel));
+            EXPECT_TRUE(IsShown(kStartDate) && IsShown(kEndDate) && IsShown(kStartLabel) &&
+                        IsShown(kEndLabel));
         } else {
             EXPECT_TRUE(SameFields(r, {Text(132, "-1"), Text(113, "-1"), Text(234, e.kind)}));
             EXPECT_EQ(TextOf(kRefresh), "刷 新");

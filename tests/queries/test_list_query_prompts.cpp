@@ -81,8 +81,8 @@ TEST_P(ListQueryPrompts, TheRiskInformationAnswerPromptsAsTheFirmDoes) {
     ASSERT_EQ(Boxes().size(), c.box ? 1u : 0u);
     if (c.box) {
         EXPECT_EQ(Boxes()[0].caption, "信息提示");
-        EXPECT_EQ(Boxes()[0].flags, static_cast<UINT>(c.variant == 45 ? MB_ICONERROR
-                                                                         : (MB_OKCANCEL | MB_ICONINFORMATION)));
+        EXPECT_EQ(Boxes()[0].flags,
+                  static_cast<UINT>(c.variant == 45 ? MB_ICONERROR : (MB_OKCANCEL | MB_ICONINFORMATION)));
     }
     std::vector<std::string> opened;
     for (size_t i = openedBefore; i < Records().opened.size(); ++i) {
@@ -105,7 +105,9 @@ TEST_P(ListQueryPrompts, TheRiskInformationAnswerPromptsAsTheFirmDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Firms, ListQueryPrompts, ::testing::ValuesIn(kPrompts),
-                         [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PromptCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ListQueryPrompts, ThePromptIsShownOncePerAnswerAndRefreshAsksAgain) {
     Variant(7);
