@@ -155,27 +155,34 @@ std::string Publish(const std::string& dir, const std::string& base, const std::
 std::string ListCsv(const ListControl& list, int* pRows) {
     const std::vector<int> columns = list.Columns();
     const std::vector<int> rows = list.ShownRows();
-    std::string out;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (i > 0) {
-            out += ',';
-        }
-        out += std::to_string(columns[i]);
-    }
-    out += "\r\n";
-    for (int row : rows) {
-        for (size_t i = 0; i < columns.size(); ++i) {
-            if (i > 0) {
-                out += ',';
-            }
-            AppendCsvField(out, Utf8Of(list.Field(row, columns[i])));
-        }
-        out += "\r\n";
-    }
     if (pRows) {
         *pRows = static_cast<int>(rows.size());
     }
-    return out;
+    auto build = [&](const std::function<std::string(const std::string&)>& convert) {
+        std::string out;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            out += (i > 0 ? "," : "") + std::to_string(columns[i]);
+        }
+        out += "\r\n";
+        for (int row : rows) {
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (i > 0) {
+                    out += ',';
+                }
+                AppendCsvField(out, convert(list.Field(row, columns[i])));
+            }
+            out += "\r\n";
+        }
+        return out;
+    };
+    // Built in GBK and converted once: the bytes that need quoting are ASCII, which no GBK trail
+    // byte equals, so quoting the GBK text quotes the same fields.
+    std::string utf8;
+    if (GbkToUtf8(build([](const std::string& gbk) { return gbk; }), &utf8)) {
+        return utf8;
+    }
+    // Some field is not GBK: each is converted on its own, the bad bytes shown as GbkForDisplay does.
+    return build(&Utf8Of);
 }
 
 std::string ExportBaseName(const std::string& featureId) {

@@ -143,6 +143,15 @@ TEST_F(ListQueryExport, AnEmptyListExportsItsHeaderOnly) {
     EXPECT_EQ(Read(Records().exports[0].file), "426,401\r\n");
 }
 
+TEST_F(ListQueryExport, BytesThatAreNotGbkAreWrittenVisibly) {
+    Server().On(2124, hostsim::RowsReply({hostsim::Row{{426, "000088"}, {401, std::string("远帆\x81")}}}));
+    ASSERT_NE(Open("fund.CX_JJGSCX"), nullptr);
+    Click(kExport);
+    ASSERT_EQ(Records().exports.size(), 1u);
+    ASSERT_TRUE(Records().exports[0].ok);
+    EXPECT_EQ(Read(Records().exports[0].file), u8"426,401\r\n000088,远帆\\x81\r\n");
+}
+
 TEST(ListExportName, TheFeatureIdIsReducedToFileNameCharacters) {
     EXPECT_EQ(hostsim::ExportBaseName("fund.CX_WTCX"), "fund.CX_WTCX");
     EXPECT_EQ(hostsim::ExportBaseName("a/../b c\\d"), "a..bcd");
