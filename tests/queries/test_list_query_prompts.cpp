@@ -2,6 +2,8 @@
 // (7 and 51) or show the server's refusal (45).
 #include "query_fixture.h"
 
+#include "host/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -121,6 +123,58 @@ TEST_F(ListQueryPrompts, ThePromptIsShownOncePerAnswerAndRefreshAsksAgain) {
     Click(kRefresh);
     EXPECT_EQ(CountOf(2144), 2u);
     EXPECT_EQ(Boxes().size(), 2u);
+}
+
+TEST_F(ListQueryPrompts, AnAnswerThatComesAgainWhileThePromptIsOpenPromptsNoMore) {
+    Variant(7);
+    Key("WTFUNC", "FXXXCP", "1");
+    Load();
+    Server().On(2144, hostsim::RowsReply({}));
+    for (bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        const size_t openedBefore = Records().opened.size();
+        const size_t boxesBefore = Boxes().size();
+        hostsim::BoxExpectation box;
+        box.text = kPrompt7;
+        box.answer = ok ? Ok() : Cancel();
+        box.whileOpen = [this] {
+            // The host hands the same answer over once more while the prompt waits.
+            ::PostMessageA(Window(), WM_JOB_ANSWER, 0, 2144);
+            Pump();
+        };
+        Expect(box);
+        if (ok) {
+            ASSERT_NE(Open("fund.CX_FXXXCX"), nullptr);
+        } else {
+            Click(kRefresh);
+        }
+        EXPECT_EQ(Boxes().size(), boxesBefore + 1) << "one prompt";
+        EXPECT_EQ(Records().opened.size(), openedBefore + (ok ? 1u : 0u));
+        // The answer that came again is on the list; nothing waits any more.
+        EXPECT_NE(List(kListId)->Job(), nullptr);
+        EXPECT_TRUE(IsEnabled(kRefresh));
+        EXPECT_FALSE(Host().IsBusy());
+    }
+    EXPECT_EQ(CountOf(2144), 2u);
+}
+
+TEST_F(ListQueryPrompts, AnswersComingInAnotherOrderReachTheirOwnScreens) {
+    Load();
+    Server().On(2124, hostsim::RowsReply(FundRows(2)));
+    Server().On(2116, hostsim::RowsReply(FundRows(5)));
+    HoldAnswers();
+    ASSERT_NE(Open("fund.CX_JJGSCX"), nullptr);
+    ASSERT_NE(Open("fund.CX_JJDMCX"), nullptr);
+    Host().Answers().Reverse();
+    ReleaseAnswers();
+    Pump();
+    EXPECT_EQ(List(kListId)->ShownRows().size(), 5u);
+    EXPECT_EQ(TextOf(kCount), "共5条");
+    ASSERT_NE(Open("fund.CX_JJGSCX"), nullptr);
+    EXPECT_EQ(List(kListId)->ShownRows().size(), 2u);
+    EXPECT_EQ(TextOf(kCount), "共2条");
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"JJDMCX", "JJGSCX"}));
+    EXPECT_FALSE(Host().IsBusy());
 }
 
 } // namespace
