@@ -137,8 +137,8 @@ BOOL CCX_WTCX::OnInitDialog() {
 
     // 4. List options.
     if (m_bListCreated) {
-        m_list.SendMessage(TLM_SETOPTION, kOptionA, 1);
-        m_list.SendMessage(TLM_SETOPTION, kOptionB, 1);
+        ListCommand(TLM_SETOPTION, kOptionA, 1);
+        ListCommand(TLM_SETOPTION, kOptionB, 1);
         const BOOL bOrders = m_nFuncNo == FUNC_FUND_TODAY_ORDERS_QUERY ||
                              m_nFuncNo == FUNC_FUND_ORDERS_QUERY ||
                              m_nFuncNo == FUNC_FUND_HISTORY_ORDERS_QUERY;
@@ -147,10 +147,10 @@ BOOL CCX_WTCX::OnInitDialog() {
             (m_nFuncNo == FUNC_FUND_CODES_QUERY || m_nFuncNo == FUNC_FUND_COMPANIES_QUERY ||
              m_nFuncNo == FUNC_RISK_MATCH_CODES_QUERY);
         if (bOrders || bFiltered) {
-            m_list.SendMessage(TLM_SETOPTION, kOptionOrders, 1);
+            ListCommand(TLM_SETOPTION, kOptionOrders, 1);
         }
         if (g_FirmVariant == kVariantContractColumn && m_nFuncNo == FUNC_SIGNABLE_CONTRACTS_QUERY) {
-            m_list.SendMessage(TLM_SETCOLUMN, FIELD_395, reinterpret_cast<LPARAM>("1"));
+            ListCommand(TLM_SETCOLUMN, FIELD_395, reinterpret_cast<LPARAM>("1"));
         }
     }
 
@@ -188,7 +188,8 @@ BOOL CCX_WTCX::OnInitDialog() {
         }
     } else {
         PlaceTopRowLeft();
-        if (!m_bListShown) {
+        // A feature ID the table does not know has no query to send.
+        if (!m_bListShown && m_nFuncNo != 0) {
             SendListQuery(this, pPort, m_hWnd, m_nFuncNo, m_nFuncNo);
         }
     }
@@ -221,7 +222,7 @@ void CCX_WTCX::ShowCachedAnswer() {
     m_bListShown = TRUE;
     SetCountText(job->GetRowCount());
     if (m_nFuncNo == FUNC_FUND_ACCOUNTS_QUERY) {
-        m_list.SendMessage(TLM_SETCOLUMN, TLM_COLUMN_COLOR, static_cast<LPARAM>(kBlue));
+        ListCommand(TLM_SETCOLUMN, TLM_COLUMN_COLOR, static_cast<LPARAM>(kBlue));
     }
     ShowJob(job.Get());
 }
@@ -235,12 +236,16 @@ void CCX_WTCX::ShowColumnsOnly() {
     }
     job->Reset(0);
     job->SetFuncNo(m_nFuncNo);
-    m_list.SendMessage(TLM_SETOPTION, kOptionColumnsOnly, 1);
+    ListCommand(TLM_SETOPTION, kOptionColumnsOnly, 1);
     ShowJob(job.Get());
 }
 
+LRESULT CCX_WTCX::ListCommand(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_list.GetSafeHwnd() ? m_list.SendMessage(message, wParam, lParam) : 0;
+}
+
 void CCX_WTCX::ShowJob(IKxJob* pJob) {
-    m_list.SendMessage(TLM_SETJOB, reinterpret_cast<WPARAM>(pJob), 0);
+    ListCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(pJob), 0);
     m_listJob.Reset(pJob ? pJob->GetRef() : nullptr);
     ++m_nShownAnswers;
 }
@@ -320,7 +325,7 @@ void CCX_WTCX::RequeryReused() {
 LRESULT CCX_WTCX::OnFeatureActivate(WPARAM wParam, LPARAM) {
     IAddinPort* pPort = GetPort();
     if (m_bListCreated && pPort) {
-        m_list.SendMessage(TLM_SETSTYLEVALUE, pPort->GetListStyle(), 0);
+        ListCommand(TLM_SETSTYLEVALUE, pPort->GetListStyle(), 0);
     }
     BOOL bQueried = FALSE;
     if (m_bRequeryOnActivate) {
@@ -351,7 +356,7 @@ void CCX_WTCX::OnRefresh() {
 }
 
 void CCX_WTCX::OnExport() {
-    m_list.SendMessage(TLM_EXPORT, 0, 0);
+    ListCommand(TLM_EXPORT, 0, 0);
 }
 
 LRESULT CCX_WTCX::OnAccountChanged(WPARAM, LPARAM) {

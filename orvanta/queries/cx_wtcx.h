@@ -111,6 +111,8 @@ private:
     void Requery();
     // Activation step 5: what a re-used screen asks again.
     void RequeryReused();
+    // A command to the result list; 0 while the host has not made it.
+    LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
     // Hands a job to the list (null empties it) and keeps the screen's own reference of it.
     void ShowJob(IKxJob* pJob);
     // The count line "共%d条".

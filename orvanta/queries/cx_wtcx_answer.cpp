@@ -45,10 +45,10 @@ BOOL IsRowActionAnswer(int nFuncNo) {
 void CCX_WTCX::SetListColour(int nAnswerFunc) {
     switch (GetAnswerListColour(nAnswerFunc, m_nFuncNo)) {
     case QUERY_COLOUR_BLUE:
-        m_list.SendMessage(TLM_SETCOLUMN, TLM_COLUMN_COLOR, static_cast<LPARAM>(kBlue));
+        ListCommand(TLM_SETCOLUMN, TLM_COLUMN_COLOR, static_cast<LPARAM>(kBlue));
         break;
     case QUERY_COLOUR_RED:
-        m_list.SendMessage(TLM_SETCOLUMN, TLM_COLUMN_COLOR, static_cast<LPARAM>(kRed));
+        ListCommand(TLM_SETCOLUMN, TLM_COLUMN_COLOR, static_cast<LPARAM>(kRed));
         break;
     default:
         break;
@@ -110,7 +110,9 @@ LRESULT CCX_WTCX::OnJobAnswer(WPARAM wParam, LPARAM) {
     }
     SetListColour(nFunc);
     if (nFunc == FUNC_RISK_EVAL_RESULT_QUERY) {
-        m_listDetail.SendMessage(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 0);
+        if (m_listDetail.GetSafeHwnd()) {
+            m_listDetail.SendMessage(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 0);
+        }
     } else if (nFunc == FUNC_RISK_INFO_QUERY && g_FirmVariant == kVariantAssessEx) {
         HandleAssessmentPrompt(job.Get(), bFailed, IDS_QUERY_ASSESS_PROMPT, kAssessExFeature);
         return 0;
@@ -131,20 +133,20 @@ LRESULT CCX_WTCX::OnJobAnswer(WPARAM wParam, LPARAM) {
             pAgreement->EnableWindow(FALSE);
         }
         if (g_FirmVariant == kVariantAssessEx && nFunc == FUNC_FUND_TRADES_QUERY) {
-            m_list.SendMessage(TLM_SETOPTION, kOptionTradeMarks, 1);
+            ListCommand(TLM_SETOPTION, kOptionTradeMarks, 1);
         }
     }
 
     // 4. Firm-specific list settings.
     if (g_FirmVariant == kVariantListMarks) {
         if (m_nFuncNo == FUNC_WEALTH_TODAY_ORDERS_QUERY) {
-            m_list.SendMessage(TLM_MSG8026, kMarkWealthToday, 1);
+            ListCommand(TLM_MSG8026, kMarkWealthToday, 1);
         } else if (m_nFuncNo == FUNC_WEALTH_ORDERS_QUERY || m_nFuncNo == FUNC_WEALTH_TRADES_QUERY) {
-            m_list.SendMessage(TLM_MSG8026, kMarkWealthHistory, 1);
+            ListCommand(TLM_MSG8026, kMarkWealthHistory, 1);
         }
     }
     if (g_FirmVariant == kVariantContractColumn && m_nFuncNo == FUNC_SIGNABLE_CONTRACTS_QUERY) {
-        m_list.SendMessage(TLM_SETCOLUMN, FIELD_395, reinterpret_cast<LPARAM>("1"));
+        ListCommand(TLM_SETCOLUMN, FIELD_395, reinterpret_cast<LPARAM>("1"));
     }
 
     // 5. A refusal: no message, nothing kept; the next activation asks again.

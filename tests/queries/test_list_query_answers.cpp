@@ -220,6 +220,20 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(ListQueryAnswers, WithoutTheHostsControlsTheScreenStillQueriesAndCounts) {
+    Settings().refuseControls = true;
+    Server().On(2124, hostsim::RowsReply(FundRows(2)));
+    ASSERT_NE(Open("fund.CX_JJGSCX"), nullptr);
+    EXPECT_EQ(CountOf(2124), 1u);
+    EXPECT_EQ(List(kListId), nullptr);
+    // The plain buttons of the template stand in for the host's.
+    EXPECT_TRUE(IsEnabled(kRefresh));
+    EXPECT_TRUE(IsEnabled(kExport));
+    EXPECT_EQ(TextOf(kCount), "共2条");
+    Click(kExport);
+    EXPECT_TRUE(Records().exports.empty());
+}
+
 TEST_F(ListQueryAnswers, TheAccountsScreenAsksAgainWhenTheHostNoLongerKeepsThem) {
     Server().On(2126, hostsim::RowsReply(FundRows(2)));
     ASSERT_NE(Open("fund.CX_JJZHCX"), nullptr);
