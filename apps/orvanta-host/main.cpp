@@ -26,8 +26,9 @@ const char kUsage[] =
     "                 exit status 1 when an expect fails, 2 for any other error, 3 when the host saw\n"
     "                 the module misbehave\n"
     "  --module PATH  the module (liborvanta.so, or its folder); by default beside the program\n"
-    "  --export-dir DIR  where the host lists export their rows (CSV files); by default a new\n"
-    "                 folder in the system's temporary directory\n"
+    "  --export-dir DIR\n"
+    "                 the folder the host lists export their rows into (CSV files); by default a\n"
+    "                 new folder in the system's temporary directory\n"
     "  --trace        the module's debug output to standard error\n";
 
 bool IsDir(const std::string& path) {
