@@ -4,6 +4,7 @@
 #include "hostsim/host_controls.h"
 #include "hostsim/sim_host.h"
 #include "hostsim/job.h"
+#include "hostsim/list_export.h"
 #include "hostsim/number_text.h"
 
 #include "win/message_queue.h"
@@ -362,7 +363,7 @@ LRESULT ListControl::Command(UINT message, WPARAM wParam, LPARAM lParam, bool& h
         return 0;
     case TLM_EXPORT:
         ++m_exports;
-        return 0;
+        return ExportList(m_host, *this, m_owner.Parent());
     case TLM_GETCURSEL:
         return m_selected >= 0 && IsShown(m_selected) ? m_selected : -1;
     case TLM_EDITROW:

@@ -48,6 +48,14 @@ struct HostPageCall {
     int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
 };
 
+// One export of a host list (TLM_EXPORT).
+struct ExportRecord {
+    bool ok = false;
+    int rows = 0;       // the rows written
+    std::string file;   // the file written (UTF-8 path), "" when none
+    std::string reason; // why it failed (UTF-8), "" when it did not
+};
+
 struct PortRecords {
     std::vector<OpenedFeature> opened;
     std::vector<std::string> urls;      // OpenUrl
@@ -63,6 +71,8 @@ struct PortRecords {
     int userInputNotices = 0;
     int reminderTicks = 0; // OnRiskReminderTick calls the host made
     int getClientCalls = 0;
+    // Exports of the host lists, in order.
+    std::vector<ExportRecord> exports;
 
     // The last state set for a feature, or def when none.
     int LastState(const std::string& id, int def = -1) const;

@@ -36,6 +36,7 @@
 #include "hostsim/feature_params.h"
 #include "hostsim/gui_utility.h"
 #include "hostsim/job.h"
+#include "hostsim/list_export.h"
 #include "hostsim/profile_stores.h"
 #include "hostsim/records.h"
 #include "hostsim/skin_utility.h"
@@ -82,6 +83,10 @@ struct PortSettings {
     // Set: OpenHostPage leaves this handle (a dead one too) instead of the page window.
     HWND hostPageHandle = nullptr;
     bool noMainWindow = false; // GetMainWnd answers null
+    // The host lists' exports: the folder ("" : a new one in the system's temporary directory, made
+    // on the first export) and the file operations (list_export.h).
+    std::string exportDir;
+    ExportIo exportIo;
 };
 
 // A screen the host holds.

@@ -28,7 +28,9 @@ const std::vector<Session::CommandDef>& Session::Commands() {
         {"close", "close [FEATURE_ID]", "close a screen (the active one without an ID)", &Session::CmdClose},
         {"show", "show [--all]", "the active screen or the topmost modal dialog; --all with hidden controls",
          &Session::CmdShow},
-        {"type", "type ID TEXT", "type into an edit or combo (the text is the rest of the line)",
+        {"type", "type ID TEXT",
+         "type into an edit or combo (the text is the rest of the line), or a date YYYY-MM-DD [HH:MM:SS] "
+         "into a date picker",
          &Session::CmdType},
         {"key", "key ID|- KEY", "press a key in a control (- for the focus): ENTER, ESC, TAB, UP, DOWN ...",
          &Session::CmdKey},

@@ -15,10 +15,33 @@
 #include "win/window.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace orvhost {
 
 namespace {
+
+// A date picker's value as typed: "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS".
+bool ParsePickerDate(const std::string& text, SYSTEMTIME* st) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    char tail = 0;
+    int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &sec, &tail);
+    if (n != 3 && n != 6) {
+        return false;
+    }
+    if (y < 1601 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 59 ||
+        h < 0 || mi < 0 || sec < 0) {
+        return false;
+    }
+    *st = SYSTEMTIME{};
+    st->wYear = static_cast<WORD>(y);
+    st->wMonth = static_cast<WORD>(mo);
+    st->wDay = static_cast<WORD>(d);
+    st->wHour = static_cast<WORD>(h);
+    st->wMinute = static_cast<WORD>(mi);
+    st->wSecond = static_cast<WORD>(sec);
+    return true;
+}
 
 std::string RowsShown(hostsim::ListControl& list) {
     std::vector<int> rows = list.ShownRows();
@@ -63,8 +86,17 @@ void Session::CmdType(const Command& c) {
             throw CommandError("control " + c.args[0] + " did not take the text");
         }
     } else if (hc) {
-        throw CommandError("control " + c.args[0] + " (" + hostsim::KindOfControl(*m_host, h) +
-                           ") takes no typing");
+        throw CommandError("control " + c.args[0] + " (" + hostsim::KindOfControl(*m_host, h) + ") takes no typing");
+    } else if (hostsim::KindOfControl(*m_host, h) == "datetime") {
+        // A date picker takes a date as the user picks it.
+        SYSTEMTIME st{};
+        if (!ParsePickerDate(text, &st)) {
+            throw CommandError("a date picker takes YYYY-MM-DD or YYYY-MM-DD HH:MM:SS, not \"" +
+                               OneLine(c.RestFrom(1)) + "\"");
+        }
+        if (!ui::PickDate(h, &st)) {
+            throw CommandError("control " + c.args[0] + " did not take the date");
+        }
     } else if (!ui::Type(h, text.c_str())) {
         throw CommandError("control " + c.args[0] + " (" + hostsim::KindOfControl(*m_host, h) +
                            ") did not take the text");

@@ -1,7 +1,7 @@
 // orvanta-host: runs the module on the simulated terminal, from the terminal
 // (readline) or from a script.
 //
-//   orvanta-host [--demo | --data DIR] [--script FILE|-] [--module PATH] [--trace]
+//   orvanta-host [--demo | --data DIR] [--script FILE|-] [--module PATH] [--export-dir DIR] [--trace]
 #include "line_source.h"
 #include "module_loader.h"
 #include "session.h"
@@ -17,7 +17,8 @@
 namespace {
 
 const char kUsage[] =
-    "usage: orvanta-host [--demo | --data DIR] [--script FILE|-] [--module PATH] [--trace]\n"
+    "usage: orvanta-host [--demo | --data DIR] [--script FILE|-] [--module PATH] [--export-dir DIR] "
+    "[--trace]\n"
     "  --data DIR     run on a data folder: client.xml, user.xml, config.xml, sys.xml (profiles),\n"
     "                 server.json (trading-server answers), home/ (the terminal's directory)\n"
     "  --demo         the bundled demo data (examples/demo)\n"
@@ -25,6 +26,9 @@ const char kUsage[] =
     "                 exit status 1 when an expect fails, 2 for any other error, 3 when the host saw\n"
     "                 the module misbehave\n"
     "  --module PATH  the module (liborvanta.so, or its folder); by default beside the program\n"
+    "  --export-dir DIR\n"
+    "                 the folder the host lists export their rows into (CSV files); by default a\n"
+    "                 new folder in the system's temporary directory\n"
     "  --trace        the module's debug output to standard error\n";
 
 bool IsDir(const std::string& path) {
@@ -77,6 +81,8 @@ int main(int argc, char** argv) {
             script = value("--script");
         } else if (a == "--module") {
             options.modulePath = value("--module");
+        } else if (a == "--export-dir") {
+            options.exportDir = value("--export-dir");
         } else if (a == "--trace") {
             options.trace = true;
         } else {

@@ -144,6 +144,8 @@ bool Session::Start(const StartOptions& options) {
         m_host->Settings().dataDir = m_dataDir + "/";
     }
 
+    m_host->Settings().exportDir = options.exportDir;
+
     std::string error;
     if (!LoadModule(options.modulePath, &m_module, &error)) {
         std::cerr << "orvanta-host: " << error << "\n";
@@ -341,6 +343,14 @@ void Session::ReportNews() {
     }
     for (; m_documentsSeen < rec.documents.size(); ++m_documentsSeen) {
         Print("the module opened the document " + OneLine(Shown(rec.documents[m_documentsSeen])));
+    }
+    for (; m_exportsSeen < rec.exports.size(); ++m_exportsSeen) {
+        const hostsim::ExportRecord& e = rec.exports[m_exportsSeen];
+        if (e.ok) {
+            Print("exported " + std::to_string(e.rows) + " rows to " + OneLine(e.file));
+        } else {
+            Print("export failed: " + OneLine(e.reason));
+        }
     }
     const auto& shell = shellsink::Calls();
     size_t shellTotal = shell.Dropped() + shell.Count();

@@ -38,6 +38,7 @@ struct StartOptions {
     std::string dataDir;    // "" for none
     std::string modulePath; // "" to look beside the program
     bool trace = false;     // the module's debug output to standard error
+    std::string exportDir;  // where the host lists export their rows; "" for a new temporary folder
 };
 
 // Exit statuses of a script.
@@ -190,6 +191,7 @@ private:
     size_t m_urlsSeen = 0;
     size_t m_documentsSeen = 0;
     size_t m_shellSeen = 0;
+    size_t m_exportsSeen = 0;
     IFeature* m_lastActive = nullptr;
 };
 

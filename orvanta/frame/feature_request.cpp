@@ -1,5 +1,7 @@
 #include "orvanta/frame/feature_request.h"
 
+#include <cstring>
+
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/support/string_table.h"
@@ -145,6 +147,22 @@ CString GetAnswerField(IKxJob* pJob, int nFieldId, int nBufferSize) {
     std::vector<char> buffer(static_cast<size_t>(nBufferSize), '\0');
     pJob->GetField(nFieldId, buffer.data(), nBufferSize, 0);
     buffer.back() = '\0';
+    // A text cut at the buffer's end may end in the first byte of a Chinese character: that
+    // half is dropped, so the text stays whole GBK.
+    size_t nLength = std::strlen(buffer.data());
+    size_t i = 0;
+    while (i < nLength) {
+        const unsigned char c = static_cast<unsigned char>(buffer[i]);
+        if (c >= 0x81 && c <= 0xFE) {
+            if (i + 1 >= nLength) {
+                buffer[i] = '\0';
+                break;
+            }
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
     value = buffer.data();
     return value;
 }

@@ -119,5 +119,6 @@ CString FormatAnswerError(IKxJob* pJob, const ANSWER_TEXTS& texts = ANSWER_TEXTS
 // row; fn gets the job and the row's number (from 0) and answers false to stop.
 // Returns the number of rows visited.
 int ForEachAnswerRow(IKxJob* pJob, const std::function<bool(IKxJob*, int)>& fn);
-// A field of the current row (cut to nBufferSize - 1 bytes); "" without a job.
+// A field of the current row (cut to nBufferSize - 1 bytes, without the half of a Chinese
+// character the cut may leave at the end); "" without a job.
 CString GetAnswerField(IKxJob* pJob, int nFieldId, int nBufferSize = 1024);

@@ -4,6 +4,7 @@
 #include "orvanta/resources/dialogs_frame.h"
 // Trading.
 #include "orvanta/resources/dialogs_trading.h"
+#include "orvanta/resources/dialogs_queries.h"
 
 #include "win/codepage.h"
 
@@ -20,6 +21,7 @@ HINSTANCE RegisterModuleResources() {
     RegisterComplianceDialogs(h);
     // Trading.
     RegisterTradingDialogs(h);
+    RegisterQueryDialogs(h);
     return h;
 }
 

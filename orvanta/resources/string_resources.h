@@ -25,6 +25,9 @@ extern const size_t g_ComplianceStringCount;
 // Trading.
 extern const STRINGRESOURCE g_TradingStrings[];
 extern const size_t g_TradingStringCount;
+// Query screens.
+extern const STRINGRESOURCE g_QueriesStrings[];
+extern const size_t g_QueriesStringCount;
 
 // The traditional-Chinese language module's texts, written as UTF-8 (u8"").
 extern const STRINGRESOURCE g_Big5Strings[];

@@ -10,6 +10,7 @@ const STRING_SECTION* GetStringSections(size_t* pCount) {
         {"compliance", g_ComplianceStrings, g_ComplianceStringCount},
         // Trading.
         {"trading", g_TradingStrings, g_TradingStringCount},
+        {"queries", g_QueriesStrings, g_QueriesStringCount},
     };
     if (pCount)
         *pCount = sizeof(kSections) / sizeof(kSections[0]);

@@ -35,5 +35,7 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     {IDS_READ_CONFIRM_CLOSE, "关闭"},
     {IDS_READ_CONFIRM_OK, "确定"},
     {IDS_READ_COUNTDOWN_FMT, "还需要%d秒"},
+    // The assessment prompt that the risk-information query shows as well.
+    {IDS_ASSESS_NOW_PROMPT, "您尚未进行风险承受能力评估，是否马上进行评估？"},
 };
 const size_t g_ComplianceStringCount = sizeof(g_ComplianceStrings) / sizeof(g_ComplianceStrings[0]);

@@ -35,3 +35,6 @@ constexpr UINT IDS_READ_CONFIRM_AGREE = 10922;   // "阅读并同意"
 constexpr UINT IDS_READ_CONFIRM_CLOSE = 10923;   // "关闭"
 constexpr UINT IDS_READ_CONFIRM_OK = 10924;      // "确定"
 constexpr UINT IDS_READ_COUNTDOWN_FMT = 12017;   // "还需要%d秒"
+
+// The assessment prompt that the risk-information query shows as well.
+constexpr UINT IDS_ASSESS_NOW_PROMPT = 10104; // "您尚未进行风险承受能力评估，是否马上进行评估？"

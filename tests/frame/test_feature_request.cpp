@@ -180,6 +180,29 @@ TEST_F(FeatureRequest, HandlerReadsRowsOfItsOwn) {
     EXPECT_EQ(ForEachAnswerRow(nullptr, nullptr), 0);
 }
 
+TEST_F(FeatureRequest, AFieldCutInsideAChineseCharacterLosesTheHalf) {
+    // "基金A" is 5 bytes: a 4-byte buffer (3 bytes of text) would cut the second character.
+    Server().On(2126, hostsim::RowsReply({hostsim::Row{{403, "基金A"}, {404, "A基金"}}}));
+    CString cutInside, cutAfter, whole;
+    m_screen->answerHandler = [&](CTestScreen& s, WPARAM w, LPARAM l) -> LRESULT {
+        CFeatureAnswer answer;
+        if (ReadFeatureAnswer(&s, w, l, answer) != ANSWER_ACCEPTED) {
+            return answer.Result();
+        }
+        answer.Job()->FirstRow();
+        answer.Job()->NextRow();
+        cutInside = GetAnswerField(answer.Job(), 403, 4);
+        cutAfter = GetAnswerField(answer.Job(), 404, 4);
+        whole = GetAnswerField(answer.Job(), 403, 6);
+        return 0;
+    };
+    EXPECT_EQ(Send(2126), 1);
+    Pump();
+    EXPECT_EQ(cutInside, CString("基"));
+    EXPECT_EQ(cutAfter, CString("A基"));
+    EXPECT_EQ(whole, CString("基金A"));
+}
+
 TEST_F(FeatureRequest, HoldersReleaseTheReferenceTheyWereGivenAndNoOther) {
     hostsim::SimClient* client = Host().CurrentClient();
     hostsim::SimUser* user = Host().CurrentUser();

@@ -1,0 +1,135 @@
+// The list query screen with a large answer: a 20,000-row fund-code list sent,
+// answered, handed to the host list, counted, stored and shown; and the export
+// of those 20,000 rows as a CSV file.
+#include "host/messages.h"
+#include "hostsim/sim_host.h"
+#include "hostsim/list_control.h"
+#include "orvanta/frame/orvanta_app.h"
+#include "orvanta/queries/cx_wtcx.h"
+
+#include "win/window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 20000;
+constexpr int kRefresh = 6061;
+constexpr int kListId = 100;
+
+std::vector<hostsim::Row> FundCodeRows(int n) {
+    std::vector<hostsim::Row> rows;
+    rows.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        std::string code = std::to_string(1000000 + i).substr(1);
+        rows.push_back(hostsim::Row{{402, code},
+                                    {403, "演示基金" + std::to_string(i)},
+                                    {406, "1.0862"},
+                                    {426, "000088"},
+                                    {401, "远帆基金管理有限公司"},
+                                    {182, "中低风险"}});
+    }
+    return rows;
+}
+
+// The module linked into the program, attached to a simulated host with the fund-code list open.
+class ListQueryBench {
+public:
+    ListQueryBench() {
+        char pattern[] = "/tmp/orvbench-export-XXXXXX";
+        if (mkdtemp(pattern)) {
+            m_exportDir = pattern;
+        }
+        m_host = std::make_unique<hostsim::SimHost>();
+        m_host->Settings().exportDir = m_exportDir;
+        OrvantaModuleLoad();
+        RegisterListQueryScreen();
+        m_addin = TheApp().m_pAddin;
+        m_host->SetAddin(m_addin);
+        m_addin->Attach(m_host.get(), 0, 0);
+        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
+        m_host->Pump();
+        m_addin->LoadSettings(0);
+        m_host->Pump();
+        m_host->Server().DefineColumns(2116, {402, 403, 406, 401, 182});
+        m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(kRows)));
+        m_host->OpenEntry("fund.CX_JJDMCX");
+        m_host->Pump();
+    }
+    ~ListQueryBench() {
+        m_host->Shutdown();
+        m_addin->Detach();
+        std::error_code ec;
+        std::filesystem::remove_all(m_exportDir, ec);
+    }
+
+    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
+    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
+
+    // The refresh button: the query goes out, the answer comes and the list shows it.
+    void Refresh() {
+        HWND button = GetDlgItem(Screen(), kRefresh);
+        SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(kRefresh, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(button));
+        m_host->Pump();
+    }
+    // TLM_EXPORT to the list; the file written (removed again by the caller).
+    std::string Export() {
+        SendMessageA(GetDlgItem(Screen(), kListId), TLM_EXPORT, 0, 0);
+        const auto& exports = m_host->Records().exports;
+        return exports.empty() || !exports.back().ok ? std::string() : exports.back().file;
+    }
+
+private:
+    std::unique_ptr<hostsim::SimHost> m_host;
+    IAddin* m_addin = nullptr;
+    std::string m_exportDir;
+};
+
+ListQueryBench& Bench() {
+    static ListQueryBench bench;
+    return bench;
+}
+
+void BM_ListQueryAnswerShown(benchmark::State& state) {
+    ListQueryBench& b = Bench();
+    size_t shown = 0;
+    for (auto _ : state) {
+        b.Refresh();
+        hostsim::ListControl* list = b.List();
+        shown = list ? list->ShownRows().size() : 0;
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != static_cast<size_t>(kRows)) {
+        state.SkipWithError("the list does not show the answer's rows");
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ListQueryAnswerShown)->Unit(benchmark::kMillisecond);
+
+void BM_ListQueryExport(benchmark::State& state) {
+    ListQueryBench& b = Bench();
+    for (auto _ : state) {
+        std::string file = b.Export();
+        if (file.empty()) {
+            state.SkipWithError("the export failed");
+            break;
+        }
+        state.PauseTiming();
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ListQueryExport)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,141 @@
+// CCX_WTCX: the list query screen of thirty-one entries (fund orders and
+// trades, non-trading orders, fund codes, companies, accounts, risk
+// information, dividends, agents, statements, delivery notes, the wealth
+// products, the e-contract records and the cash product's yields), over
+// template 6017.
+//
+// The entry's feature ID chooses the server function of the list query, whether
+// it carries a date range and which named answer it reads and stores
+// (query_feature_table.h). The screen hands each whole answer to the host list
+// "AddinTList", which draws the rows and reports their count; the screen shows
+// the count, asks again on refresh, activation and account change, and has the
+// list export its rows.
+//
+// Answers are told apart by their function, not matched to requests: a late
+// answer of an earlier query replaces the list. The screen keeps its own
+// reference of the job its list shows, so that row actions can read the rows
+// again; it goes when the list is given another job, emptied or the screen is
+// destroyed.
+#pragma once
+
+#include "orvanta/frame/feature_dlg.h"
+#include "orvanta/frame/host_control.h"
+#include "orvanta/frame/host_services.h"
+
+#include "mfc/afxcmn.h"
+#include "mfc/afxwin.h"
+
+class CCX_WTCX : public CFeatureDlg {
+public:
+    CCX_WTCX();
+    ~CCX_WTCX() override;
+
+    // Switches the refresh and the export buttons on or off, nothing else.
+    void EnableControls(BOOL bEnable) override;
+
+    // The plain list query of nFuncNo (fields 132 and 113 "-1", 234 the risk kind)
+    // sent to hWnd with nTag. With a feature, it begins waiting and its input
+    // is switched off first. FALSE (the wait ended, the input on again) when no
+    // job could be sent.
+    BOOL SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd, int nFuncNo, int nTag);
+    // The dated list query of the screen's function over the pickers' range
+    // (fields 126, 127 and 362 only). A range the firm does not allow is
+    // refused with its message and nothing is sent.
+    BOOL SendDatedQuery();
+
+    // The list fills the area from (3, 30) to the client's right and bottom.
+    void LayoutSingleList();
+    // The button gets the width of the text in its font plus 10 pixels and the
+    // text as its caption; an empty text does nothing.
+    void SetButtonTextFit(UINT nID, LPCSTR pszText);
+
+    // ---- Members, in the order the screen declares them ----
+    CComboBox m_cbFilterMode;
+    CComboBox m_cbFilterValue;
+    CDateTimeCtrl m_dtEnd;
+    CDateTimeCtrl m_dtStart;
+    CString m_strCount;
+    CString m_strYieldLineA;
+    CString m_strYieldLineB;
+    WORD m_nFuncNo;
+    WORD m_nTodayOrdersFuncNo;
+    WORD m_nDetailFuncNo;
+    CHostControl m_list;
+    CHostControl m_listDetail;
+    BOOL m_bListShown;
+    BOOL m_bListCreated;
+    CHostButton m_btnRefresh;
+    CHostButton m_btnExport;
+    CHostButton m_btnQuery;
+    CHostButton m_btnContract;
+    CHostButton m_btnRiskDoc;
+    CHostButton m_btnAgreement;
+    CHostButton m_btn6Months;
+    CHostButton m_btn3Months;
+    CHostButton m_btn1Month;
+    BOOL m_bRequeryOnActivate;
+    BOOL m_bCybRisk;
+    BOOL m_bSplit;
+    BOOL m_bCompanyListPending;
+    BOOL m_bDocRequest;
+    BOOL m_bWantContract;
+    BOOL m_bWantRiskDoc;
+    BOOL m_bWantAgreement;
+    BOOL m_bTzRisk;
+
+    // The job the list shows (its rows are read again by the row actions), or null.
+    IKxJob* GetListJob() const { return m_listJob.Get(); }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override { OnNothing(); }
+    void OnCancel() override { OnNothing(); }
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnRefresh();
+    afx_msg void OnExport();
+    afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFeatureActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAccountChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFeatureRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListRowCount(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The entry's feature ID ("" without an entry).
+    CString FeatureId();
+    BOOL IsDated() const;
+    // The dated query on a date screen, the plain one of the screen's function on any other.
+    void Requery();
+    // Activation step 5: what a re-used screen asks again.
+    void RequeryReused();
+    // A command to the result list; 0 while the host has not made it.
+    LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
+    // Hands a job to the list (null empties it) and keeps the screen's own reference of it.
+    void ShowJob(IKxJob* pJob);
+    // The count line "共%d条".
+    void SetCountText(int nRows);
+    void RepaintCount();
+    void ShowCachedAnswer();
+    void ShowColumnsOnly();
+    void PlaceTopRowLeft();
+    void SetListColour(int nAnswerFunc);
+    // The assessment prompts of the risk-information answers in firm variants 7 and 51.
+    void HandleAssessmentPrompt(IKxJob* pJob, BOOL bFailed, UINT nPrompt, LPCSTR pszFeature);
+    BOOL EndWithMessage(UINT nText, UINT nFlags, int nNumber = 0);
+    void EndWaitAndEnable();
+    void MoveItem(UINT nID, int x, int y);
+    // The item's rectangle in client coordinates; FALSE without the item.
+    BOOL ItemRect(UINT nID, CRect& rc);
+
+    CKxJobPtr m_listJob;
+    // Counts the answers handed to the list, so that a prompt can tell whether a newer one came
+    // while it was open.
+    int m_nShownAnswers;
+    BOOL m_bPromptOpen;
+};
+
+// Gives the "CCX_WTCX" record its factory (done at module load).
+void RegisterListQueryScreen();

@@ -1,0 +1,99 @@
+// The list query screen's two requests: the plain list query and the dated one.
+#include "orvanta/queries/cx_wtcx.h"
+
+#include "host/messages.h"
+#include "host/protocol.h"
+#include "orvanta/frame/config/config_settings.h"
+#include "orvanta/queries/query_date_range.h"
+#include "orvanta/resources/strings_queries.h"
+#include "orvanta/support/string_table.h"
+
+namespace {
+
+// The risk kinds of the risk-information queries.
+const char kKindChiNext[] = "4";
+const char kKindInvestor[] = "6";
+const char kKindPlain[] = "0";
+const char kAllValues[] = "-1";
+
+} // namespace
+
+BOOL CCX_WTCX::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd, int nFuncNo, int nTag) {
+    CFeatureDlg* pScreen = CFeatureDlg::FromFeature(pFeature);
+    if (pScreen) {
+        pScreen->BeginWait();
+        pScreen->EnableControls(FALSE);
+    }
+    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
+    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    BOOL bSent = FALSE;
+    if (job) {
+        job->Reset(0);
+        job->SetFuncNo(nFuncNo);
+        job->SetField(FIELD_CURRENCY, kAllValues, 0);
+        job->SetField(FIELD_OP_MODE, kAllValues, 0);
+        job->SetField(FIELD_KIND, m_bCybRisk ? kKindChiNext : (m_bTzRisk ? kKindInvestor : kKindPlain), 0);
+        bSent = job->Send(hWnd, WM_JOB_ANSWER, nTag, 0);
+    }
+    if (!bSent) {
+        // Nothing is on its way: the screen does not wait for it.
+        if (pScreen) {
+            pScreen->EndWait();
+            pScreen->EnableControls(TRUE);
+        }
+        HostMessageBox(GetString(nullptr, IDS_QUERY_NO_JOB), GetString(nullptr, IDS_QUERY_CAPTION),
+                       MB_ICONERROR);
+    }
+    return bSent;
+}
+
+BOOL CCX_WTCX::EndWithMessage(UINT nText, UINT nFlags, int nNumber) {
+    CString text;
+    text.Format(GetString(nullptr, nText), nNumber);
+    EndWaitAndEnable();
+    HostMessageBox(text, GetString(nullptr, IDS_QUERY_CAPTION), nFlags);
+    return FALSE;
+}
+
+BOOL CCX_WTCX::SendDatedQuery() {
+    BeginWait();
+    EnableControls(FALSE);
+
+    CTime start;
+    CTime end;
+    const BOOL bStart = m_dtStart.GetSafeHwnd() && m_dtStart.GetTime(start) == GDT_VALID;
+    const BOOL bEnd = m_dtEnd.GetSafeHwnd() && m_dtEnd.GetTime(end) == GDT_VALID;
+    if (!bStart || !bEnd) {
+        // A picker without a date gives no range to ask for.
+        return EndWithMessage(IDS_QUERY_BAD_DATES, MB_ICONINFORMATION);
+    }
+    switch (CheckQueryRange(start, end, g_FirmVariant, g_MAXLSCXDAY)) {
+    case QUERY_RANGE_END_BEFORE_START:
+        return EndWithMessage(IDS_QUERY_BAD_DATES, MB_ICONINFORMATION);
+    case QUERY_RANGE_OVER_365_DAYS:
+        return EndWithMessage(IDS_QUERY_SPAN_365, MB_ICONINFORMATION);
+    case QUERY_RANGE_OVER_LIMIT:
+        return EndWithMessage(IDS_QUERY_SPAN_DAYS, MB_ICONINFORMATION, g_MAXLSCXDAY);
+    default:
+        break;
+    }
+
+    IAddinPort* pPort = GetPort();
+    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
+    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    BOOL bSent = FALSE;
+    if (job) {
+        CString strPage;
+        strPage.Format("PC.%s", FeatureId().GetString());
+        job->Reset(0);
+        job->SetFuncNo(m_nFuncNo);
+        job->SetField(FIELD_BEGIN_DATE, QueryDateText(start), 0);
+        job->SetField(FIELD_END_DATE, QueryDateText(end), 0);
+        job->SetField(FIELD_PAGE_ID, strPage, 0);
+        bSent = job->Send(m_hWnd, WM_JOB_ANSWER, m_nFuncNo, 0);
+    }
+    if (!bSent) {
+        return EndWithMessage(IDS_QUERY_NO_JOB, MB_ICONERROR);
+    }
+    return TRUE;
+}

@@ -1,0 +1,54 @@
+// Dialog templates of the query screens.
+#include "orvanta/resources/dialogs_queries.h"
+
+namespace {
+
+constexpr DWORD kScreenStyle = WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT;
+constexpr DWORD kHidden = WS_VISIBLE;
+
+// The list query screen: one row of controls above the host list, which the screen creates itself.
+// Only the count line, the refresh and the export buttons show at first; the date, filter, document
+// and yield controls show on the screens that use them. The buttons stand in for host buttons.
+constexpr DLGITEMDEF kListQueryItems[] = {
+    LText(IDC_QUERY_START_LABEL, "起始日期:", 3, 6, 40, 8, 0, kHidden),
+    DlgControl(IDC_QUERY_START_DATE, DATETIMEPICK_CLASSA, "", 43, 3, 63, 15, WS_TABSTOP),
+    LText(IDC_QUERY_END_LABEL, "终止日期:", 116, 7, 40, 8, 0, kHidden),
+    DlgControl(IDC_QUERY_END_DATE, DATETIMEPICK_CLASSA, "", 156, 2, 63, 15, WS_TABSTOP),
+    CText(IDC_QUERY_COUNT, "", 240, 4, 40, 16, SS_SUNKEN),
+    PushButton(IDC_QUERY_REFRESH, "刷 新", 289, 3, 36, 14),
+    PushButton(IDC_QUERY_EXPORT, "输 出", 349, 3, 36, 14),
+    LText(IDC_QUERY_CODE_HINT, "单击列表可以查询单个基金的详细信息", 103, 9, 137, 8, 0, kHidden),
+    LText(IDC_QUERY_FILTER_LABEL, "查询方式:", 6, 6, 37, 8, 0, kHidden),
+    ComboBox(IDC_QUERY_FILTER_MODE, 44, 3, 63, 90, CBS_DROPDOWNLIST | WS_DISABLED, kHidden,
+             "不过滤\n按风险等级过滤\n按基金公司过滤"),
+    ComboBox(IDC_QUERY_FILTER_VALUE, 109, 3, 63, 85, CBS_DROPDOWNLIST | WS_DISABLED, kHidden),
+    PushButton(IDC_QUERY_FILTER_APPLY, "查询", 176, 3, 36, 14, WS_DISABLED, kHidden),
+    PushButton(IDC_QUERY_CONTRACT, "合同文本", 188, 3, 42, 14, 0, kHidden),
+    PushButton(IDC_QUERY_RISK_DOC, "风险揭示书", 239, 3, 50, 14, 0, kHidden),
+    PushButton(IDC_QUERY_AGREEMENT, "业务约定书", 293, 3, 50, 14, 0, kHidden),
+    LText(IDC_QUERY_YIELD_LINE_A, "", 3, 20, 416, 8, 0, kHidden),
+    LText(IDC_QUERY_YIELD_LINE_B, "", 3, 30, 416, 8, 0, kHidden),
+    PushButton(IDC_QUERY_1_MONTH, "近1月", 3, 40, 36, 14, 0, kHidden),
+    PushButton(IDC_QUERY_3_MONTHS, "近3月", 42, 40, 36, 14, 0, kHidden),
+    PushButton(IDC_QUERY_6_MONTHS, "近6月", 81, 40, 36, 14, 0, kHidden),
+};
+
+template <size_t N> constexpr UINT CountOf(const DLGITEMDEF (&)[N]) {
+    return static_cast<UINT>(N);
+}
+
+// Every template of the subsystem, in ID order; each screen's template adds its own line.
+const DLGTEMPLATEDEF* const kTemplates[] = {
+    &g_ListQueryTemplate,
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_ListQueryTemplate = {
+    IDD_LIST_QUERY,           kScreenStyle, 0, 0, 0, 422, 254, "", nullptr, 9, kListQueryItems,
+    CountOf(kListQueryItems),
+};
+
+BOOL RegisterQueryDialogs(HINSTANCE hModule) {
+    return RegisterDialogTemplates(hModule, kTemplates, sizeof(kTemplates) / sizeof(kTemplates[0]));
+}
