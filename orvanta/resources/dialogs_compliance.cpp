@@ -6,6 +6,11 @@ namespace {
 // Every template of the subsystem, in ID order; each dialog's file adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
     nullptr,
+    // Consent documents, SMS verification and suitability confirmation (dialogs_consent.cpp).
+    &g_SuitabilityConfirmTemplate,
+    &g_ConsentDocsTemplate,
+    &g_SmsVerifyTemplate,
+    // End of consent documents, SMS verification and suitability confirmation.
 };
 
 } // namespace
