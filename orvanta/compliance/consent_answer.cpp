@@ -16,8 +16,16 @@ const int kPartBytes = 4096 - 1;
 const int kParamValueBytes = 256 - 1;
 
 // The parts of the layout text.
-enum { PART_DOC_NAMES = 2, PART_DOC_LINKS = 3, PART_BODY = 4, PART_BUTTON_COUNT = 5, PART_CAPTIONS = 6,
-       PART_TITLE = 7, PART_AGREE_TEXTS = 8, PART_SECONDS = 9 };
+enum {
+    PART_DOC_NAMES = 2,
+    PART_DOC_LINKS = 3,
+    PART_BODY = 4,
+    PART_BUTTON_COUNT = 5,
+    PART_CAPTIONS = 6,
+    PART_TITLE = 7,
+    PART_AGREE_TEXTS = 8,
+    PART_SECONDS = 9
+};
 // The value of part 8 and part 9 that stands for the whole dialog (after the six documents).
 const int kWholeDialogValue = 7;
 

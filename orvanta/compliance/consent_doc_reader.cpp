@@ -50,7 +50,8 @@ INT_PTR RunConsentDocReader(const CONSENT_DOC_READ& read) {
     (void)kConsentReadMode;
     (void)kReadWidth;
     (void)kReadHeight;
-    DebugTrace("RunConsentDocReader: no reading dialog in this build; document %d not confirmed\n", read.nDoc);
+    DebugTrace("RunConsentDocReader: no reading dialog in this build; document %d not confirmed\n",
+               read.nDoc);
     return IDCANCEL;
 #endif
 }

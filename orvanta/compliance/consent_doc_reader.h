@@ -11,12 +11,12 @@ class CWnd;
 class IAddin;
 
 struct CONSENT_DOC_READ {
-    IAddin* pOwner;      // the consent dialog's owner add-in
-    CWnd* pParent;       // the window that owns the reading dialog
-    int nDoc;            // the document, 0 to 5
-    LPCSTR pszCaption;   // its name
-    LPCSTR pszAddress;   // its address (already passed by the navigation policy)
-    int nSeconds;        // its minimum reading time
+    IAddin* pOwner;    // the consent dialog's owner add-in
+    CWnd* pParent;     // the window that owns the reading dialog
+    int nDoc;          // the document, 0 to 5
+    LPCSTR pszCaption; // its name
+    LPCSTR pszAddress; // its address (already passed by the navigation policy)
+    int nSeconds;      // its minimum reading time
 };
 
 // Runs the reading dialog; IDOK when the investor confirmed the document.

@@ -162,11 +162,13 @@ BOOL CConsentDocsDlg::OnInitDialog() {
 
     SdxConsentRecord& r = *m_pRecord;
     CJobAnswerRows rows(m_pAnswer->Get());
-    ParseConsentAnswer(rows, r, ConsentSizeLimit{GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)});
+    ParseConsentAnswer(
+        rows, r, ConsentSizeLimit{GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)});
 
     SetWindowText(r.szTitle);
     m_richText.SetWindowText(r.szBody);
-    m_bInputMode = r.nViewMode == SDX_VIEW_INPUT || r.nKind[0] == SDX_KIND_SEND || r.nKind[0] == SDX_KIND_SEND_TEXT;
+    m_bInputMode =
+        r.nViewMode == SDX_VIEW_INPUT || r.nKind[0] == SDX_KIND_SEND || r.nKind[0] == SDX_KIND_SEND_TEXT;
     ShowBody();
 
     LOGFONT lf = {};
@@ -238,7 +240,8 @@ void CConsentDocsDlg::LayOut() {
             for (int k = 0; k < SDX_MAX_DOCS; ++k) {
                 nLinkWidth = std::max(nLinkWidth, static_cast<int>(ItemRect(this, kLinkIds[k]).Width()));
                 if (k < r.nDocs)
-                    nLinkWidth = std::max(nLinkWidth, static_cast<int>(dc.GetTextExtent(CString(r.docs[k].szDocName)).cx));
+                    nLinkWidth = std::max(
+                        nLinkWidth, static_cast<int>(dc.GetTextExtent(CString(r.docs[k].szDocName)).cx));
             }
             dc.SelectObject(pOld);
         }
@@ -549,7 +552,7 @@ void CConsentDocsDlg::OnDocLink(int k) {
         return;
     }
 
-    CONSENT_DOC_READ read{GetContext().pOwner, pOwnerWnd,       k, r.docs[k].szDocName,
+    CONSENT_DOC_READ read{GetContext().pOwner,  pOwnerWnd,       k, r.docs[k].szDocName,
                           r.docs[k].strDocLink, r.nDocSeconds[k]};
     if (RunConsentDocReader(read) != IDOK)
         return;

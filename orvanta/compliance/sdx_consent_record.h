@@ -26,9 +26,9 @@ constexpr int SDX_BODY_SIZE = 40960;
 constexpr int SDX_MAX_READING_SECONDS = 3600;
 
 // The values of nViewMode the dialog tells apart.
-constexpr int SDX_VIEW_TEXT = 0;     // the body is text
-constexpr int SDX_VIEW_ADDRESS = 1;  // the body is an address the browser opens
-constexpr int SDX_VIEW_INPUT = 3;    // the body is an empty box the investor types into
+constexpr int SDX_VIEW_TEXT = 0;    // the body is text
+constexpr int SDX_VIEW_ADDRESS = 1; // the body is an address the browser opens
+constexpr int SDX_VIEW_INPUT = 3;   // the body is an empty box the investor types into
 // (any other value: the body is HTML the browser shows)
 
 struct SdxConsentDoc {
@@ -41,23 +41,23 @@ struct SdxConsentRecord {
     // Every number 0 and every text empty.
     void Clear();
 
-    int nButtons;                                     // 0 to 4
-    int nPressed;                                     // the button pressed last, 0 to 3; -1 before one
-    int nDocs;                                        // 0 to 6
-    int nKind[SDX_MAX_BUTTONS];                       // field 1223 of each button's row
-    int nButtonSeconds[SDX_MAX_BUTTONS];              // resend time: third value of field 1227
+    int nButtons;                        // 0 to 4
+    int nPressed;                        // the button pressed last, 0 to 3; -1 before one
+    int nDocs;                           // 0 to 6
+    int nKind[SDX_MAX_BUTTONS];          // field 1223 of each button's row
+    int nButtonSeconds[SDX_MAX_BUTTONS]; // resend time: third value of field 1227
     char szCaption[SDX_MAX_BUTTONS][SDX_CAPTION_SIZE];
-    CString strToken[SDX_MAX_BUTTONS];                // field 1284
-    CString strCheckList[SDX_MAX_BUTTONS];            // field 1217
-    CString strTarget[SDX_MAX_BUTTONS];               // field 362: a feature ID, or "@address@"
+    CString strToken[SDX_MAX_BUTTONS];     // field 1284
+    CString strCheckList[SDX_MAX_BUTTONS]; // field 1217
+    CString strTarget[SDX_MAX_BUTTONS];    // field 362: a feature ID, or "@address@"
     SdxConsentDoc docs[SDX_MAX_DOCS];
     char szDocAgreeText[SDX_MAX_DOCS][SDX_DOC_AGREE_SIZE]; // empty keeps the template's text
-    int nDocSeconds[SDX_MAX_DOCS];                    // minimum reading time, 0 to 3600 s
-    char szAgreeAllText[SDX_AGREE_ALL_SIZE];          // the main agree box; empty hides it
+    int nDocSeconds[SDX_MAX_DOCS];                         // minimum reading time, 0 to 3600 s
+    char szAgreeAllText[SDX_AGREE_ALL_SIZE];               // the main agree box; empty hides it
     char szTitle[SDX_TITLE_SIZE];
-    char szRawText[SDX_RAW_TEXT_SIZE];                // field 149 of the first row
+    char szRawText[SDX_RAW_TEXT_SIZE]; // field 149 of the first row
     char szBody[SDX_BODY_SIZE];
-    int nViewMode;                                    // field 234 of the first row
-    int nWidth, nHeight;                              // pixels; 0 = not given
-    int nTotalSeconds;                                // overall reading time, 0 to 3600 s
+    int nViewMode;       // field 234 of the first row
+    int nWidth, nHeight; // pixels; 0 = not given
+    int nTotalSeconds;   // overall reading time, 0 to 3600 s
 };

@@ -76,7 +76,8 @@ BOOL CSmsVerifyDlg::OnInitDialog() {
         if (bRow) {
             if (i == 0) {
                 const CString text = CutWholeChars(rows.Field(FIELD_TEXT), kTextBytes);
-                m_strPhone = CutWholeChars(GetCharField(text, kPhonePart, compliance_text::kPartSeparator), kPhoneBytes);
+                m_strPhone = CutWholeChars(GetCharField(text, kPhonePart, compliance_text::kPartSeparator),
+                                           kPhoneBytes);
                 const CString resend =
                     GetCharField(CutWholeChars(rows.Field(FIELD_PARAM_TEXT), kParamBytes), 3, ",");
                 if (!resend.IsEmpty())

@@ -21,8 +21,8 @@ public:
     CSmsVerifyDlg(IAddin* pOwner, CWnd* pParent);
     ~CSmsVerifyDlg() override;
 
-    CString m_strPhone;  // shown in 7393
-    CString m_strCode;   // the code field 7383
+    CString m_strPhone;   // shown in 7393
+    CString m_strCode;    // the code field 7383
     CKxJobPtr* m_pAnswer; // the answered request 198; the caller's
     CHostButton m_btnGetCode, m_btnCancel, m_btnOk;
     // The two actions' check lists and tokens, held whole.

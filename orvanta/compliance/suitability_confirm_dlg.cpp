@@ -31,12 +31,18 @@ void CSuitabilityConfirmDlg::DoDataExchange(CDataExchange* pDX) {
         UINT nID;
     };
     const Slot slots[] = {
-        {&m_lblHeading, IDC_SUITCONF_HEADING},    {&m_lblRead1, IDC_SUITCONF_READ1},
-        {&m_lblAgreeText1, IDC_SUITCONF_AGREE_TEXT1}, {&m_lblRead2, IDC_SUITCONF_READ2},
-        {&m_lblAgreeText2, IDC_SUITCONF_AGREE_TEXT2}, {&m_lblDoc1, IDC_SUITCONF_DOC1},
-        {&m_lblDoc2, IDC_SUITCONF_DOC2},          {&m_chkAgree1, IDC_SUITCONF_AGREE1},
-        {&m_chkAgree2, IDC_SUITCONF_AGREE2},      {&m_btnFirst, IDOK},
-        {&m_btnSecond, IDCANCEL},                 {&m_lblPanel, IDC_SUITCONF_PANEL},
+        {&m_lblHeading, IDC_SUITCONF_HEADING},
+        {&m_lblRead1, IDC_SUITCONF_READ1},
+        {&m_lblAgreeText1, IDC_SUITCONF_AGREE_TEXT1},
+        {&m_lblRead2, IDC_SUITCONF_READ2},
+        {&m_lblAgreeText2, IDC_SUITCONF_AGREE_TEXT2},
+        {&m_lblDoc1, IDC_SUITCONF_DOC1},
+        {&m_lblDoc2, IDC_SUITCONF_DOC2},
+        {&m_chkAgree1, IDC_SUITCONF_AGREE1},
+        {&m_chkAgree2, IDC_SUITCONF_AGREE2},
+        {&m_btnFirst, IDOK},
+        {&m_btnSecond, IDCANCEL},
+        {&m_lblPanel, IDC_SUITCONF_PANEL},
     };
     for (const Slot& slot : slots)
         if (!slot.pControl->GetSafeHwnd())

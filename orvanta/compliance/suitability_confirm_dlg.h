@@ -22,19 +22,19 @@ public:
     CSuitabilityConfirmDlg(IAddin* pOwner, CWnd* pParent);
     ~CSuitabilityConfirmDlg() override;
 
-    BOOL m_bAgree2, m_bAgree1; // the (hidden) check boxes 7402 and 7396
-    CHostLabel m_lblHeading;   // 7395
-    CHostLabel m_lblRead1;     // 7398
+    BOOL m_bAgree2, m_bAgree1;  // the (hidden) check boxes 7402 and 7396
+    CHostLabel m_lblHeading;    // 7395
+    CHostLabel m_lblRead1;      // 7398
     CHostLabel m_lblAgreeText1; // 7399
-    CHostLabel m_lblRead2;     // 7401
+    CHostLabel m_lblRead2;      // 7401
     CHostLabel m_lblAgreeText2; // 7403
-    CHostLabel m_lblDoc1;      // 7397
-    CHostLabel m_lblDoc2;      // 7400
-    CHostCheckBox m_chkAgree1; // 7396
-    CHostCheckBox m_chkAgree2; // 7402
-    CHostButton m_btnFirst;    // 1
-    CHostButton m_btnSecond;   // 2
-    CHostLabel m_lblPanel;     // 7405
+    CHostLabel m_lblDoc1;       // 7397
+    CHostLabel m_lblDoc2;       // 7400
+    CHostCheckBox m_chkAgree1;  // 7396
+    CHostCheckBox m_chkAgree2;  // 7402
+    CHostButton m_btnFirst;     // 1
+    CHostButton m_btnSecond;    // 2
+    CHostLabel m_lblPanel;      // 7405
     int m_nMode;
     CString m_strText;    // shown in the box 7404
     CString m_strButtons; // the two captions, ','-separated; a missing one keeps the template's

@@ -7,9 +7,9 @@ namespace {
 const DLGTEMPLATEDEF* const kTemplates[] = {
     nullptr,
     // Consent documents, SMS verification and suitability confirmation (dialogs_consent.cpp).
-    &g_SuitabilityConfirmTemplate,
-    &g_ConsentDocsTemplate,
-    &g_SmsVerifyTemplate,
+    &g_SuitabilityConfirmTemplate, // 1030
+    &g_ConsentDocsTemplate,        // 7065
+    &g_SmsVerifyTemplate,          // 7066
     // End of consent documents, SMS verification and suitability confirmation.
 };
 

@@ -18,7 +18,7 @@
 #define IDC_CONSENT_LINK5 38828
 #define IDC_CONSENT_LINK6 38829
 #define IDC_CONSENT_BROWSER 6262
-#define IDC_CONSENT_AGREE1 38830 // document k's agree box: 38830 + 2k
+#define IDC_CONSENT_AGREE1 38830      // document k's agree box: 38830 + 2k
 #define IDC_CONSENT_AGREE_TEXT1 38831 // document k's agree text: 38831 + 2k
 #define IDC_CONSENT_AGREE_ALL 38842
 #define IDC_CONSENT_COUNTDOWN 38843

@@ -24,8 +24,11 @@ typedef CTableAnswerRows::Row TableRow;
 // A button row: kind, token, check list, target, field 1227.
 TableRow Button(const std::string& kind, const std::string& token = "", const std::string& list = "",
                 const std::string& target = "", const std::string& param = "") {
-    return TableRow{{FIELD_RESULT_CODE, kind}, {FIELD_FLOW_TOKEN, token}, {FIELD_CHECK_LIST, list},
-                    {FIELD_PAGE_ID, target}, {FIELD_PARAM_TEXT, param}};
+    return TableRow{{FIELD_RESULT_CODE, kind},
+                    {FIELD_FLOW_TOKEN, token},
+                    {FIELD_CHECK_LIST, list},
+                    {FIELD_PAGE_ID, target},
+                    {FIELD_PARAM_TEXT, param}};
 }
 
 // The first row: its layout text and view mode, then a button.
@@ -80,12 +83,13 @@ bool EndsWhole(const char* text) {
 } // namespace
 
 TEST(ConsentAnswer, ReadsEveryPartAndEveryButtonRow) {
-    auto r = Parse({First(ConsentText(" 风险揭示书 ,产品说明书", "http://a.example/1.html,http://a.example/2.html ",
-                                      "正文内容", "3", " 同意 ,不同意,取消", " 适当性提示 ",
-                                      " 我已阅读一 {#}我已阅读二{#}{#}{#}{#}{#}我已阅读并同意全部", "5,6,0,0,0,0,30"),
-                          "2", "800,600,15", "2"),
-                    Button("4", "tok1", "list1", "fund.WT_JJSG", "0,0,25"),
-                    Button("3", "tok2", "list2", "@http://b.example/@")});
+    auto r = Parse(
+        {First(ConsentText(" 风险揭示书 ,产品说明书", "http://a.example/1.html,http://a.example/2.html ",
+                           "正文内容", "3", " 同意 ,不同意,取消", " 适当性提示 ",
+                           " 我已阅读一 {#}我已阅读二{#}{#}{#}{#}{#}我已阅读并同意全部", "5,6,0,0,0,0,30"),
+               "2", "800,600,15", "2"),
+         Button("4", "tok1", "list1", "fund.WT_JJSG", "0,0,25"),
+         Button("3", "tok2", "list2", "@http://b.example/@")});
     EXPECT_EQ(DocNames(*r), (std::vector<std::string>{"风险揭示书", "产品说明书"}));
     EXPECT_EQ(r->docs[0].strDocLink, CString("http://a.example/1.html"));
     EXPECT_EQ(r->docs[1].strDocLink, CString("http://a.example/2.html ")) << "addresses are not trimmed";
@@ -127,18 +131,39 @@ TEST(ConsentAnswer, CountsDocumentsAndTheFallback) {
     };
     const Case cases[] = {
         {"count 7 is four buttons, the first four of seven captions",
-         ConsentText("", "", "b", "7", "一,二,三,四,五,六,七", "t"), 4, {"一", "二", "三", "四"}, {}, false},
-        {"seven names are six documents", ConsentText("a,b,c,d,e,f,g", "1,2,3,4,5,6,7", "b", "1", "好", "t"), 1,
-         {"好"}, {"a", "b", "c", "d", "e", "f"}, false},
-        {"an empty second name ends the list", ConsentText("a, ,c", "1,2,3", "b", "1", "好", "t"), 1, {"好"},
-         {"a"}, false},
+         ConsentText("", "", "b", "7", "一,二,三,四,五,六,七", "t"),
+         4,
+         {"一", "二", "三", "四"},
+         {},
+         false},
+        {"seven names are six documents",
+         ConsentText("a,b,c,d,e,f,g", "1,2,3,4,5,6,7", "b", "1", "好", "t"),
+         1,
+         {"好"},
+         {"a", "b", "c", "d", "e", "f"},
+         false},
+        {"an empty second name ends the list",
+         ConsentText("a, ,c", "1,2,3", "b", "1", "好", "t"),
+         1,
+         {"好"},
+         {"a"},
+         false},
         {"no parts at all", "只有一段正文", 1, {"取消"}, {}, true},
         {"a negative count", ConsentText("", "", "b", "-2", "一,二", "t"), 1, {"取消"}, {}, true},
         {"a zero count", ConsentText("", "", "b", "0", "一", "t"), 1, {"取消"}, {}, true},
         {"a count that is no number", ConsentText("", "", "b", "abc", "一", "t"), 1, {"取消"}, {}, true},
-        {"a huge count", ConsentText("", "", "b", "99999999999999999999", "一,二,三,四,五", "t"), 4,
-         {"一", "二", "三", "四"}, {}, false},
-        {"fewer captions than buttons", ConsentText("", "", "b", "3", "一", "t"), 3, {"一", "", ""}, {}, false},
+        {"a huge count",
+         ConsentText("", "", "b", "99999999999999999999", "一,二,三,四,五", "t"),
+         4,
+         {"一", "二", "三", "四"},
+         {},
+         false},
+        {"fewer captions than buttons",
+         ConsentText("", "", "b", "3", "一", "t"),
+         3,
+         {"一", "", ""},
+         {},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,8 +193,8 @@ TEST(ConsentAnswer, NoRowsOrFewerRowsThanButtons) {
     EXPECT_EQ(few->strToken[0], CString("tok0"));
 
     // Rows beyond the fourth are not read.
-    auto many = Parse({First(ConsentText("", "", "b", "4", "1,2,3,4", "t")), Button("1", "t1"), Button("2", "t2"),
-                       Button("3", "t3"), Button("5", "t4")});
+    auto many = Parse({First(ConsentText("", "", "b", "4", "1,2,3,4", "t")), Button("1", "t1"),
+                       Button("2", "t2"), Button("3", "t3"), Button("5", "t4")});
     EXPECT_EQ(many->nKind[3], 3);
     EXPECT_EQ(many->strToken[3], CString("t3"));
 }
@@ -199,7 +224,8 @@ TEST(ConsentAnswer, ParamValues) {
 }
 
 TEST(ConsentAnswer, ReadingTimesAreHeldBetweenZeroAndAnHour) {
-    auto r = Parse({First(ConsentText("a,b,c,d", "1,2,3,4", "b", "1", "好", "t", "", "-3,4000,x,3600,,,99999"))});
+    auto r =
+        Parse({First(ConsentText("a,b,c,d", "1,2,3,4", "b", "1", "好", "t", "", "-3,4000,x,3600,,,99999"))});
     EXPECT_EQ(r->nDocSeconds[0], 0);
     EXPECT_EQ(r->nDocSeconds[1], 3600);
     EXPECT_EQ(r->nDocSeconds[2], 0);
@@ -226,8 +252,9 @@ TEST(ConsentAnswer, SeparatorsThatAreTrailBytesDoNotSplit) {
     const std::string braceChar = "\x81{";
     const std::string title = "标题" + braceChar + "T}尾";
     const std::string agree = "同意" + braceChar + "#}仍是一段{#}第二段";
-    auto r = Parse({First(ConsentText("文" + braceChar + ",b", "1,2", "正文", "2", "甲\x81T,乙", title, agree)),
-                    Button("3", "", "", "@\x81@x@")});
+    auto r =
+        Parse({First(ConsentText("文" + braceChar + ",b", "1,2", "正文", "2", "甲\x81T,乙", title, agree)),
+               Button("3", "", "", "@\x81@x@")});
     EXPECT_STREQ(r->szTitle, title.c_str()) << "\"{T}\" after a lead byte is part of a character";
     EXPECT_EQ(r->nButtons, 2);
     EXPECT_EQ(Captions(*r), (std::vector<std::string>{"甲\x81T", "乙"}));
@@ -259,7 +286,8 @@ TEST(ConsentAnswer, LongTextsAreCutToWholeCharactersAndTokensKeptWhole) {
     EXPECT_EQ(r->strToken[0].GetLength(), static_cast<int>(token.size()));
     EXPECT_EQ(r->strToken[1].GetLength(), static_cast<int>(token.size() + 1));
     EXPECT_EQ(r->strCheckList[0], CString(list.c_str()));
-    EXPECT_EQ(r->docs[0].strDocLink.GetLength(), static_cast<int>(address.size())) << "addresses are held whole";
+    EXPECT_EQ(r->docs[0].strDocLink.GetLength(), static_cast<int>(address.size()))
+        << "addresses are held whole";
     EXPECT_EQ(strlen(r->szBody), static_cast<size_t>(SDX_BODY_SIZE - 2)) << "cut before the half character";
     EXPECT_TRUE(EndsWhole(r->szBody));
     EXPECT_GE(strlen(r->szRawText), static_cast<size_t>(SDX_RAW_TEXT_SIZE - 2));
@@ -288,7 +316,8 @@ class JobAnswerRows : public compliancetest::ComplianceDialogs {};
 TEST_F(JobAnswerRows, ReadsLongFieldsWholeFromAnAnsweredJob) {
     const std::string longText(100 * 1024 + 3, 'x');
     CKxJobPtr job;
-    AskServer({hostsim::Row{{FIELD_TEXT, longText}, {FIELD_FLOW_TOKEN, "t0"}}, hostsim::Row{{FIELD_FLOW_TOKEN, "t1"}}},
+    AskServer({hostsim::Row{{FIELD_TEXT, longText}, {FIELD_FLOW_TOKEN, "t0"}},
+               hostsim::Row{{FIELD_FLOW_TOKEN, "t1"}}},
               job);
     ASSERT_TRUE(job.IsValid());
     CJobAnswerRows rows(job.Get());

@@ -29,7 +29,9 @@ const char kTickFirst[] = "请先阅读并勾选以上内容！";
 // A button row: kind, token, check list, field 1227.
 hostsim::Row ButtonRow(const std::string& kind, const std::string& token = "", const std::string& list = "",
                        const std::string& param = "") {
-    return hostsim::Row{{FIELD_RESULT_CODE, kind}, {FIELD_FLOW_TOKEN, token}, {FIELD_CHECK_LIST, list},
+    return hostsim::Row{{FIELD_RESULT_CODE, kind},
+                        {FIELD_FLOW_TOKEN, token},
+                        {FIELD_CHECK_LIST, list},
                         {FIELD_PARAM_TEXT, param}};
 }
 
@@ -76,8 +78,8 @@ protected:
 };
 
 TEST_F(ConsentDialog, ButtonsBecomeUsableAfter100MsAndUntickedDocumentsRefuse) {
-    const std::string text = ConsentText("风险揭示书,产品合同", "http://a.example/1,http://a.example/2", "请阅读",
-                                         "2", "确认购买,放弃", "适当性确认");
+    const std::string text = ConsentText("风险揭示书,产品合同", "http://a.example/1,http://a.example/2",
+                                         "请阅读", "2", "确认购买,放弃", "适当性确认");
     Step().Do([&](HWND h) {
         EXPECT_EQ(Enabled(2), (std::vector<bool>{false, false}));
         EXPECT_TRUE(IsShown(kB1));
@@ -133,7 +135,9 @@ TEST_F(ConsentDialog, OverallReadingTimeCountsDownAndTheMainAgreeBoxTiesTheButto
         EXPECT_EQ(Enabled(3), (std::vector<bool>{false, true, false})) << "the main agree box decides now";
     });
     Step().Tick(kAgreeAll).Do([&](HWND) { EXPECT_EQ(Enabled(3), (std::vector<bool>{true, true, true})); });
-    Step().Tick(kAgreeAll, false).Do([&](HWND) { EXPECT_EQ(Enabled(3), (std::vector<bool>{false, true, false})); });
+    Step().Tick(kAgreeAll, false).Do([&](HWND) {
+        EXPECT_EQ(Enabled(3), (std::vector<bool>{false, true, false}));
+    });
     Step().Tick(kAgreeAll).Click(kB3);
     EXPECT_EQ(Run({FirstRow(text, "0"), ButtonRow("4"), ButtonRow("2")}), IDOK);
     EXPECT_EQ(record->nPressed, 2);
@@ -153,7 +157,8 @@ TEST_F(ConsentDialog, ReadingTimeWithoutAgreeTextEnablesEveryButtonAtItsEnd) {
 }
 
 TEST_F(ConsentDialog, MainAgreeBoxWithoutReadingTimeTiesTheButtonsOnlyOnceClicked) {
-    const std::string text = ConsentText("", "", "正文", "2", "同意,离开", "标题", "{#}{#}{#}{#}{#}{#}同意全部");
+    const std::string text =
+        ConsentText("", "", "正文", "2", "同意,离开", "标题", "{#}{#}{#}{#}{#}{#}同意全部");
     Step().Advance(100).Do([&](HWND) {
         EXPECT_EQ(Enabled(2), (std::vector<bool>{true, true})) << "usable while the box is unticked";
         EXPECT_TRUE(IsEnabled(kAgreeAll));
@@ -167,8 +172,9 @@ TEST_F(ConsentDialog, MainAgreeBoxWithoutReadingTimeTiesTheButtonsOnlyOnceClicke
 }
 
 TEST_F(ConsentDialog, LinksOpenTheReadingDialogAndItsConfirmationTicksTheBox) {
-    const std::string text = ConsentText("文档一,文档二", "http://a.example/one.html,http://a.example/two.html", "正文",
-                                         "1", "同意", "标题", "", "5,0");
+    const std::string text =
+        ConsentText("文档一,文档二", "http://a.example/one.html,http://a.example/two.html", "正文", "1",
+                    "同意", "标题", "", "5,0");
     Step().Advance(100).Click(kLink1).Do([&](HWND) {
         ASSERT_EQ(reads.size(), 1u);
         EXPECT_EQ(reads[0].doc, 0);
@@ -224,7 +230,8 @@ TEST_F(ConsentDialog, ReadingDialogOwnerFollowsTheHostsWebView) {
 }
 
 TEST_F(ConsentDialog, AnAddressThePolicyRefusesOpensNoReadingDialog) {
-    const std::string text = ConsentText("文档,本地", "javascript:alert(1),C:\\Windows\\x.txt", "正文", "1", "离开", "标题");
+    const std::string text =
+        ConsentText("文档,本地", "javascript:alert(1),C:\\Windows\\x.txt", "正文", "1", "离开", "标题");
     Step().Advance(100).Click(kLink1).Click(kLink2).Do([&](HWND) {
         EXPECT_TRUE(reads.empty());
         EXPECT_FALSE(IsEnabled(kBox1));
@@ -270,7 +277,9 @@ TEST_F(ConsentDialog, KindEightWithoutAResendTimeIsUsableAgainAtOnce) {
             EXPECT_EQ(TextOf(kB1), "获取");
         });
         Step().Click(kB1).Click(kB2);
-        EXPECT_EQ(Run({FirstRow(ConsentText("", "", "", "2", "获取,完成", "输入"), "8", param), ButtonRow("0")}), IDOK);
+        EXPECT_EQ(
+            Run({FirstRow(ConsentText("", "", "", "2", "获取,完成", "输入"), "8", param), ButtonRow("0")}),
+            IDOK);
         EXPECT_EQ(Requests198() - before, 3) << "the answer's own request and two presses";
     }
 }
@@ -288,7 +297,8 @@ TEST_F(ConsentDialog, KindNineSendsTheTypedTextAndClosesOnlyOnAnAnswer) {
         {"no answer", hostsim::NoAnswerReply(), "超时!", false},
         {"an answer after the time-out", late, "超时!", false},
         {"a server error", hostsim::ErrorReply(1, -3, "验证码错误"), "验证码错误", false},
-        {"answered with a text", hostsim::RowsReply({hostsim::Row{{FIELD_TEXT, "验证通过"}}}), "验证通过", true},
+        {"answered with a text", hostsim::RowsReply({hostsim::Row{{FIELD_TEXT, "验证通过"}}}), "验证通过",
+         true},
         {"answered without a text", hostsim::RowsReply({hostsim::Row{{FIELD_RESULT_CODE, "0"}}}), "", true},
     };
     for (const Case& c : cases) {
@@ -302,10 +312,12 @@ TEST_F(ConsentDialog, KindNineSendsTheTypedTextAndClosesOnlyOnAnAnswer) {
         });
         Step().Click(kB1);
         if (!c.closes) {
-            Step().Do([&](HWND h) {
-                EXPECT_TRUE(IsWindow(h));
-                EXPECT_TRUE(IsEnabled(kB1)) << "usable again after the time-out or error";
-            }).Click(kB2);
+            Step()
+                .Do([&](HWND h) {
+                    EXPECT_TRUE(IsWindow(h));
+                    EXPECT_TRUE(IsEnabled(kB1)) << "usable again after the time-out or error";
+                })
+                .Click(kB2);
         }
         EXPECT_EQ(Run({FirstRow(text, "9"), ButtonRow("4")}), IDOK);
         EXPECT_EQ(record->nPressed, c.closes ? 0 : 1);
@@ -339,15 +351,13 @@ TEST_F(ConsentDialog, BrowserModesWithoutASizeOpenAt600By480) {
         int width, height;
     };
     const Case cases[] = {
-        {"1", "", 600, 480},
-        {"2", "", 600, 480},
-        {"2", "500,400", 500, 400},
-        {"0", "500,400", 500, 400},
-        {"1", "-5,-5", 600, 480},
+        {"1", "", 600, 480},        {"2", "", 600, 480},      {"2", "500,400", 500, 400},
+        {"0", "500,400", 500, 400}, {"1", "-5,-5", 600, 480},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.viewMode) + " / " + c.param);
-        const std::string body = std::string(c.viewMode) == "1" ? "http://a.example/page.html" : "<p>正文</p>";
+        const std::string body =
+            std::string(c.viewMode) == "1" ? "http://a.example/page.html" : "<p>正文</p>";
         Step().Do([&](HWND h) {
             RECT rc;
             GetWindowRect(h, &rc);
@@ -356,7 +366,8 @@ TEST_F(ConsentDialog, BrowserModesWithoutASizeOpenAt600By480) {
             EXPECT_EQ(IsShown(IDC_CONSENT_BODY), std::string(c.viewMode) == "0");
         });
         Step().Advance(100).Click(kB1);
-        EXPECT_EQ(Run({FirstRow(ConsentText("", "", body, "1", "离开", "标题"), "4", c.param, c.viewMode)}), IDOK);
+        EXPECT_EQ(Run({FirstRow(ConsentText("", "", body, "1", "离开", "标题"), "4", c.param, c.viewMode)}),
+                  IDOK);
     }
 }
 
