@@ -4,7 +4,6 @@
 
 #include "text.h"
 
-#include "host/protocol.h"
 #include "hostsim/scenario.h"
 
 #include "win/clock.h"
@@ -88,26 +87,6 @@ const char* SourceName(msgbox::Box::Source s) {
     return "?";
 }
 
-// The suitability check's request carries the investor's typed code (an SMS code) in field
-// 1227: it is never shown.
-hostsim::Request ForDisplay(const hostsim::Request& request) {
-    if ((request.funcNo & 0xFFFF) != FUNC_SDX_CHECK) {
-        return request;
-    }
-    hostsim::Request shown = request;
-    for (hostsim::FieldValue& field : shown.fields) {
-        if (field.id == FIELD_PARAM_TEXT) {
-            field.text = "******";
-        }
-    }
-    for (hostsim::FieldValue& field : shown.calls) {
-        if (field.id == FIELD_PARAM_TEXT) {
-            field.text = "******";
-        }
-    }
-    return shown;
-}
-
 } // namespace
 
 void Session::CmdClock(const Command& c) {
@@ -153,7 +132,7 @@ void Session::CmdRequests(const Command&) {
         return;
     }
     for (; m_requestsSeen < all.size(); ++m_requestsSeen) {
-        Print(OneLine(ForDisplay(all[m_requestsSeen]).Describe()));
+        Print(OneLine(hostsim::HideTypedCodes(all[m_requestsSeen]).Describe()));
     }
 }
 
