@@ -86,6 +86,11 @@ TEST_F(ConsentDialog, ButtonsBecomeUsableAfter100MsAndUntickedDocumentsRefuse) {
         EXPECT_EQ(TextOf(kB1), "确认购买");
         EXPECT_EQ(TextOf(kLink1), "风险揭示书");
         EXPECT_TRUE(IsEnabled(kLink1));
+        for (int id : {kLink1, kLink2, IDC_CONSENT_AGREE_TEXT1, IDC_CONSENT_AGREE_TEXT1 + 10}) {
+            ASSERT_NE(HostCtl(id), nullptr) << id;
+            EXPECT_EQ(HostCtl(id)->TextColor(), 255u) << "links and agree texts are red";
+        }
+        EXPECT_EQ(TextOf(IDC_CONSENT_AGREE_TEXT1), "已阅读并同意上述内容！") << "no wording keeps the template's";
         EXPECT_TRUE(IsShown(kBox1));
         EXPECT_FALSE(IsEnabled(kBox1));
         EXPECT_FALSE(IsShown(IDC_CONSENT_LINK3));
@@ -182,6 +187,11 @@ TEST_F(ConsentDialog, LinksOpenTheReadingDialogAndItsConfirmationTicksTheBox) {
         EXPECT_EQ(reads[0].address, "http://a.example/one.html");
         EXPECT_EQ(reads[0].seconds, 5);
         EXPECT_EQ(reads[0].parent, Host().PageWindow()) << "HasWebView 0: the host's page window owns it";
+        ASSERT_EQ(Records().hostPages.size(), 1u);
+        const hostsim::HostPageCall& page = Records().hostPages[0];
+        EXPECT_EQ(page.name, "");
+        EXPECT_EQ(std::vector<int>({page.a, page.b, page.c, page.d, page.e, page.f, page.g}),
+                  std::vector<int>({0, 122, 1, 0, 0, 0, 0}));
         EXPECT_TRUE(IsEnabled(kBox1));
         EXPECT_EQ(SendMessageA(Item(kBox1), BM_GETCHECK, 0, 0), BST_CHECKED);
         EXPECT_FALSE(IsEnabled(kBox2));
@@ -369,6 +379,12 @@ TEST_F(ConsentDialog, BrowserModesWithoutASizeOpenAt600By480) {
         EXPECT_EQ(Run({FirstRow(ConsentText("", "", body, "1", "离开", "标题"), "4", c.param, c.viewMode)}),
                   IDOK);
     }
+}
+
+TEST_F(ConsentDialog, AnAddressBodyGoesThroughTheNavigationPolicy) {
+    Step().Advance(100).Click(kB1);
+    EXPECT_EQ(Run({FirstRow(ConsentText("", "", "javascript:alert(1)", "1", "离开", "标题"), "4", "", "1")}), IDOK);
+    EXPECT_NE(Trace().find("navigation refused"), std::string::npos) << Trace();
 }
 
 TEST_F(ConsentDialog, AnAnswerWithoutPartsGetsOneCancelButton) {
