@@ -1,8 +1,9 @@
 // SdxConsentRecord: what the consent-documents dialog reads from a suitability
 // answer (documents, body, buttons, reading times) and where it leaves the
-// button the investor pressed. The caller creates it (cleared), hands it to the
-// dialog, reads nPressed and the pressed button's kind, token, check list and
-// target after the dialog ends, and deletes it.
+// button the investor pressed. The caller creates it with new (the constructor
+// clears it; it holds owned texts, so it is never filled with memset), hands it
+// to the dialog, reads nPressed and the pressed button's kind, token, check list
+// and target after the dialog ends, and deletes it.
 //
 // Display texts keep fixed sizes and are cut to whole characters; the texts the
 // server needs back (tokens, check lists), the targets and the document

@@ -264,6 +264,14 @@ TEST(ConsentAnswer, SeparatorsThatAreTrailBytesDoNotSplit) {
     EXPECT_EQ(r->strTarget[1], CString("@\x81@x@")) << "targets are kept whole";
 }
 
+TEST(ConsentAnswer, TargetsAreKeptAsTheServerGaveThem) {
+    for (const char* target : {"@", "@@", "@x", "@http://a.example/p?x=1@", "fund.WT_JJSG", ""}) {
+        SCOPED_TRACE(target);
+        auto r = Parse({First(ConsentText("", "", "b", "2", "一,二", "t")), Button("3", "t", "l", target)});
+        EXPECT_EQ(r->strTarget[1], CString(target));
+    }
+}
+
 TEST(ConsentAnswer, LongTextsAreCutToWholeCharactersAndTokensKeptWhole) {
     const std::string token(10 * 1024, 'k');
     const std::string list = std::string(5000, 'L') + ",";

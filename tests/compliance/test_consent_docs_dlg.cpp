@@ -90,7 +90,8 @@ TEST_F(ConsentDialog, ButtonsBecomeUsableAfter100MsAndUntickedDocumentsRefuse) {
             ASSERT_NE(HostCtl(id), nullptr) << id;
             EXPECT_EQ(HostCtl(id)->TextColor(), 255u) << "links and agree texts are red";
         }
-        EXPECT_EQ(TextOf(IDC_CONSENT_AGREE_TEXT1), "已阅读并同意上述内容！") << "no wording keeps the template's";
+        EXPECT_EQ(TextOf(IDC_CONSENT_AGREE_TEXT1), "已阅读并同意上述内容！")
+            << "no wording keeps the template's";
         EXPECT_TRUE(IsShown(kBox1));
         EXPECT_FALSE(IsEnabled(kBox1));
         EXPECT_FALSE(IsShown(IDC_CONSENT_LINK3));
@@ -383,7 +384,8 @@ TEST_F(ConsentDialog, BrowserModesWithoutASizeOpenAt600By480) {
 
 TEST_F(ConsentDialog, AnAddressBodyGoesThroughTheNavigationPolicy) {
     Step().Advance(100).Click(kB1);
-    EXPECT_EQ(Run({FirstRow(ConsentText("", "", "javascript:alert(1)", "1", "离开", "标题"), "4", "", "1")}), IDOK);
+    EXPECT_EQ(Run({FirstRow(ConsentText("", "", "javascript:alert(1)", "1", "离开", "标题"), "4", "", "1")}),
+              IDOK);
     EXPECT_NE(Trace().find("navigation refused"), std::string::npos) << Trace();
 }
 
