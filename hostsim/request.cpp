@@ -2,6 +2,8 @@
 
 #include "hostsim/utf8_gbk.h"
 
+#include "host/protocol.h"
+
 namespace hostsim {
 
 Row::Row(std::initializer_list<std::pair<int, std::string>> fields) {
@@ -97,6 +99,21 @@ std::string Request::Describe() const {
         break;
     }
     return s;
+}
+
+Request HideTypedCodes(const Request& request) {
+    if ((request.funcNo & 0xFFFF) != FUNC_SDX_CHECK) {
+        return request;
+    }
+    Request shown = request;
+    for (std::vector<FieldValue>* list : {&shown.fields, &shown.calls}) {
+        for (FieldValue& field : *list) {
+            if (field.id == FIELD_PARAM_TEXT) {
+                field.text = "******";
+            }
+        }
+    }
+    return shown;
 }
 
 } // namespace hostsim

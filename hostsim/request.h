@@ -99,6 +99,10 @@ struct Request {
     std::string Describe() const;
 };
 
+// The request as a terminal may show it: the investor's typed code of the suitability check
+// (field 1227 of request 198, an SMS code) reads "******". The recorded request keeps it.
+Request HideTypedCodes(const Request& request);
+
 // Text of a field list for messages, UTF-8.
 std::string DescribeFields(const std::vector<FieldValue>& fields);
 

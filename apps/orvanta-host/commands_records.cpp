@@ -81,7 +81,7 @@ void Session::CmdRequests(const Command&) {
         return;
     }
     for (; m_requestsSeen < all.size(); ++m_requestsSeen) {
-        Print(OneLine(all[m_requestsSeen].Describe()));
+        Print(OneLine(hostsim::HideTypedCodes(all[m_requestsSeen]).Describe()));
     }
 }
 

@@ -120,6 +120,11 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
     // The notice and reading-confirmation dialogs.
     &g_NoticeTemplate,
     &g_ReadConfirmTemplate,
+    // Consent documents, SMS verification and suitability confirmation (dialogs_consent.cpp).
+    &g_SuitabilityConfirmTemplate, // 1030
+    &g_ConsentDocsTemplate,        // 7065
+    &g_SmsVerifyTemplate,          // 7066
+    // End of consent documents, SMS verification and suitability confirmation.
 };
 
 } // namespace
