@@ -3,6 +3,9 @@
 // an answer's function number name the function.
 #pragma once
 
+// The tables keep their column of numbers.
+// clang-format off
+
 // Functions.
 #define FUNC_CASH_QUERY                                 104
 #define FUNC_RISK_ASSESS_SUBMIT                         136
@@ -231,3 +234,5 @@
 #define FIELD_CONSENT_TEXT                              1285
 #define FIELD_1290                                      1290
 #define FIELD_1299                                      1299
+
+// clang-format on

@@ -22,8 +22,7 @@ std::string KindOfControl(SimHost& host, HWND control);
 std::string TextOfControl(SimHost& host, HWND control);
 
 // The lines of `show` for a window; `title` heads them (UTF-8).
-std::vector<std::string> ShowWindowLines(SimHost& host, HWND window, const std::string& title,
-                                         bool all);
+std::vector<std::string> ShowWindowLines(SimHost& host, HWND window, const std::string& title, bool all);
 
 // The controls of a window in tab order (children first, then what each holds).
 std::vector<HWND> ControlsInTabOrder(HWND window);
