@@ -18,6 +18,9 @@ class SimHost;
 // host-checkbox, safe-edit, host-list).
 std::string KindOfControl(SimHost& host, HWND control);
 
+// A field whose text is secret: the host's secret edit, or an edit with ES_PASSWORD.
+bool IsSecretField(SimHost& host, HWND control);
+
 // The text a control shows, GBK (a secret text or a password edit as stars).
 std::string TextOfControl(SimHost& host, HWND control);
 

@@ -229,15 +229,19 @@ void Session::Execute(const std::string& raw, int lineNo) {
         Stop(kExitError);
         return;
     }
+    // What typing into a password edit puts on the line stays out of the echo,
+    // the history and the messages about the line.
+    const std::string shown = parsed ? Shareable(cmd) : raw;
+    m_source.Remember(shown);
     if (m_source.Echoes()) {
-        std::cout << "> " << raw << "\n";
+        std::cout << "> " << shown << "\n";
     }
     int outerLine = m_currentLine;
     m_currentLine = lineNo;
     if (!isExpect) {
         m_output.clear();
         m_outputLine = lineNo;
-        m_outputCommand = parsed ? cmd.line : raw;
+        m_outputCommand = shown;
     }
     if (!parsed) {
         Error("malformed command: " + parseError);
