@@ -87,7 +87,6 @@ TEST(ProfileStoreLoad, AcceptsWhatPeopleWrite) {
         {"texts kept as they stand", u8"<ROOT><t>  two\r\nlines </t><e><![CDATA[ ]]></e><m>x<b/>y</m></ROOT>",
          "2:ROOT\n.2:t\n..3:  two\r\nlines \n.2:e\n..3: \n.2:m\n..3:x\n..2:b\n..3:y\n"},
         {"a root of another name", u8"<Profile a=\"1\"/>", "2:Profile [a=1]\n"},
-        {"several top-level elements", u8"<A/><B/>", "2:A\n2:B\n"},
         {"an empty file gives an empty root", u8"", "2:ROOT\n"},
         {"only a comment", u8"<!--x-->", "5:x\n2:ROOT\n"},
     };
@@ -185,7 +184,7 @@ TEST(ProfileStoreSave, RoundTripKeepsEverythingTheStoreHolds) {
     store.InsertChild(root, nullptr, " note ", 6, XML_NODE_HIDDEN5);
     store.InsertChild(root, nullptr, "tgt data", 8, XML_NODE_HIDDEN6);
     store.AddChild(root, "_.marked", 2, 0);
-    store.AddChild(nullptr, "second", XML_NODE_LEAF, 0);
+    store.AddChild(root, "leaf", XML_NODE_LEAF, 0);
     std::string before = Dump(store);
 
     std::string text;
@@ -197,9 +196,9 @@ TEST(ProfileStoreSave, RoundTripKeepsEverythingTheStoreHolds) {
     ProfileStore again;
     r = again.LoadUtf8(text);
     ASSERT_TRUE(r.ok()) << r.message;
-    // Node types are not kept by the file: the leaf at the top level comes back an element.
+    // Node types are not kept by the file: the leaf comes back an element.
     std::string expected = before;
-    expected.replace(expected.find("0:second"), 1, "2");
+    expected.replace(expected.find("0:leaf"), 1, "2");
     EXPECT_EQ(Dump(again), expected);
     std::string second;
     ASSERT_TRUE(again.SaveUtf8(&second).ok());
@@ -232,6 +231,9 @@ TEST(ProfileStoreSave, RefusesWhatAFileCannotHold) {
         {"an instruction named xml",
          [](ProfileStore& s) { s.InsertChild(s.GetFirstChild(nullptr), nullptr, "XML x", 5, 6); },
          ProfileResult::kNotWritable, "instruction"},
+        {"a second top-level element (a file holds one root)",
+         [](ProfileStore& s) { s.AddChild(nullptr, "second", XML_NODE_LEAF, 0); },
+         ProfileResult::kNotWritable, "a second top-level element"},
         {"text at the top level",
          [](ProfileStore& s) { s.SetNodeType(s.AddChild(nullptr, "t", XML_NODE_LEAF, 0), XML_NODE_TEXT); },
          ProfileResult::kNotWritable, "top level"},
