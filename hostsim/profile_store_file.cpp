@@ -17,6 +17,8 @@
 
 #include "hostsim/utf8_gbk.h"
 
+#include "win/replace_file.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -549,23 +551,10 @@ ProfileResult ProfileStore::SaveFile(const std::string& path) const {
         r.message = path + ": " + r.message;
         return r;
     }
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return ProfileResult::Fail(ProfileResult::kIoError, temp + ": " + strerror(errno));
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            return ProfileResult::Fail(ProfileResult::kIoError, temp + ": write error");
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::string why = strerror(errno);
-        std::remove(temp.c_str());
-        return ProfileResult::Fail(ProfileResult::kIoError, path + ": " + why);
-    }
+    // A temporary file of its own (created exclusively, flushed to the disk) renamed over the old one.
+    std::string why;
+    if (!fileio::ReplaceFileContent(path, text, &why))
+        return ProfileResult::Fail(ProfileResult::kIoError, why);
     return ProfileResult::Ok();
 }
 

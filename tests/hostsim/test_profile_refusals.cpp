@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -100,6 +101,37 @@ TEST(ProfileRefusal, AProfileThatIsAFolderIsRefusedWithTheReason) {
     ProfileStore one;
     r = one.LoadFile((dir / "user.xml").string());
     EXPECT_EQ(r.code, ProfileResult::kIoError);
+    std::filesystem::remove_all(dir);
+}
+
+// A save writes a temporary file of its own and renames it over the profile:
+// a link planted where a fixed temporary name would be is never followed,
+// and the old file under another name keeps its bytes.
+TEST(ProfileSave, ReplacesTheFileThroughATemporaryFileOfItsOwn) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("orv-save-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "user.xml").string();
+    std::ofstream(file) << "<ROOT><Old/></ROOT>";
+    std::filesystem::create_hard_link(file, dir / "old-name.xml");
+    std::ofstream(dir / "victim") << "untouched";
+    std::filesystem::create_symlink(dir / "victim", file + ".tmp");
+
+    ProfileStore store;
+    store.SetValue("New", "k", "v");
+    ProfileResult r = store.SaveFile(file);
+    ASSERT_TRUE(r.ok()) << r.message;
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_NE(read(file).find("<New k=\"v\""), std::string::npos) << read(file);
+    EXPECT_EQ(read(dir / "old-name.xml"), "<ROOT><Old/></ROOT>");
+    EXPECT_EQ(read(dir / "victim"), "untouched");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              4)
+        << "no temporary file is left";
     std::filesystem::remove_all(dir);
 }
 
