@@ -160,7 +160,7 @@ TEST_F(LoadedModule, EntryOfAClassWithoutScreenRefusesToOpen) {
     EXPECT_EQ(Host().OpenEntry("fund.WT_JJSG", &result), nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(Host().Screens().empty());
-    EXPECT_NE(debugsink::Text().find("CDLG_JJRG"), std::string::npos) << debugsink::Text();
+    EXPECT_THAT(debugsink::Text(), orvtest::HasText("CDLG_JJRG")) << debugsink::Text();
     Pump();
 }
 

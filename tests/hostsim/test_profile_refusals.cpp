@@ -1,6 +1,7 @@
 // Profiles that are not well-formed XML, or not files at all: the stores refuse
 // them at load with the reason, and keep what they held.
 #include "fixture/xml_tree_dump.h"
+#include "fixture/gbk_text.h"
 #include "hostsim/profile_store.h"
 #include "hostsim/profile_stores.h"
 
@@ -53,7 +54,7 @@ TEST_P(ProfileRefusal, IsRefusedAndTheStoreStaysAsItWas) {
     const std::string before = DumpTree(store);
     ProfileResult r = store.LoadUtf8(GetParam().text);
     EXPECT_EQ(r.code, ProfileResult::kParseError) << r.message;
-    EXPECT_NE(r.message.find(GetParam().inMessage), std::string::npos) << r.message;
+    EXPECT_THAT(r.message, orvtest::HasText(GetParam().inMessage)) << r.message;
     EXPECT_EQ(DumpTree(store), before);
 }
 
@@ -80,7 +81,7 @@ TEST(ProfileRefusal, WellFormedLookAlikesLoad) {
     }
     ProfileStore store;
     ASSERT_TRUE(store.LoadUtf8("<ROOT><A v=\"&#x4E2D;\"/></ROOT>").ok());
-    EXPECT_EQ(DumpTree(store).find("\xD6\xD0") != std::string::npos, true) << DumpTree(store);
+    EXPECT_THAT(DumpTree(store), orvtest::HasText("\xD6\xD0"));
 }
 
 TEST(ProfileRefusal, AProfileThatIsAFolderIsRefusedWithTheReason) {
@@ -95,7 +96,7 @@ TEST(ProfileRefusal, AProfileThatIsAFolderIsRefusedWithTheReason) {
     const std::string before = DumpTree(stores.Get(ProfileKind::kClient));
     ProfileResult r = stores.LoadDir(dir.string());
     EXPECT_FALSE(r.ok());
-    EXPECT_NE(r.message.find("user.xml: a folder, not a file"), std::string::npos) << r.message;
+    EXPECT_THAT(r.message, orvtest::HasText("user.xml: a folder, not a file")) << r.message;
     EXPECT_EQ(DumpTree(stores.Get(ProfileKind::kClient)), before) << "nothing of the folder came in";
 
     ProfileStore one;
@@ -126,7 +127,7 @@ TEST(ProfileSave, ReplacesTheFileThroughATemporaryFileOfItsOwn) {
         std::ifstream in(p);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
-    EXPECT_NE(read(file).find("<New k=\"v\""), std::string::npos) << read(file);
+    EXPECT_THAT(read(file), orvtest::HasText("<New k=\"v\"")) << read(file);
     EXPECT_EQ(read(dir / "old-name.xml"), "<ROOT><Old/></ROOT>");
     EXPECT_EQ(read(dir / "victim"), "untouched");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),

@@ -2,6 +2,7 @@
 // that start with digits, GBK conversion, what cannot be converted or written),
 // the four stores of a data folder, checked handles and the record of writes.
 #include "fixture/xml_tree_dump.h"
+#include "fixture/gbk_text.h"
 #include "hostsim/profile_store.h"
 #include "hostsim/profile_stores.h"
 
@@ -135,7 +136,7 @@ TEST(ProfileStoreLoad, RefusesWhatItCannotTakeAndKeepsTheStore) {
         std::string before = Dump(store);
         ProfileResult r = store.LoadUtf8(c.text);
         EXPECT_EQ(r.code, c.code) << c.what << ": " << r.message;
-        EXPECT_NE(r.message.find(c.inMessage), std::string::npos) << c.what << ": " << r.message;
+        EXPECT_THAT(r.message, orvtest::HasText(c.inMessage)) << c.what << ": " << r.message;
         EXPECT_EQ(Dump(store), before) << c.what;
     }
 }
@@ -191,8 +192,8 @@ TEST(ProfileStoreSave, RoundTripKeepsEverythingTheStoreHolds) {
     ProfileResult r = store.SaveUtf8(&text);
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_EQ(text.substr(0, 38), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    EXPECT_NE(text.find(u8"张三"), std::string::npos) << "the file is UTF-8";
-    EXPECT_NE(text.find("<10086_JJCPCheckRiskFlag"), std::string::npos) << "names are written as they are";
+    EXPECT_THAT(text, orvtest::HasText(u8"张三")) << "the file is UTF-8";
+    EXPECT_THAT(text, orvtest::HasText("<10086_JJCPCheckRiskFlag")) << "names are written as they are";
     ProfileStore again;
     r = again.LoadUtf8(text);
     ASSERT_TRUE(r.ok()) << r.message;
@@ -253,7 +254,7 @@ TEST(ProfileStoreSave, RefusesWhatAFileCannotHold) {
         c.make(store);
         ProfileResult r = store.SaveFile(file);
         EXPECT_EQ(r.code, c.code) << c.what << ": " << r.message;
-        EXPECT_NE(r.message.find(c.inMessage), std::string::npos) << c.what << ": " << r.message;
+        EXPECT_THAT(r.message, orvtest::HasText(c.inMessage)) << c.what << ": " << r.message;
         EXPECT_EQ(ReadFile(file), "old") << c.what << ": the file is left alone";
         EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << c.what;
     }
@@ -288,7 +289,7 @@ TEST(ProfileStoreFile, MissingAndUnwritableFiles) {
     WriteFile(dir.File("bad.xml"), "<ROOT>");
     r = store.LoadFile(dir.File("bad.xml"));
     EXPECT_EQ(r.code, ProfileResult::kParseError);
-    EXPECT_NE(r.message.find("bad.xml"), std::string::npos) << r.message;
+    EXPECT_THAT(r.message, orvtest::HasText("bad.xml")) << r.message;
     EXPECT_EQ(Dump(store), before);
 }
 
@@ -324,7 +325,7 @@ TEST(ProfileStores, FourStoresOfADataFolder) {
     client = Dump(stores.client());
     r = stores.LoadDir(dir.path());
     EXPECT_EQ(r.code, ProfileResult::kBadUtf8);
-    EXPECT_NE(r.message.find("sys.xml"), std::string::npos) << r.message;
+    EXPECT_THAT(r.message, orvtest::HasText("sys.xml")) << r.message;
     EXPECT_EQ(Dump(stores.client()), client);
     stores.ClearAll();
     EXPECT_EQ(Dump(stores.client()), "2:ROOT\n");
