@@ -4,6 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$root/build}"
 shift || true
+case "$dir" in /*) ;; *) dir="$PWD/$dir" ;; esac
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
 # Other builds share the machine: at most 8 jobs.
 jobs="$(nproc)"
