@@ -3,7 +3,7 @@
 // an answer's function number name the function.
 #pragma once
 
-// The tables keep their column of numbers.
+// The tables keep their column of numbers (to the end of the file).
 // clang-format off
 
 // Functions.
@@ -234,5 +234,3 @@
 #define FIELD_CONSENT_TEXT                              1285
 #define FIELD_1290                                      1290
 #define FIELD_1299                                      1299
-
-// clang-format on
