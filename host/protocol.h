@@ -3,6 +3,9 @@
 // an answer's function number name the function.
 #pragma once
 
+// The tables keep their column of numbers (to the end of the file).
+// clang-format off
+
 // Functions.
 #define FUNC_CASH_QUERY                                 104
 #define FUNC_RISK_ASSESS_SUBMIT                         136

@@ -17,14 +17,18 @@
 
 #include "hostsim/utf8_gbk.h"
 
+#include "win/replace_file.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace hostsim {
 namespace {
@@ -211,6 +215,91 @@ bool ValidSavedName(std::string_view utf8) {
                                         [](char c) { return IsNameChar(static_cast<unsigned char>(c)); });
 }
 
+// True for a code point a character reference may stand for. The store writes
+// the other control characters of a value as references (&#01;) and reads them
+// back; NUL would cut the value short, and surrogates or numbers beyond
+// Unicode are no character at all.
+bool IsReferableChar(unsigned long c) {
+    return c != 0 && !(c >= 0xD800 && c <= 0xDFFF) && c <= 0x10FFFF;
+}
+
+// What the parser lets through although the text is not a well-formed
+// profile: a DOCTYPE (whose entities could stand for any text), and character
+// references to no character (&#0; would cut a value short). Comments,
+// CDATA sections and processing instructions are read over. "" when none.
+std::string RefusedMarkup(std::string_view text) {
+    size_t i = 0;
+    auto skipTo = [&](std::string_view end) {
+        size_t e = text.find(end, i);
+        i = e == std::string_view::npos ? text.size() : e + end.size();
+    };
+    while (i < text.size()) {
+        if (text.compare(i, 4, "<!--") == 0) {
+            skipTo("-->");
+        } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+            skipTo("]]>");
+        } else if (text.compare(i, 2, "<?") == 0) {
+            skipTo("?>");
+        } else if (text.compare(i, 9, "<!DOCTYPE") == 0) {
+            return "a DOCTYPE declaration at " + LineColumn(text, i) +
+                   " (a profile takes none, nor its entities)";
+        } else if (text.compare(i, 2, "&#") == 0) {
+            size_t j = i + 2;
+            const bool hex = j < text.size() && text[j] == 'x';
+            j += hex ? 1 : 0;
+            unsigned long value = 0;
+            size_t digits = 0;
+            for (; j < text.size() && std::isxdigit(static_cast<unsigned char>(text[j])); ++j, ++digits) {
+                const char c = text[j];
+                if (!hex && !std::isdigit(static_cast<unsigned char>(c)))
+                    break;
+                const unsigned long d = std::isdigit(static_cast<unsigned char>(c))
+                                            ? static_cast<unsigned long>(c - '0')
+                                            : static_cast<unsigned long>((c | 0x20) - 'a' + 10);
+                value = value > 0x10FFFF ? value : value * (hex ? 16 : 10) + d;
+            }
+            if (digits > 0 && j < text.size() && text[j] == ';' && !IsReferableChar(value))
+                return "the character reference " + std::string(text.substr(i, j + 1 - i)) + " at " +
+                       LineColumn(text, i) + " is no character";
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    return std::string();
+}
+
+// The parser keeps a second root element and an attribute given twice; a
+// well-formed document has neither. "" when the tree is sound.
+std::string RefusedTree(const pugi::xml_document& doc) {
+    int roots = 0;
+    for (pugi::xml_node n : doc.children()) {
+        if (n.type() == pugi::node_element && ++roots == 2)
+            return std::string("a second root element <") + Unescape(n.name()) + "> (a profile has one)";
+    }
+    for (pugi::xml_node n = doc.first_child(); n;) {
+        if (n.type() == pugi::node_element) {
+            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) {
+                for (pugi::xml_attribute b = a.next_attribute(); b; b = b.next_attribute()) {
+                    if (std::strcmp(a.name(), b.name()) == 0)
+                        return std::string("the attribute \"") + Unescape(a.name()) + "\" twice in <" +
+                               Unescape(n.name()) + ">";
+                }
+            }
+        }
+        // Next in document order, without recursion.
+        if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n && !n.next_sibling())
+            n = n.parent();
+        if (n)
+            n = n.next_sibling();
+    }
+    return std::string();
+}
+
 bool ValidPiTarget(std::string_view utf8) {
     if (utf8.empty() || !IsNameStart(static_cast<unsigned char>(utf8[0])) || !ValidSavedName(utf8))
         return false;
@@ -223,6 +312,12 @@ bool ValidPiTarget(std::string_view utf8) {
 // ---- loading --------------------------------------------------------------------
 
 ProfileResult ProfileStore::LoadFile(const std::string& path) {
+    // A folder opens as a stream that reads nothing: it would pass for an empty profile.
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return ProfileResult::Fail(
+            ProfileResult::kIoError,
+            path + (S_ISDIR(st.st_mode) ? ": a folder, not a file" : ": not a regular file"));
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (errno == ENOENT)
@@ -262,6 +357,12 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
         return ProfileResult::Fail(ProfileResult::kParseError,
                                    std::string(parsed.description()) + " at " + LineColumn(text, at));
     }
+    // What the parser takes although it is not well-formed XML.
+    std::string refused = RefusedMarkup(text);
+    if (refused.empty() && parsed)
+        refused = RefusedTree(doc);
+    if (!refused.empty())
+        return ProfileResult::Fail(ProfileResult::kParseError, refused);
 
     // Build the new tree aside; the store changes only when all of it converted.
     ProfileStore fresh(m_rootName.c_str());
@@ -365,6 +466,7 @@ ProfileResult ProfileStore::SaveUtf8(std::string* pText) const {
     const Node* cur = m_first;
     pugi::xml_node parent = doc;
     size_t depth = 0, maxDepth = 0;
+    int topElements = 0;
     while (cur) {
         std::string name;
         if (!utf8(cur->name, &name))
@@ -375,6 +477,10 @@ ProfileResult ProfileStore::SaveUtf8(std::string* pText) const {
             return ProfileResult::Fail(
                 ProfileResult::kNotWritable,
                 where(cur) + ": a text, comment or instruction node with children or attributes");
+        // A well-formed file has one root element, and the load refuses a second.
+        if (!cur->parent && !leafKind && ++topElements == 2)
+            return ProfileResult::Fail(ProfileResult::kNotWritable,
+                                       where(cur) + ": a second top-level element (a file holds one root)");
         pugi::xml_node made;
         if (cur->type == XML_NODE_TEXT) {
             if (!cur->parent)
@@ -445,23 +551,10 @@ ProfileResult ProfileStore::SaveFile(const std::string& path) const {
         r.message = path + ": " + r.message;
         return r;
     }
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return ProfileResult::Fail(ProfileResult::kIoError, temp + ": " + strerror(errno));
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            return ProfileResult::Fail(ProfileResult::kIoError, temp + ": write error");
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::string why = strerror(errno);
-        std::remove(temp.c_str());
-        return ProfileResult::Fail(ProfileResult::kIoError, path + ": " + why);
-    }
+    // A temporary file of its own (created exclusively, flushed to the disk) renamed over the old one.
+    std::string why;
+    if (!fileio::ReplaceFileContent(path, text, &why))
+        return ProfileResult::Fail(ProfileResult::kIoError, why);
     return ProfileResult::Ok();
 }
 

@@ -5,10 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace hostsim {
 
@@ -272,10 +275,19 @@ bool LoadScenarioText(TradingServer& server, const std::string& utf8Json, std::s
 }
 
 bool LoadScenarioFile(TradingServer& server, const std::string& path, std::string* error) {
+    // A folder opens as a stream that reads nothing; say what it is instead.
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (error) {
+            *error = "cannot load scenario file " + path +
+                     (S_ISDIR(st.st_mode) ? ": a folder, not a file" : ": not a regular file");
+        }
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) {
-            *error = "cannot open scenario file " + path;
+            *error = "cannot open scenario file " + path + ": " + std::strerror(errno);
         }
         return false;
     }

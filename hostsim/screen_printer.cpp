@@ -188,6 +188,13 @@ std::string KindOfControl(SimHost& host, HWND control) {
     return ctl::KindOf(control);
 }
 
+bool IsSecretField(SimHost& host, HWND control) {
+    if (HostControl* hc = host.ControlOf(control)) {
+        return hc->Kind() == ControlKind::SafeEdit;
+    }
+    return ctl::KindOf(control) == "edit" && (GetWindowLongA(control, GWL_STYLE) & ES_PASSWORD);
+}
+
 std::string TextOfControl(SimHost& host, HWND control) {
     if (HostControl* hc = host.ControlOf(control)) {
         if (hc->Kind() == ControlKind::SafeEdit) {

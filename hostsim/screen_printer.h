@@ -18,12 +18,14 @@ class SimHost;
 // host-checkbox, safe-edit, host-list).
 std::string KindOfControl(SimHost& host, HWND control);
 
+// A field whose text is secret: the host's secret edit, or an edit with ES_PASSWORD.
+bool IsSecretField(SimHost& host, HWND control);
+
 // The text a control shows, GBK (a secret text or a password edit as stars).
 std::string TextOfControl(SimHost& host, HWND control);
 
 // The lines of `show` for a window; `title` heads them (UTF-8).
-std::vector<std::string> ShowWindowLines(SimHost& host, HWND window, const std::string& title,
-                                         bool all);
+std::vector<std::string> ShowWindowLines(SimHost& host, HWND window, const std::string& title, bool all);
 
 // The controls of a window in tab order (children first, then what each holds).
 std::vector<HWND> ControlsInTabOrder(HWND window);

@@ -70,6 +70,28 @@ int RowArg(const Command& c, const char* usage) {
 
 } // namespace
 
+std::string Session::Shareable(const Command& c) {
+    if (c.name != "type" || c.args.size() < 2) {
+        return c.line;
+    }
+    HWND h = nullptr;
+    try {
+        h = Control(c.args[0]);
+    } catch (const CommandError&) {
+        return c.line; // no such control: the command fails and types nothing
+    }
+    if (!h || !hostsim::IsSecretField(*m_host, h)) {
+        return c.line;
+    }
+    // One star a byte of the GBK text, as `show` gives a password's length
+    // (an ASCII character is one byte, any other two).
+    size_t bytes = 0;
+    for (unsigned char b : c.RestFrom(1)) {
+        bytes += b < 0x80 ? 1 : (b & 0xC0) == 0xC0 ? 2 : 0;
+    }
+    return "type " + c.args[0] + " " + std::string(bytes, '*');
+}
+
 void Session::CmdType(const Command& c) {
     if (c.args.size() < 2) {
         throw CommandError("usage: type ID TEXT");

@@ -146,14 +146,17 @@ public:
         *pLine = line;
         std::free(line);
         ++m_line;
-        if (!pLine->empty() && pLine->find_first_not_of(" \t") != std::string::npos) {
-            // The same line twice in a row is kept once.
-            HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
-            if (!last || *pLine != last->line) {
-                add_history(pLine->c_str());
-            }
-        }
         return true;
+    }
+    void Remember(const std::string& line) override {
+        if (line.empty() || line.find_first_not_of(" \t") == std::string::npos) {
+            return;
+        }
+        // The same line twice in a row is kept once.
+        HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
+        if (!last || line != last->line) {
+            add_history(line.c_str());
+        }
     }
     std::string Name() const override { return std::string(); }
     bool Interactive() const override { return true; }

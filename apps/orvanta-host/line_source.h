@@ -24,6 +24,9 @@ public:
     virtual bool Interactive() const = 0;
     // Lines are echoed to the output before their command runs.
     virtual bool Echoes() const { return !Interactive(); }
+    // Keeps a line in the terminal's history (the form that may be shown:
+    // a password typed is already stars); others keep none.
+    virtual void Remember(const std::string& line) {}
 
 protected:
     int m_line = 0;

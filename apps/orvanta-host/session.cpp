@@ -14,11 +14,15 @@
 #include "win/shell.h"
 #include "win/window.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 namespace orvhost {
@@ -30,9 +34,28 @@ bool IsDir(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool IsFile(const std::string& path) {
+// True for a folder that can be listed and entered; else false with why not
+// ("" when nothing is there).
+bool UsableFolder(const std::string& path, std::string* pWhy) {
     struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (stat(path.c_str(), &st) != 0) {
+        *pWhy = errno == ENOENT ? std::string() : std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        *pWhy = "is not a folder";
+        return false;
+    }
+    DIR* dir = opendir(path.c_str());
+    if (!dir || access(path.c_str(), R_OK | X_OK) != 0) {
+        *pWhy = std::string("cannot be read: ") + std::strerror(errno);
+        if (dir) {
+            closedir(dir);
+        }
+        return false;
+    }
+    closedir(dir);
+    return true;
 }
 
 std::string Absolute(const std::string& path) {
@@ -130,15 +153,30 @@ bool Session::Start(const StartOptions& options) {
             return false;
         }
         std::string server = m_dataDir + "/server.json";
-        if (IsFile(server)) {
+        struct stat st;
+        if (stat(server.c_str(), &st) == 0) {
+            // There is something under the name: it must load (a folder or an unreadable file says why not).
             std::string error;
             if (!hostsim::LoadScenarioFile(m_host->Server(), server, &error)) {
                 std::cerr << "orvanta-host: " << error << "\n";
                 return false;
             }
+        } else if (errno != ENOENT) {
+            std::cerr << "orvanta-host: cannot read " << server << ": " << std::strerror(errno) << "\n";
+            return false;
         }
         std::string home = m_dataDir + "/home";
-        if (IsDir(home)) {
+        std::string why;
+        if (!UsableFolder(home, &why)) {
+            if (why.empty()) {
+                // A data folder may lack it; the terminal's directory is then empty. Say so, once.
+                std::cerr << "orvanta-host: note: " << m_dataDir
+                          << " has no home/ folder: the terminal's directory is empty\n";
+            } else {
+                std::cerr << "orvanta-host: " << home << " " << why << "\n";
+                return false;
+            }
+        } else {
             m_host->Settings().homeDir = home + "/";
         }
         m_host->Settings().dataDir = m_dataDir + "/";
@@ -231,15 +269,19 @@ void Session::Execute(const std::string& raw, int lineNo) {
         Stop(kExitError);
         return;
     }
+    // What typing into a password edit puts on the line stays out of the echo,
+    // the history and the messages about the line.
+    const std::string shown = parsed ? Shareable(cmd) : raw;
+    m_source.Remember(shown);
     if (m_source.Echoes()) {
-        std::cout << "> " << raw << "\n";
+        std::cout << "> " << shown << "\n";
     }
     int outerLine = m_currentLine;
     m_currentLine = lineNo;
     if (!isExpect) {
         m_output.clear();
         m_outputLine = lineNo;
-        m_outputCommand = parsed ? cmd.line : raw;
+        m_outputCommand = shown;
     }
     if (!parsed) {
         Error("malformed command: " + parseError);

@@ -121,6 +121,9 @@ private:
     void RefuseWhileBoxOpen(const char* what);
     void RefuseWhileModal(const char* what);
     HWND Control(const std::string& idText, int* pId = nullptr);
+    // The line as it may be shown and kept: a `type` into a password edit (an
+    // edit with ES_PASSWORD or the host's secret edit) has its text as stars.
+    std::string Shareable(const Command& c);
     void Usable(HWND control, int id, const char* action);
     hostsim::ListControl* List(const std::string& listIdText);
     void Settle();

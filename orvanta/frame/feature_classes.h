@@ -4,6 +4,14 @@
 // There is one record per screen class, in the table's order. A class whose
 // screen is not part of the module keeps its record without a factory: its
 // entries refuse to open.
+//
+// Where a screen class lives: a file pair named after the class, the leading
+// C dropped and the rest in lower case, with an underscore where the class
+// name has one or a word starts: CDEFAULT in default.h/.cpp, CDlg_BlankView
+// in dlg_blank_view.h/.cpp, CCX_WTCX in cx_wtcx.h/.cpp, CJJKH_OTHER in
+// jjkh_other.h/.cpp; the folder is its subsystem (trading/, queries/,
+// accounts/, compliance/, frame/). From a feature ID, the entry table
+// (entry_table.cpp) names the class.
 #pragma once
 
 #include "host/ifeature.h"

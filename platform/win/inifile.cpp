@@ -2,6 +2,7 @@
 
 #include "win/codepage.h"
 #include "win/files.h"
+#include "win/replace_file.h"
 
 #include <cstdio>
 #include <cstring>
@@ -113,17 +114,15 @@ bool ReadLines(const std::string& path, std::vector<Line>& lines) {
     return true;
 }
 
+// The whole file anew, replacing the old one in one step (win/replace_file.h):
+// a write that stops half-way leaves the old file whole.
 bool WriteLines(const std::string& path, const std::vector<Line>& lines) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        return false;
-    }
-    bool ok = true;
+    std::string text;
     for (const Line& l : lines) {
-        ok = ok && std::fwrite(l.text.data(), 1, l.text.size(), f) == l.text.size();
-        ok = ok && std::fwrite("\r\n", 1, 2, f) == 2;
+        text += l.text;
+        text += "\r\n";
     }
-    return std::fclose(f) == 0 && ok;
+    return fileio::ReplaceFileContent(path, text);
 }
 
 // Index of the first section line named so, or -1.

@@ -1,9 +1,11 @@
 // Window hooks: the CBT hook chain (the one kind the programs set), called
 // before a window is made, activated or given the focus.
 #include "win/errors.h"
+#include "win/unsupported.h"
 #include "win/window.h"
 #include "win/window_table.h"
 
+#include <string>
 #include <vector>
 
 namespace wm::detail {
@@ -42,6 +44,9 @@ using namespace wm::detail;
 
 HHOOK SetWindowsHookExA(int idHook, HOOKPROC lpfn, HINSTANCE, DWORD) {
     if (!lpfn || idHook != WH_CBT) {
+        if (lpfn) {
+            unsupported::Record("SetWindowsHookExA", "hook type " + std::to_string(idHook));
+        }
         SetLastError(ERROR_INVALID_HOOK_FILTER);
         return nullptr;
     }

@@ -84,7 +84,7 @@ TEST_F(AddinObject, CaptionIsStringOrTextItself) {
 
 TEST_F(AddinObject, FactoryRegistrationKnowsOnlyTheTableClasses) {
     EXPECT_EQ(SetFeatureFactory("CNoSuchScreen", &CreateFeatureObject<CTestScreen>), nullptr);
-    EXPECT_NE(Trace().find("CNoSuchScreen"), std::string::npos);
+    EXPECT_THAT(Trace(), orvtest::HasText("CNoSuchScreen"));
     FEATURE_FACTORY previous = SetFeatureFactory(kTestClass, nullptr);
     EXPECT_EQ(previous, &CreateFeatureObject<CTestScreen>);
     EXPECT_EQ(FindFeatureClass(kTestClass)->nObjectSize, 0u);
@@ -150,7 +150,7 @@ TEST_F(AddinObject, ExtendedCallRefusesAHandleThatIsNoResourceModule) {
     EXPECT_EQ(Module().ExtendedCall(-65530, 0x7654321, 0, 0, 0), 0);
     EXPECT_EQ(state->m_hCurrentResourceHandle, own);
     EXPECT_STREQ(Module().GetDescription(), "基金模块");
-    EXPECT_NE(Trace().find("no resource module"), std::string::npos);
+    EXPECT_THAT(Trace(), orvtest::HasText("no resource module"));
 }
 
 // ---- Message pre-translation -------------------------------------------------------------------------
@@ -357,7 +357,7 @@ TEST_F(AddinObject, JobSinkTakesAnswersWithoutReleasingThem) {
     job->Release();
     client->Release();
     Pump();
-    EXPECT_NE(Trace().find("tag 7 (function 140)"), std::string::npos) << Trace();
+    EXPECT_THAT(Trace(), orvtest::HasText("tag 7 (function 140)")) << Trace();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // context-menu modes, status text to the frame, pages that try to close it,
 // and the address policy on every navigation.
 #include "orvanta/frame/browser_ctrl.h"
+#include "fixture/gbk_text.h"
 
 #include "orvanta/support/address_policy.h"
 #include "win/debug_output.h"
@@ -358,7 +359,7 @@ TEST_F(BrowserCtrlTest, APageCannotCloseTheControlOrOpenAWindow) {
 
     EXPECT_FALSE(standIn->SimulateNewWindow());
     EXPECT_EQ(0, standIn->NewWindowsOpened());
-    EXPECT_NE(std::string::npos, debugsink::Text().find("new window refused"));
+    EXPECT_THAT(debugsink::Text(), orvtest::HasText("new window refused"));
 }
 
 TEST_F(BrowserCtrlTest, StatusTextReachesTheFramesMessageLine) {
@@ -418,8 +419,7 @@ TEST_F(BrowserCtrlTest, NavigationPolicyCancelsAndTracesEverythingButWebBlankAnd
             EXPECT_TRUE(debugsink::Output().IsEmpty()) << c.address;
         } else {
             EXPECT_EQ(location, standIn->Location()) << c.address;
-            EXPECT_NE(std::string::npos, debugsink::Text().find("navigation refused: " + c.address))
-                << c.address;
+            EXPECT_THAT(debugsink::Text(), orvtest::HasText("navigation refused: " + c.address)) << c.address;
         }
     }
 }

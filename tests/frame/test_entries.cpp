@@ -154,7 +154,7 @@ TEST_F(Entries, ScreenWhoseWindowCannotBeMadeIsDestroyed) {
     EXPECT_EQ(Entry("fund.WT_JJSH")->Create(Host().ViewWindow(), nullptr, &out), 0);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(CTestScreen::Live(), 0);
-    EXPECT_NE(Trace().find("6015"), std::string::npos) << Trace();
+    EXPECT_THAT(Trace(), orvtest::HasText("6015")) << Trace();
     Pump();
 }
 
@@ -171,15 +171,15 @@ TEST_F(Entries, FactoryWithoutScreenOrClassWithoutFactoryAnswersZero) {
     debugsink::Clear();
     EXPECT_EQ(Host().OpenEntry("fund.CX_WTCX", &result), nullptr);
     EXPECT_EQ(result, 0);
-    EXPECT_NE(Trace().find("CCX_WTCX"), std::string::npos) << Trace();
-    EXPECT_NE(Trace().find("fund.CX_WTCX"), std::string::npos) << Trace();
+    EXPECT_THAT(Trace(), orvtest::HasText("CCX_WTCX")) << Trace();
+    EXPECT_THAT(Trace(), orvtest::HasText("fund.CX_WTCX")) << Trace();
 }
 
 TEST_F(Entries, HandlerEntryWithoutItsHandlerRefuses) {
     int result = -1;
     EXPECT_EQ(Host().OpenEntry("group.banklc", &result), nullptr);
     EXPECT_EQ(result, 0);
-    EXPECT_NE(Trace().find("OnEntryAlwaysOpen"), std::string::npos) << Trace();
+    EXPECT_THAT(Trace(), orvtest::HasText("OnEntryAlwaysOpen")) << Trace();
 }
 
 // ---- Shared handlers and input switching -------------------------------------------------------------

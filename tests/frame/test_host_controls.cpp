@@ -247,8 +247,8 @@ TEST_F(HostDrawnControls, SafeEditSecretIsReadIntoAWipedBufferAndNeverTraced) {
     EXPECT_STREQ(none, "");
 
     const std::string trace = debugsink::Text();
-    EXPECT_EQ(trace.find("135790"), std::string::npos);
-    EXPECT_EQ(trace.find("old-secret"), std::string::npos);
+    EXPECT_THAT(trace, ::testing::Not(orvtest::HasText("135790")));
+    EXPECT_THAT(trace, ::testing::Not(orvtest::HasText("old-secret")));
 }
 
 TEST(SecretBuffer, IsWipedWhenItGoes) {

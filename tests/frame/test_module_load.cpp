@@ -4,6 +4,7 @@
 
 #include "hostsim/addin_loader.h"
 #include "orvanta/resources/string_resources.h"
+#include "orvanta/resources/strings_frame.h"
 
 #include "win/debug_output.h"
 #include "win/resources.h"
@@ -51,7 +52,7 @@ TEST(ModuleStart, LoadingTheLibraryStartsTheModuleWithItsWholeStringTable) {
     ASSERT_NE(own, nullptr);
     EXPECT_GE(GetResourceStringCount(own), g_FrameStringCount);
     char text[64] = {};
-    EXPECT_GT(LoadStringA(own, 10119, text, sizeof text), 0);
+    EXPECT_GT(LoadStringA(own, IDS_ADDIN_DESCRIPTION, text, sizeof text), 0);
     EXPECT_STREQ(text, "基金模块");
     ADDIN_GETOBJECT_PROC getObject = hostsim::FindAddinEntry(handle);
     ASSERT_NE(getObject, nullptr);
@@ -140,7 +141,7 @@ TEST_F(LoadedModule, ExtendedCallSwitchesOnlyForItsCode) {
     HINSTANCE big5 = GetBig5ResourceInstance();
     ASSERT_NE(big5, nullptr);
     char expected[64] = {};
-    ASSERT_GT(LoadStringA(big5, 10119, expected, sizeof expected), 0);
+    ASSERT_GT(LoadStringA(big5, IDS_ADDIN_DESCRIPTION, expected, sizeof expected), 0);
 
     EXPECT_EQ(addin->ExtendedCall(-65531, reinterpret_cast<LPARAM>(big5), 0, 0, 0), 0);
     EXPECT_STREQ(addin->GetDescription(), "基金模块");
@@ -160,7 +161,7 @@ TEST_F(LoadedModule, EntryOfAClassWithoutScreenRefusesToOpen) {
     EXPECT_EQ(Host().OpenEntry("fund.WT_JJSG", &result), nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(Host().Screens().empty());
-    EXPECT_NE(debugsink::Text().find("CDLG_JJRG"), std::string::npos) << debugsink::Text();
+    EXPECT_THAT(debugsink::Text(), orvtest::HasText("CDLG_JJRG")) << debugsink::Text();
     Pump();
 }
 

@@ -131,9 +131,9 @@ TEST_F(OpenAddressTest, AddressTable) {
         // A refusal always leaves a trace line; an opened address none.
         const std::string trace = debugsink::Text();
         if (c.result == OPENADDR_REFUSED) {
-            EXPECT_NE(std::string::npos, trace.find("OpenAddress: ")) << trace;
+            EXPECT_THAT(trace, orvtest::HasText("OpenAddress: ")) << trace;
         } else {
-            EXPECT_EQ(std::string::npos, trace.find("OpenAddress: ")) << trace;
+            EXPECT_THAT(trace, ::testing::Not(orvtest::HasText("OpenAddress: "))) << trace;
         }
     }
 }
@@ -203,13 +203,13 @@ TEST_F(OpenAddressTest, WithoutClientThePlaceholderBecomesNothing) {
 TEST_F(OpenAddressTest, RefusalsAreTracedWithoutQueryOrControlCharacters) {
     EXPECT_EQ(OPENADDR_REFUSED, OpenAddress(&Host(), "vbscript:run\x01?token=secret-value"));
     const std::string trace = debugsink::Text();
-    EXPECT_NE(std::string::npos, trace.find("vbscript:run?...")) << trace;
-    EXPECT_EQ(std::string::npos, trace.find("secret-value")) << trace;
+    EXPECT_THAT(trace, orvtest::HasText("vbscript:run?...")) << trace;
+    EXPECT_THAT(trace, ::testing::Not(orvtest::HasText("secret-value"))) << trace;
 
     debugsink::Clear();
     HOST_SERVICES none{};
     EXPECT_EQ(OPENADDR_REFUSED, OpenAddress(none, "https://x.example/"));
-    EXPECT_NE(std::string::npos, debugsink::Text().find("no host port"));
+    EXPECT_THAT(debugsink::Text(), orvtest::HasText("no host port"));
     EXPECT_EQ(OPENADDR_REFUSED, OpenAddress(&Host(), nullptr));
     EXPECT_TRUE(Records().urls.empty());
     EXPECT_EQ(0u, shellsink::Calls().Count());
@@ -220,7 +220,7 @@ TEST_F(OpenAddressTest, SystemFailureIsReportedAndTraced) {
     shellsink::SetAnswer([](const shellsink::Call&) { return static_cast<INT_PTR>(2); });
     EXPECT_EQ(OPENADDR_FAILED, OpenAddress(&Host(), (Home() + "JJTZXZ.html").c_str()));
     EXPECT_EQ(1u, shellsink::Calls().Count());
-    EXPECT_NE(std::string::npos, debugsink::Text().find("could not open")) << debugsink::Text();
+    EXPECT_THAT(debugsink::Text(), orvtest::HasText("could not open")) << debugsink::Text();
 }
 
 // The terminal's directory is the host's as it says now: once the host names another one, the old

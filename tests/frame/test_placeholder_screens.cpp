@@ -4,6 +4,7 @@
 #include "fixture/printers.h"
 #include "frame/module_texts.h"
 
+#include "orvanta/frame/default.h"
 #include "orvanta/resources/dialogs_frame.h"
 #include "orvanta/resources/strings_frame.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kNotice = IDC_BLANKVIEW_NOTICE;
 constexpr int kJump = IDC_BLANKVIEW_JUMP;
-constexpr int kList = 100;
+constexpr int kList = IDC_DEFAULT_LIST;
 
 class PlaceholderScreens : public orvtest::HostFixture {
 protected:

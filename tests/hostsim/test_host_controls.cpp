@@ -121,7 +121,7 @@ TEST_F(HostControls, SafeEditHoldsItsTextOnlyForGetText) {
     char text[64] = "x";
     EXPECT_EQ(GetWindowTextA(c->GetHwnd(), text, sizeof text), 0);
     EXPECT_STREQ(text, "");
-    EXPECT_EQ(HostCtl(6290)->Describe().find("secret"), std::string::npos);
+    EXPECT_THAT(HostCtl(6290)->Describe(), ::testing::Not(orvtest::HasText("secret")));
     char buffer[30] = {};
     EXPECT_EQ(s->GetText(buffer, 28), 9);
     EXPECT_STREQ(buffer, "secret123");

@@ -118,7 +118,7 @@ TEST_F(MessageBoxes, ResponderAnswersBoxesNoExpectationWaitsFor) {
     // An answer the box cannot give is a fault, and the first button counts.
     EXPECT_EQ(Gui()->MessageBox("bad", "提示", 0x21, nullptr, nullptr), IDOK);
     ASSERT_EQ(Faults().size(), 1u);
-    EXPECT_NE(Faults()[0].find("has no yes button"), std::string::npos) << Faults()[0];
+    EXPECT_THAT(Faults()[0], orvtest::HasText("has no yes button")) << Faults()[0];
     // nullopt leaves the box unexpected.
     EXPECT_EQ(Gui()->MessageBox("pass", "提示", 0x21, nullptr, nullptr), IDOK);
     EXPECT_FALSE(Boxes().back().expected);
@@ -135,7 +135,7 @@ TEST_F(MessageBoxes, OtherTextThanExpectedIsAFault) {
     ExpectBox("one text", Ok());
     Gui()->MessageBox("another text", "提示", 0x40, nullptr, nullptr);
     ASSERT_EQ(Faults().size(), 1u);
-    EXPECT_NE(Faults()[0].find("expected"), std::string::npos);
+    EXPECT_THAT(Faults()[0], orvtest::HasText("expected"));
     Host().Faults().Clear();
 }
 
@@ -151,7 +151,7 @@ TEST_F(MessageBoxes, AnswerTheBoxCannotGiveIsAFault) {
     int r = Gui()->MessageBox("ok or cancel", "提示", 0x21, nullptr, nullptr);
     EXPECT_EQ(r, IDOK);
     ASSERT_EQ(Faults().size(), 1u);
-    EXPECT_NE(Faults()[0].find("no yes button"), std::string::npos);
+    EXPECT_THAT(Faults()[0], orvtest::HasText("no yes button"));
     Host().Faults().Clear();
 }
 

@@ -2,6 +2,7 @@
 // that start with digits, GBK conversion, what cannot be converted or written),
 // the four stores of a data folder, checked handles and the record of writes.
 #include "fixture/xml_tree_dump.h"
+#include "fixture/gbk_text.h"
 #include "hostsim/profile_store.h"
 #include "hostsim/profile_stores.h"
 
@@ -87,7 +88,6 @@ TEST(ProfileStoreLoad, AcceptsWhatPeopleWrite) {
         {"texts kept as they stand", u8"<ROOT><t>  two\r\nlines </t><e><![CDATA[ ]]></e><m>x<b/>y</m></ROOT>",
          "2:ROOT\n.2:t\n..3:  two\r\nlines \n.2:e\n..3: \n.2:m\n..3:x\n..2:b\n..3:y\n"},
         {"a root of another name", u8"<Profile a=\"1\"/>", "2:Profile [a=1]\n"},
-        {"several top-level elements", u8"<A/><B/>", "2:A\n2:B\n"},
         {"an empty file gives an empty root", u8"", "2:ROOT\n"},
         {"only a comment", u8"<!--x-->", "5:x\n2:ROOT\n"},
     };
@@ -136,7 +136,7 @@ TEST(ProfileStoreLoad, RefusesWhatItCannotTakeAndKeepsTheStore) {
         std::string before = Dump(store);
         ProfileResult r = store.LoadUtf8(c.text);
         EXPECT_EQ(r.code, c.code) << c.what << ": " << r.message;
-        EXPECT_NE(r.message.find(c.inMessage), std::string::npos) << c.what << ": " << r.message;
+        EXPECT_THAT(r.message, orvtest::HasText(c.inMessage)) << c.what << ": " << r.message;
         EXPECT_EQ(Dump(store), before) << c.what;
     }
 }
@@ -185,21 +185,21 @@ TEST(ProfileStoreSave, RoundTripKeepsEverythingTheStoreHolds) {
     store.InsertChild(root, nullptr, " note ", 6, XML_NODE_HIDDEN5);
     store.InsertChild(root, nullptr, "tgt data", 8, XML_NODE_HIDDEN6);
     store.AddChild(root, "_.marked", 2, 0);
-    store.AddChild(nullptr, "second", XML_NODE_LEAF, 0);
+    store.AddChild(root, "leaf", XML_NODE_LEAF, 0);
     std::string before = Dump(store);
 
     std::string text;
     ProfileResult r = store.SaveUtf8(&text);
     ASSERT_TRUE(r.ok()) << r.message;
     EXPECT_EQ(text.substr(0, 38), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    EXPECT_NE(text.find(u8"张三"), std::string::npos) << "the file is UTF-8";
-    EXPECT_NE(text.find("<10086_JJCPCheckRiskFlag"), std::string::npos) << "names are written as they are";
+    EXPECT_THAT(text, orvtest::HasText(u8"张三")) << "the file is UTF-8";
+    EXPECT_THAT(text, orvtest::HasText("<10086_JJCPCheckRiskFlag")) << "names are written as they are";
     ProfileStore again;
     r = again.LoadUtf8(text);
     ASSERT_TRUE(r.ok()) << r.message;
-    // Node types are not kept by the file: the leaf at the top level comes back an element.
+    // Node types are not kept by the file: the leaf comes back an element.
     std::string expected = before;
-    expected.replace(expected.find("0:second"), 1, "2");
+    expected.replace(expected.find("0:leaf"), 1, "2");
     EXPECT_EQ(Dump(again), expected);
     std::string second;
     ASSERT_TRUE(again.SaveUtf8(&second).ok());
@@ -232,6 +232,9 @@ TEST(ProfileStoreSave, RefusesWhatAFileCannotHold) {
         {"an instruction named xml",
          [](ProfileStore& s) { s.InsertChild(s.GetFirstChild(nullptr), nullptr, "XML x", 5, 6); },
          ProfileResult::kNotWritable, "instruction"},
+        {"a second top-level element (a file holds one root)",
+         [](ProfileStore& s) { s.AddChild(nullptr, "second", XML_NODE_LEAF, 0); },
+         ProfileResult::kNotWritable, "a second top-level element"},
         {"text at the top level",
          [](ProfileStore& s) { s.SetNodeType(s.AddChild(nullptr, "t", XML_NODE_LEAF, 0), XML_NODE_TEXT); },
          ProfileResult::kNotWritable, "top level"},
@@ -251,7 +254,7 @@ TEST(ProfileStoreSave, RefusesWhatAFileCannotHold) {
         c.make(store);
         ProfileResult r = store.SaveFile(file);
         EXPECT_EQ(r.code, c.code) << c.what << ": " << r.message;
-        EXPECT_NE(r.message.find(c.inMessage), std::string::npos) << c.what << ": " << r.message;
+        EXPECT_THAT(r.message, orvtest::HasText(c.inMessage)) << c.what << ": " << r.message;
         EXPECT_EQ(ReadFile(file), "old") << c.what << ": the file is left alone";
         EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << c.what;
     }
@@ -286,7 +289,7 @@ TEST(ProfileStoreFile, MissingAndUnwritableFiles) {
     WriteFile(dir.File("bad.xml"), "<ROOT>");
     r = store.LoadFile(dir.File("bad.xml"));
     EXPECT_EQ(r.code, ProfileResult::kParseError);
-    EXPECT_NE(r.message.find("bad.xml"), std::string::npos) << r.message;
+    EXPECT_THAT(r.message, orvtest::HasText("bad.xml")) << r.message;
     EXPECT_EQ(Dump(store), before);
 }
 
@@ -322,7 +325,7 @@ TEST(ProfileStores, FourStoresOfADataFolder) {
     client = Dump(stores.client());
     r = stores.LoadDir(dir.path());
     EXPECT_EQ(r.code, ProfileResult::kBadUtf8);
-    EXPECT_NE(r.message.find("sys.xml"), std::string::npos) << r.message;
+    EXPECT_THAT(r.message, orvtest::HasText("sys.xml")) << r.message;
     EXPECT_EQ(Dump(stores.client()), client);
     stores.ClearAll();
     EXPECT_EQ(Dump(stores.client()), "2:ROOT\n");

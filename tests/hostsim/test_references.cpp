@@ -25,8 +25,8 @@ TEST_F(References, ForgottenClientAndUserReleasesAreNamed) {
     std::vector<std::string> faults = Faults();
     Host().Faults().Clear();
     ASSERT_EQ(faults.size(), 2u);
-    EXPECT_NE(faults[0].find("client #"), std::string::npos);
-    EXPECT_NE(faults[1].find("user #"), std::string::npos);
+    EXPECT_THAT(faults[0], orvtest::HasText("client #"));
+    EXPECT_THAT(faults[1], orvtest::HasText("user #"));
 }
 
 TEST_F(References, ForgottenReaderOfANamedAnswerFails) {
@@ -63,7 +63,7 @@ TEST_F(References, ReleaseTooManyIsRecorded) {
     client->Release();
     client->Release();
     ASSERT_EQ(Faults().size(), 1u);
-    EXPECT_NE(Faults()[0].find("released once too often"), std::string::npos);
+    EXPECT_THAT(Faults()[0], orvtest::HasText("released once too often"));
     Host().Faults().Clear();
 }
 
@@ -75,8 +75,8 @@ TEST_F(References, CallAfterTheLastReleaseIsRecorded) {
     EXPECT_EQ(job->GetRowCount(), 0);
     client->Release();
     ASSERT_EQ(Faults().size(), 1u);
-    EXPECT_NE(Faults()[0].find("IKxJob::GetRowCount on job #"), std::string::npos);
-    EXPECT_NE(Faults()[0].find("after its last Release"), std::string::npos);
+    EXPECT_THAT(Faults()[0], orvtest::HasText("IKxJob::GetRowCount on job #"));
+    EXPECT_THAT(Faults()[0], orvtest::HasText("after its last Release"));
     Host().Faults().Clear();
 }
 

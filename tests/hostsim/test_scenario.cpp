@@ -96,7 +96,7 @@ TEST_P(BadScenario, LoadsNothingAndSaysWhy) {
     server.On(5, hostsim::RowsReply({}));
     std::string error;
     EXPECT_FALSE(hostsim::LoadScenarioText(server, GetParam().json, &error));
-    EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+    EXPECT_THAT(error, orvtest::HasText(GetParam().message)) << error;
     // What was there before stays, and nothing of the file came in.
     EXPECT_EQ(server.RuleCount(), 1);
     EXPECT_EQ(server.Columns(2126), nullptr);
@@ -120,7 +120,7 @@ TEST(Scenario, FileThatIsMissingSaysSo) {
     TradingServer server;
     std::string error;
     EXPECT_FALSE(hostsim::LoadScenarioFile(server, "/nonexistent/server.json", &error));
-    EXPECT_NE(error.find("cannot open"), std::string::npos);
+    EXPECT_THAT(error, orvtest::HasText("cannot open"));
 }
 
 class ScenarioOnTheHost : public SimScreenTest {};

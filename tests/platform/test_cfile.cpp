@@ -1,6 +1,7 @@
 // CFile and CStdioFile: binary and text reads and writes, Windows-style paths,
 // and the class library's error rules.
 #include "mfc/cfile.h"
+#include "fixture/gbk_text.h"
 
 #include "byte_files.h"
 
@@ -113,7 +114,7 @@ TEST_F(CFileTest, ConstructorAndOperationsThrowAsPointers) {
         EXPECT_EQ(e->m_cause, CFileException::badPath);
         char msg[256];
         EXPECT_TRUE(e->GetErrorMessage(msg, sizeof msg));
-        EXPECT_NE(std::string(msg).find("InfoData.dat"), std::string::npos);
+        EXPECT_THAT(std::string(msg), orvtest::HasText("InfoData.dat"));
         e->Delete();
     }
     END_CATCH

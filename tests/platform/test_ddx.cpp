@@ -1,5 +1,6 @@
 // Dialog data exchange between members and controls.
 #include "mfc/afxcmn.h"
+#include "fixture/gbk_text.h"
 
 #include <gtest/gtest.h>
 
@@ -310,7 +311,7 @@ TEST_F(DdxTest, MissingControlFailsTheExchange) {
     debugsink::Clear();
     ASSERT_TRUE(broken.Create(6036)); // the dialog exists although its first exchange failed
     EXPECT_FALSE(broken.UpdateData(TRUE));
-    EXPECT_NE(debugsink::Text().find("4242"), std::string::npos);
+    EXPECT_THAT(debugsink::Text(), orvtest::HasText("4242"));
     broken.DestroyWindow();
 }
 

@@ -7,7 +7,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +153,51 @@ TEST_F(IniTest, WindowsStylePath) {
     char buf[16];
     EXPECT_EQ(GetPrivateProfileString("S", "K", "", buf, sizeof buf, win.c_str()), 1u);
     EXPECT_STREQ(buf, "v");
+}
+
+} // namespace
+
+namespace {
+
+// Every write replaces the file in one step: a new file renamed over the old
+// one (another name of the old file keeps the old bytes), with no temporary
+// file left beside it, and a link planted where a fixed temporary name would
+// be is not followed.
+TEST_F(IniTest, AWriteReplacesTheFileInOneStep) {
+    Write("[Tips]\r\nA=1\r\n");
+    const std::string other = dir_ + "/old-name.cfg";
+    ASSERT_EQ(::link(path_.c_str(), other.c_str()), 0);
+    const std::string victim = dir_ + "/victim";
+    bytefiles::WriteBytes(victim, "untouched");
+    ASSERT_EQ(::symlink(victim.c_str(), (path_ + ".tmp").c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+    ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
+
+    ASSERT_TRUE(WritePrivateProfileStringA("Tips", "B", "2", path_.c_str()));
+    EXPECT_EQ(Read(), "[Tips]\r\nA=1\r\nB=2\r\n");
+    EXPECT_EQ(bytefiles::ReadBytes(other), "[Tips]\r\nA=1\r\n") << "the old file was not written in place";
+    struct stat after {};
+    ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 0777, 0640u) << "the file keeps its mode";
+    EXPECT_EQ(bytefiles::ReadBytes(victim), "untouched");
+
+    // Only the file, its other name, the planted link and the victim are there: no temporary file.
+    int entries = 0;
+    if (DIR* d = ::opendir(dir_.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            entries += e->d_name[0] != '.' ? 1 : 0;
+        }
+        ::closedir(d);
+    }
+    EXPECT_EQ(entries, 4);
+}
+
+TEST_F(IniTest, AWriteIntoAFolderThatIsGoneFailsAndLeavesNothing) {
+    const std::string gone = dir_ + "/no-such-folder/tips.cfg";
+    EXPECT_FALSE(WritePrivateProfileStringA("Tips", "A", "1", gone.c_str()));
+    EXPECT_FALSE(WritePrivateProfileStringA("Tips", nullptr, nullptr, gone.c_str()));
 }
 
 } // namespace

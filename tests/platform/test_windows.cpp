@@ -1,6 +1,8 @@
 // The window table: creation, data, text, relations, visibility, focus and destruction.
 #include "window_log.h"
 
+#include "win/unsupported.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -338,8 +340,12 @@ TEST(WindowManager, CbtHookSeesCreationBeforeWmNcCreateAndCanRefuse) {
     EXPECT_TRUE(UnhookWindowsHookEx(hook));
     EXPECT_FALSE(UnhookWindowsHookEx(hook));
     DestroyWindow(h);
+    unsupported::Calls().Clear();
     EXPECT_EQ(SetWindowsHookExA(WH_GETMESSAGE, Hook::Proc, nullptr, 0), nullptr)
         << "only WH_CBT is carried out";
+    ASSERT_EQ(unsupported::Calls().Count(), 1u) << "and the others are recorded as unsupported";
+    EXPECT_EQ(unsupported::Describe(unsupported::Calls().Last()), "SetWindowsHookExA (hook type 3)");
+    unsupported::Calls().Clear();
 }
 
 TEST(WindowManager, PropertiesAndWindowObjectSlot) {

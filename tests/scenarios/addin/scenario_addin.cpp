@@ -34,6 +34,7 @@ enum : UINT {
     IDC_DIALOG = 1007,
     IDC_HIDDEN = 1008,
     IDC_LOCKED = 1009,
+    IDC_PASSWORD = 1010,
     IDD_FORM = 900,
     IDD_NOTE = 901,
     IDC_NOTE = 2001,
@@ -53,6 +54,7 @@ const DLGITEMDEF kFormItems[] = {
     LText(IDC_RESULT, "", 10, 70, 170, 10),
     EditText(IDC_HIDDEN, 10, 90, 50, 14, 0, WS_VISIBLE, "秘"),
     PushButton(IDC_LOCKED, "锁定", 70, 90, 50, 14, WS_DISABLED),
+    EditText(IDC_PASSWORD, 130, 90, 50, 14, ES_PASSWORD),
 };
 const DLGTEMPLATEDEF kForm = {
     IDD_FORM,   WS_CHILD | WS_VISIBLE | DS_CONTROL,      0, 0, 0, 200, 120, "示例表单", nullptr, 0,
