@@ -367,7 +367,10 @@ TEST_P(QuestionnaireRefusalVariant, NextButtonAfterARefusal) {
     EXPECT_TRUE(IsShown(kQuestion));
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, QuestionnaireRefusalVariant, ::testing::Values(0, 25, 40, 45, 33));
+INSTANTIATE_TEST_SUITE_P(Variants, QuestionnaireRefusalVariant, ::testing::Values(0, 25, 40, 45, 33),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Variant" + std::to_string(info.param);
+                         });
 
 // ---- Submission mode ----------------------------------------------------------------------------
 

@@ -41,7 +41,26 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"1234567890123456789012345678901234567890.1", -1, MONEY_TOO_LONG, "0"},
                       TypedCase{"1234567890123456789012345678901234567890.000", -1, MONEY_OK,
                                 "1234567890123456789012345678901234567890"},
-                      TypedCase{"\xB0\xA1", 2, MONEY_MALFORMED, "0"}));
+                      TypedCase{"\xB0\xA1", 2, MONEY_MALFORMED, "0"}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) {
+        // The typed text in words: digits and letters kept, the rest named.
+        std::string name = "Case" + std::to_string(info.index) + "_";
+        for (const char* p = info.param.text; *p && name.size() < 48; ++p) {
+            const char ch = *p;
+            if ((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'))
+                name += ch;
+            else if (ch == '.')
+                name += "dot";
+            else if (ch == ' ')
+                name += "sp";
+            else if (ch == '-')
+                name += "minus";
+            else
+                name += "x";
+        }
+        return name + (info.param.maxDecimals < 0 ? "_anyDecimals"
+                                                  : "_max" + std::to_string(info.param.maxDecimals));
+    });
 
 TEST(MoneyText, ServerValuesTakeBlanksAndASign) {
     bool ok = false;

@@ -4,6 +4,9 @@
 
 #include "orvanta/trading/non_trading_window.h"
 
+#include <cstdio>
+#include <string>
+
 namespace orvtest {
 namespace {
 
@@ -45,7 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{15, 30, 0, 0, true, true}, WindowCase{15, 29, 59, 0, true, false},
                       // The correction moves the time of day either way.
                       WindowCase{14, 59, 0, 60, true, false}, WindowCase{20, 0, 30, -30, true, true},
-                      WindowCase{20, 0, 0, 1, false, false}, WindowCase{15, 30, 0, -1, true, false}));
+                      WindowCase{20, 0, 0, 1, false, false}, WindowCase{15, 30, 0, -1, true, false}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) {
+        // "At150000" or "At200030Minus30": the clock and its correction.
+        char name[48];
+        const WindowCase& c = info.param;
+        snprintf(name, sizeof name, "At%02d%02d%02d%s%d", c.hour, c.minute, c.second,
+                 c.op39 < 0 ? "Minus" : "Plus", c.op39 < 0 ? -c.op39 : c.op39);
+        return std::string(name);
+    });
 
 TEST(NonTradingWindow, StartAfterEndOrNoTimeNeverAsks) {
     EXPECT_FALSE(InConfiguredWindow(70000, 2000, 1500));
