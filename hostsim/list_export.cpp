@@ -161,7 +161,10 @@ std::string ListCsv(const ListControl& list, int* pRows) {
     auto build = [&](const std::function<std::string(const std::string&)>& convert) {
         std::string out;
         for (size_t i = 0; i < columns.size(); ++i) {
-            out += (i > 0 ? "," : "") + std::to_string(columns[i]);
+            if (i > 0) {
+                out += ',';
+            }
+            out += std::to_string(columns[i]);
         }
         out += "\r\n";
         for (int row : rows) {
