@@ -15,4 +15,14 @@ inline constexpr char kSdxFollowUpTimeout[] = "198报错";
 // The one button of a consent answer without a usable button count.
 inline constexpr char kSdxFallbackButton[] = "取消";
 
+// The answers of the add-in's own requests (own_answers.cpp and the files of its tags).
+// The button list of firm variant 30's risk-level message.
+inline constexpr char kOwnLevelButtons[] = "确认,以后不再提示";
+// The button lists of firm variant 34's system-assessment letter: with the choice to confirm, and
+// for an investor not assessed yet.
+inline constexpr char kOwnLetterSystemButtons[] = ",,开始问卷测评";
+inline constexpr char kOwnLetterStartButton[] = "开始问卷测评";
+// Firm variant 30's risk-level message, formatted with the level's name (two blanks at the end).
+inline constexpr char kOwnLevelText[] = "尊敬的客户，您的最新的风险评级是：%s  ";
+
 } // namespace compliance_text
