@@ -7,13 +7,13 @@
 //
 //   tag   request                      answer
 //   0     140                          fresh fund status after the configuration load
-//   1     140                          fund risk status (fund_risk_answer.h)
+//   1     140                          fund risk status (fund_risk_answer.cpp)
 //   2, 3  140 {234 "3"}                wealth status (load; opening of "group.financ")
 //   4, 5  136                          confirmation of the last assessment: its text is shown
 //   6     140 {234 "6"}                stock status at login
 //   7     140 {234 "5"}                e-signature agreement state
 //   8     140 {234 "7"}                status of assessment type 7
-//   9     322                          login-time suitability check (login_sdx_answer.h)
+//   9     322                          login-time suitability check (login_sdx_answer.cpp)
 //   2126  2126                         fund accounts, kept as the named answer "JJZHCX"
 //   2210  2210                         wealth accounts: only its error is looked at
 //   136, 2110                          confirmations whose answers are not looked at
