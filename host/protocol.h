@@ -111,6 +111,9 @@
 #define FIELD_OPEN_106                                  106
 #define FIELD_OP_MODE                                   113
 #define FIELD_114                                       114
+// Field 121 means two things by direction: in the risk-assessment requests 136 it carries the
+// investor's capital account (IKxClient::GetCapitalAccount); in the answers of the e-contract
+// screens it is a return code. One number, one constant.
 #define FIELD_RETURN_CODE                               121
 #define FIELD_CUST_NAME                                 122
 #define FIELD_123                                       123

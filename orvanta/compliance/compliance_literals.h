@@ -43,4 +43,14 @@ constexpr const char kPartSeparator[] = "{T}";
 constexpr const char kAgreeSeparator[] = "{#}";
 // ---- end of consent documents, SMS verification and suitability confirmation ----
 
+// The answers of the add-in's own requests (own_answers.cpp and the files of its tags).
+// The button list of firm variant 30's risk-level message.
+inline constexpr char kOwnLevelButtons[] = "确认,以后不再提示";
+// The button lists of firm variant 34's system-assessment letter: with the choice to confirm, and
+// for an investor not assessed yet.
+inline constexpr char kOwnLetterSystemButtons[] = ",,开始问卷测评";
+inline constexpr char kOwnLetterStartButton[] = "开始问卷测评";
+// Firm variant 30's risk-level message, formatted with the level's name (two blanks at the end).
+inline constexpr char kOwnLevelText[] = "尊敬的客户，您的最新的风险评级是：%s  ";
+
 } // namespace compliance_text

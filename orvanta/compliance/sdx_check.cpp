@@ -2,14 +2,13 @@
 #include "orvanta/compliance/sdx_check.h"
 
 #include "orvanta/compliance/compliance_literals.h"
+#include "orvanta/compliance/sdx_button_actions.h"
 #include "orvanta/compliance/sdx_consent_kinds.h"
 #include "orvanta/compliance/sdx_dialog_bridge.h"
 #include "orvanta/compliance/sdx_fail_open.h"
 #include "orvanta/compliance/sdx_text.h"
 #include "orvanta/frame/host_services.h"
-#include "orvanta/frame/open_address.h"
 #include "orvanta/resources/strings_frame.h"
-#include "orvanta/support/address_policy.h"
 #include "orvanta/support/answer_rows.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/text_utils.h"
@@ -30,10 +29,6 @@ const UINT kBoxFlags = 0x40; // MB_ICONINFORMATION
 // Sizes the holdings page's message keeps: its text and its caption.
 const int kHoldingsTextMax = 255;
 const int kHoldingsCaptionMax = 49;
-// The follow-up answer's text is shown up to this many bytes.
-const int kFollowUpTextMax = 1023;
-// An '@address@' target keeps at most this many bytes of its address.
-const int kTargetAddressMax = 4095;
 // The name of the parameter set left for a feature a consent button opens.
 const char kForwardSetName[] = "FORWENBUSE";
 
@@ -78,37 +73,7 @@ int NextExchange(const SdxCall& call, HWND hWnd, const CString& strCheckList, in
 // Kind 2: one request with the button's token and list, its answer's text shown; the result is
 // SDX_RC_CONTINUE whatever happens.
 void SendFollowUp(const SdxCall& call, const SdxConsentChoice& choice, HWND hOwner) {
-    CKxRefHolder<IKxClient> client(call.pPort->GetClient());
-    if (!client.IsValid()) {
-        DebugTrace("RunSdxCheck: no client service for the follow-up request\n");
-        return;
-    }
-    CKxJobPtr job(client->CreateJob(0, 0));
-    if (!job.IsValid()) {
-        DebugTrace("RunSdxCheck: no job for the follow-up request\n");
-        return;
-    }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_SDX_CHECK);
-    job->SetField(FIELD_FLOW_TOKEN, choice.strToken, 0);
-    job->SetField(FIELD_CHECK_LIST, choice.strCheckList, 0);
-    job->SetField(FIELD_PAGE_ID, call.strPageId, 0);
-    if (!job->Send(0, 0, 0, 0)) {
-        DebugTrace("RunSdxCheck: the follow-up request was not sent\n");
-        return;
-    }
-    if (job->Wait(SDX_WAIT_MS, 1) != 0) {
-        ShowBox(call.pGui, compliance_text::kSdxFollowUpTimeout, InfoCaption(), hOwner);
-        return;
-    }
-    if (job->HasError())
-        return;
-    CJobAnswerRows rows(job);
-    if (!rows.FirstRow())
-        return;
-    const CString strText = SdxCutText(rows.Field(FIELD_TEXT), kFollowUpTextMax);
-    if (!strText.IsEmpty())
-        ShowBox(call.pGui, strText, InfoCaption(), hOwner);
+    SdxSendFollowUp(call.pGui, call.pPort, choice.strToken, choice.strCheckList, call.strPageId, hOwner);
 }
 
 // Leaves the parameter set for the feature a consent button opens: the button's check list and
@@ -134,13 +99,8 @@ void OpenTargetFeature(const SdxCall& call, const SdxConsentChoice& choice) {
 // else there (a local file, a network path, another scheme) is refused. Any other target is a
 // feature ID.
 void OpenTarget(const SdxCall& call, const SdxConsentChoice& choice) {
-    if (!choice.strTarget.IsEmpty() && choice.strTarget.GetAt(0) == '@') {
-        const CString strAddress = SdxCutText(SdxTextPart(choice.strTarget, 2, "@"), kTargetAddressMax);
-        if (ClassifyAddress(strAddress) != ADDRESS_WEB) {
-            DebugTrace("RunSdxCheck: the consent button's address is not a web address; not opened\n");
-            return;
-        }
-        OpenAddress(call.pPort, strAddress);
+    if (SdxTargetIsAddress(choice.strTarget)) {
+        SdxOpenTargetAddress(call.pPort, choice.strTarget);
         return;
     }
     OpenTargetFeature(call, choice);

@@ -1,5 +1,6 @@
 #include "orvanta/frame/orvanta_addin.h"
 
+#include "orvanta/compliance/own_answers.h"
 #include "orvanta/frame/config/config_loader.h"
 #include "orvanta/frame/feature_entry.h"
 #include "orvanta/resources/strings_frame.h"
@@ -139,10 +140,15 @@ int COrvantaAddin::ExtendedCall(int code, LPARAM argument, LPARAM, LPARAM, LPARA
 }
 
 void COrvantaAddin::OnOwnJobAnswer(int tag, IKxJob* job) {
-    // The answers of the add-in's own requests are read by the compliance
-    // steps; until then they are taken and let go (the job is the host's).
-    DebugTrace("COrvantaAddin: answer with tag %d (function %d) taken\n", tag,
-               job ? (job->GetFuncNo() & 0xFFFF) : 0);
+    // The compliance steps read the answers of the add-in's own requests (the job is the host's).
+    OwnAnswerHost host;
+    host.pPort = GetPort();
+    host.pGui = m_hostServices.pGui;
+    host.pAddin = this;
+    host.pSink = &m_jobSink;
+    host.pdwReminderBox = &m_dwReminderBox;
+    host.pdwWorkday = &m_dwWorkday;
+    HandleOwnAnswer(host, tag, job);
 }
 
 void COrvantaAddin::CJobSink::OnJobAnswer(LPARAM, int tag, IKxJob* job) {

@@ -49,8 +49,9 @@ public:
     IJobSink* GetJobSink() { return &m_jobSink; }
 
 protected:
-    // An answer of one of the add-in's own requests (tag as sent); the job is
-    // borrowed for the call.
+    // An answer of one of the add-in's own requests (tag as sent), handed to
+    // HandleOwnAnswer (orvanta/compliance/own_answers.h); the job is borrowed
+    // for the call.
     virtual void OnOwnJobAnswer(int tag, IKxJob* job);
 
     class CJobSink : public IJobSink {

@@ -37,5 +37,50 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     {IDS_READ_COUNTDOWN_FMT, "还需要%d秒"},
     // The assessment prompt that the risk-information query shows as well.
     {IDS_ASSESS_NOW_PROMPT, "您尚未进行风险承受能力评估，是否马上进行评估？"},
+    // The answers of the add-in's own requests: account lists, risk statuses and their prompts.
+    // (10114 is also entered with the gate's assessment stages and 12062 with the extended
+    // questionnaire's letters: when the branches meet, one entry of each stays.)
+    {IDS_OWN_NOT_ASSESSED_VARIANT39, "您尚未做投资人风险承受能力评估，请先进行风险测评!"},
+    {IDS_OWN_NOT_ASSESSED,
+     "您尚未进行风险承受能力评估，风险承受能力评估是您选择基金的重要参考，\r\n\r\n是否马上进行评估？"},
+    {IDS_OWN_NOT_ASSESSED_VARIANT40, "尊敬的投资者，您尚未进行风险承受能力等级测评，为了更好地保护您的\r\n投"
+                                     "资权益，请您完成投资者适当性评估，谢谢！"},
+    {IDS_OWN_ASSESS_NOW_VARIANT40, "您是否要立即进行投资人风险测评？"},
+    {IDS_OWN_FUND_ACCOUNTS_FAILED,
+     "系统没有提取到基金帐户信息,可能导致您的基金交易不能成交!\r\n错误原因:%s\r\n\r\n是否需要重新查询?"},
+    {IDS_OWN_WEALTH_ACCOUNTS_FAILED,
+     "系统没有提取到理财帐户信息,可能导致您的理财交易不能成交!\r\n错误原因:%s\r\n\r\n是否需要重新查询?"},
+    {IDS_OWN_LEVEL_EXPIRED, "您的风险等级已过期，请重新进行投资人风险承受能力测评。"},
+    {IDS_OWN_CONFIRM_OR_RENEW,
+     "您的风险承受能力测评已有一段时间，您可确认您上次测评或重新进行风险承受能力测评。"},
+    {IDS_OWN_NOT_ASSESSED_VARIANT67, "由于您未进行过风险测评，为了保障您的权益，是否进行测评？"},
+    {IDS_OWN_WEALTH_PAPER_UNSIGNED, "您还没有签署纸质测评，请去营业部办理。"},
+    {IDS_OWN_WEALTH_NOT_ASSESSED, "您没有进行电子风险测评，是否马上进行评估？"},
+    {IDS_OWN_STOCK_NOT_ASSESSED, "尊敬的客户您好，为了能够根据您自身的风险承受能力给您提供合适的产品和服务，"
+                                 "请您及时填写风险测评问卷。你确定要立即测评?"},
+    {IDS_OWN_RISK_FLAG_FAILED, "获取账号风险标志失败,您需要重新登录客户端!"},
+    {IDS_OWN_STOCK_EXPIRED, "尊敬的客户您好，您的风险测评已过期,请重新进行测评。你确定要立即测评?"},
+    {IDS_OWN_NOT_ASSESSED_VARIANT47, "您尚未进行风险承受能力测评，请尽早进行测评！"},
+    {IDS_OWN_EXPIRED_VARIANT47, "您的风险承受能力测评结果已经过期，请重新评估！"},
+    {IDS_OWN_RENEW_BUTTON, "重新测评"},
+    {IDS_OWN_LETTER_SYSTEM_INTRO, "    根据监管要求，为了便于您选择与您风险承受能力相匹配的产品和服务，"
+                                  "我公司统一对客户进行了风险承受能力系统评估"},
+    {IDS_OWN_LETTER_EXPIRY_CLOSE,
+     "如您认可我公司的系统评估结果，请点击确认。若否，请您重新参与风险承受能力问卷测评。"},
+    {IDS_OWN_LETTER_SYSTEM_RESULT, "结合您近两年的交易行为，您的系统测评结果为：%s。"},
+    {IDS_OWN_LETTER_GREETING, "尊敬的%s先生/(女士):\r\n\r\n"},
+    {IDS_OWN_LETTER_UNASSESSED,
+     "    根据监管要求，为了便于您选择与您风险承受能力相匹配的产品和服务，"
+     "请您参与风险承受能力问卷测评。\r\n\r\n您目前的最新问卷测评结果为：暂未测评。"},
+    {IDS_OWN_LETTER_EXPIRY_INTRO, "    根据监管要求，为了便于您选择与您风险承受能力相匹配的产品和服务，"
+                                  "我公司统一对参与风险承受能力问卷测评已超2年时效的客户进行了系统评估\r\n"},
+    {IDS_OWN_LETTER_EXPIRY_RESULT, "对您的评估结果为：%s\r\n"},
+    {IDS_OWN_LETTER_EXPIRY_LAST, "您上一次的问卷测评结果为：%s，测评日期%s。"},
+    {IDS_OWN_LETTER_SYSTEM_CLOSE, "如您认可，请点击确认。若否，请您参与风险承受能力问卷测评。"},
+    {IDS_OWN_ASSESS_NOW_BUTTONS, "现在开始测评,以后再说"},
+    {IDS_OWN_LETTER_EXPIRY_BUTTONS, ",,重新问卷测评"},
+    {IDS_OWN_STOCK_LATER_VARIANT45, "请您尽快完成测评，以便我们更好的为您服务"},
+    {IDS_OWN_EXPIRED_VARIANT40, "    尊敬的投资者，您最近一次进行的风险承受能力等级测评结果已过期，"
+                                "\r\n为了更好地保护您的投资权益，请您尽快完成投资者适当性评估，谢谢！"},
 };
 const size_t g_ComplianceStringCount = sizeof(g_ComplianceStrings) / sizeof(g_ComplianceStrings[0]);

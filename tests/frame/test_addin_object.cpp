@@ -346,6 +346,8 @@ TEST_F(AddinObject, GateRefusalCreatesNothingAndAnswersTheResultWord) {
 
 // ---- The job sink ---------------------------------------------------------------------------------------
 
+// The sink hands its answers to the compliance steps (tag 7 stores the e-signature state) and
+// leaves the job to the host: the end of the test finds every reference released exactly once.
 TEST_F(AddinObject, JobSinkTakesAnswersWithoutReleasingThem) {
     Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "3"}}}));
     IKxClient* client = Host().GetClient();
@@ -357,7 +359,11 @@ TEST_F(AddinObject, JobSinkTakesAnswersWithoutReleasingThem) {
     job->Release();
     client->Release();
     Pump();
-    EXPECT_THAT(Trace(), orvtest::HasText("tag 7 (function 140)")) << Trace();
+    const char* stored = Profile(hostsim::ProfileKind::kUser)
+                             .GetValue(std::string(Host().CurrentUser()->UserId()) + "_DZHTBZCheckRiskFlag",
+                                       "DZHTCheckRiskFlag");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_STREQ(stored, "3");
 }
 
 } // namespace
