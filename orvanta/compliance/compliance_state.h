@@ -6,3 +6,9 @@
 // host notifies it for that entry or when its screen for that entry closes; the timed risk reminder
 // stays quiet while it is set. 0 when the module is loaded.
 extern int g_TZFXCPInProgress;
+
+// The customer name of the latest fund risk-status answer (field 122 of request 140), with which
+// the assessment letter of firm variant 34 greets the investor. Empty (all zero) when the module is
+// loaded and until the answers of the module's own requests fill it; at most 63 bytes of text.
+#define RISK_CUSTOMER_NAME_SIZE 64
+extern char g_RiskCustomerName[RISK_CUSTOMER_NAME_SIZE];

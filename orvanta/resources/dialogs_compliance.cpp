@@ -56,6 +56,10 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
     nullptr,
     // The risk-assessment questionnaire.
     &g_QuestionnaireTemplate,
+    // The extended questionnaire, the customer opinion and the risk type (dialogs_risk_assessment.cpp).
+    &g_RiskOpinionTemplate,
+    &g_QuestionnaireExTemplate,
+    &g_RiskTypeTemplate,
 };
 
 } // namespace

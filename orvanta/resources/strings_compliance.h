@@ -17,3 +17,12 @@ constexpr UINT IDS_CP_NEXT = 10407;             // "下一题"
 constexpr UINT IDS_CP_NO_JOB = 10408;           // "未能获得可用的工作句柄"
 constexpr UINT IDS_CP_ERROR_FORMAT = 10409;     // "错误种类:%d 错误代码:%d 错误信息:%s"
 constexpr UINT IDS_CP_CONFIRM = 10924;          // "确定"
+
+// The extended questionnaire and the assessment results.
+constexpr UINT IDS_CP_FILL_IN_ANSWER = 1818;      // "请填写答案"
+constexpr UINT IDS_CP_RETAKE_HINT = 10410;        // "若您对本次测评结果不满意,请重新答题."
+constexpr UINT IDS_CP_DISCLOSURE_CAPTION = 10411; // "溪桐风险揭示书"
+constexpr UINT IDS_CP_DISCLOSURE_DATE = 10416;    // "%Y年%m月%d日"
+constexpr UINT IDS_CP_LETTER_GREETING = 12062;    // "尊敬的%s先生/(女士):\r\n\r\n"
+constexpr UINT IDS_CP_LETTER_BODY =
+    12069; // "    感谢您的参与！您的最新问卷测评结果为：%s \r\n\r\n测评日期：%s"
