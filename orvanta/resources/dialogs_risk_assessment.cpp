@@ -9,11 +9,12 @@ namespace {
 // The question on top with the free-text edit under it (hidden until a free-text question), then
 // ten answer rows: a radio button and a check box in the same place (a question shows one kind),
 // and the host label with the option's text; the next/submit and the cancel button last. The
-// radios form one group; the check boxes and labels start groups of their own.
+// radios form one group: the check boxes and labels between them start no group, the next button
+// ends it.
 #define CPEX_ROW(k)                                                                                          \
     AutoRadioButton(IDC_CP_OPTION_FIRST + (k), "", 14, 72 + 18 * (k), 10, 10,                                \
                     (k) == 0 ? WS_GROUP | WS_TABSTOP : 0),                                                   \
-        AutoCheckBox(IDC_CP_CHECK_FIRST + (k), "", 14, 72 + 18 * (k), 10, 10, WS_GROUP),                     \
+        AutoCheckBox(IDC_CP_CHECK_FIRST + (k), "", 14, 72 + 18 * (k), 10, 10),                               \
         LText(IDC_CP_LABEL_FIRST + (k), "", 28, 72 + 18 * (k), 378, 10, 0, WS_GROUP)
 
 constexpr DLGITEMDEF kQuestionnaireExItems[] = {
