@@ -360,6 +360,31 @@ TEST_F(AssessmentVariants, LongLetterFieldsAreCutAtACharacterBoundary) {
     AnswerTheQuestionnaire();
 }
 
+// ---- The confirmation (32) ----------------------------------------------------------------------
+
+// The first result is recorded before the investor confirms it, and the answers are emptied once
+// they went again.
+TEST_F(AssessmentVariants, Variant32RecordsBeforeTheConfirmation) {
+    g_FirmVariant = 32;
+    Server().Once(136, hostsim::RowsReply({ResultRow(kResult)}));
+    Server().On(136, hostsim::NoAnswerReply());
+    std::string recordedWhenAsked;
+    hostsim::BoxExpectation box;
+    box.text = kResult;
+    box.answer = Ok();
+    box.whileOpen = [&]() { recordedWhenAsked = Stored("JJCPCheckRiskFlag", "HaveJJCP"); };
+    Expect(box);
+    AnswerTheQuestionnaire();
+    EXPECT_EQ(recordedWhenAsked, "1");
+    ASSERT_EQ(Requests(136).size(), 2u);
+    EXPECT_EQ(Requests(136)[1].Get(113), "0");
+    EXPECT_STREQ(Screen()->GetAnswers(), "");
+    EXPECT_EQ(Screen()->m_bConfirmPending, FALSE);
+    // Still on screen, waiting for the second result.
+    EXPECT_TRUE(IsShown(kQuestion));
+    EXPECT_FALSE(IsEnabled(kNext));
+}
+
 // ---- The cached risk level (32) ---------------------------------------------------------------------
 
 TEST_F(AssessmentVariants, Variant32DropsTheCachedRiskLevel) {

@@ -356,6 +356,20 @@ TEST_F(QuestionnaireEx, Variant40RecordsOnlyTheTypesMark) {
     EXPECT_EQ(Stored("JJCPCheckRiskFlag", "HaveJJCP"), "<none>");
 }
 
+// The letter's third button opens the questionnaire "fund.JJCP" here too.
+TEST_F(QuestionnaireEx, LetterRetakeOpensTheFundQuestionnaire) {
+    g_FirmVariant = 34;
+    ServeContent(7, {KindRow("一", "0", {"a"})});
+    Server().On(136, hostsim::RowsReply({hostsim::Row{{149, "稳健型"}, {142, "20260105"}, {474, "1"}}}));
+    ExpectBoxContaining("稳健型", orvtest::Button(3));
+    ASSERT_NE(Open("DZHF"), nullptr);
+    Click(kNext);
+    ASSERT_FALSE(Records().opened.empty());
+    EXPECT_EQ(Records().opened.back().id, "fund.JJCP");
+    EXPECT_EQ(Records().opened.back().flag, 1);
+    EXPECT_EQ(Stored("DZHFCheckRiskFlag", "HaveDZHF"), "<none>");
+}
+
 // ---- Layout ------------------------------------------------------------------------------------------
 
 TEST_F(QuestionnaireEx, CheckBoxesAreLaidOutWithTheirRows) {
