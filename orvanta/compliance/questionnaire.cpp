@@ -281,6 +281,10 @@ CWnd* CJJCP::RowControl(int k) {
     return GetDlgItem(RadioId(k));
 }
 
+int CJJCP::RowsTop(const CRect& rcQuestion) {
+    return rcQuestion.bottom;
+}
+
 void CJJCP::LayoutOptions() {
     CWnd* pQuestion = GetDlgItem(IDC_CP_QUESTION);
     if (!pQuestion)
@@ -297,7 +301,7 @@ void CJJCP::LayoutOptions() {
     CRect rcQuestion;
     pQuestion->GetWindowRect(&rcQuestion);
     const int nUnit = rcQuestion.Height() / 3 + 1;
-    int y = rcQuestion.bottom + kRowGap;
+    int y = RowsTop(rcQuestion) + kRowGap;
 
     for (int k = 0; k < m_nOptionCount && k < CP_OPTION_ROWS; ++k) {
         CWnd* pLabel = GetDlgItem(LabelId(k));
@@ -322,7 +326,9 @@ void CJJCP::LayoutOptions() {
             ScreenToClient(&rc);
             pItem->MoveWindow(&rc);
         }
-        y = nBottom + kRowGap;
+        // A row without its control (a question of no choice) takes no room.
+        if (pPartner)
+            y = nBottom + kRowGap;
     }
 
     for (UINT nID : {static_cast<UINT>(IDC_CP_NEXT), static_cast<UINT>(IDC_CP_CANCEL)}) {

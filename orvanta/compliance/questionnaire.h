@@ -96,6 +96,8 @@ protected:
     virtual BOOL AppendAnswer();
     // The control that stands beside label k in the layout (radio k here); null for none.
     virtual CWnd* RowControl(int k);
+    // Where the rows (and the buttons under them) start, in display coordinates: under the question.
+    virtual int RowsTop(const CRect& rcQuestion);
 
     // Appends the text to m_szAnswers when it fits whole; FALSE (nothing appended) when not.
     BOOL AppendToAnswers(LPCSTR pszText);

@@ -129,6 +129,15 @@ CWnd* CJJCPEX::RowControl(int k) {
     }
 }
 
+int CJJCPEX::RowsTop(const CRect& rcQuestion) {
+    CWnd* pEdit = GetDlgItem(IDC_CP_ANSWER_TEXT);
+    if (m_nAnswerKind != ANSWER_TEXT || !pEdit || !pEdit->IsWindowVisible())
+        return rcQuestion.bottom;
+    CRect rcEdit;
+    pEdit->GetWindowRect(&rcEdit);
+    return rcEdit.bottom > rcQuestion.bottom ? rcEdit.bottom : rcQuestion.bottom;
+}
+
 void CJJCPEX::CollectTickedOptions(CString& strText) {
     for (int i = 0; i < m_nOptionCount && i < CP_OPTION_ROWS; ++i) {
         if (CWnd* pBox = GetDlgItem(CheckId(i))) {

@@ -34,6 +34,8 @@ protected:
     void ShowQuestionInputs(const QUESTIONNAIRE_QUESTION& q) override;
     BOOL AppendAnswer() override;
     CWnd* RowControl(int k) override;
+    // Under the free-text edit while it is shown, so that the buttons never cover it.
+    int RowsTop(const CRect& rcQuestion) override;
 
     DECLARE_MESSAGE_MAP()
 

@@ -396,6 +396,23 @@ TEST_F(QuestionnaireEx, CheckBoxesAreLaidOutWithTheirRows) {
     EXPECT_EQ(radio1.bottom, label1.bottom);
 }
 
+// The free-text edit keeps its place under the question; the buttons go under it, never over it.
+TEST_F(QuestionnaireEx, ButtonsOfAFreeTextQuestionStandUnderTheEdit) {
+    ServeContent(0, {KindRow("一", "3", {"选项"}), KindRow("二", "0", {})});
+    ASSERT_NE(Open("JJCPEX"), nullptr);
+    RECT question{}, edit{}, next{};
+    ::GetWindowRect(Item(kQuestion), &question);
+    ::GetWindowRect(Item(kAnswerText), &edit);
+    ::GetWindowRect(Item(kNext), &next);
+    EXPECT_GT(edit.top, question.top);
+    EXPECT_EQ(next.top, edit.bottom + 6);
+    Type(kAnswerText, "x");
+    Click(kNext);
+    // Without the edit the buttons are right under the question again.
+    ::GetWindowRect(Item(kNext), &next);
+    EXPECT_EQ(next.top, question.bottom + 6);
+}
+
 // ---- Bad input ---------------------------------------------------------------------------------------
 
 // Ticks beyond the options (here: a question without options) are not read: 10402.
