@@ -10,6 +10,10 @@
 //
 // Entries: "fund.JJCP", "FXXXCP", "financ.LCCP" (type 0), "fund.JGBJJCP" (1), "CYBCP" (4),
 // "CP_TZFXCP" (6).
+//
+// After a result the firm variant may add steps (assessment_steps.h; questionnaire_result.cpp).
+// The extended questionnaire CJJCPEX (questionnaire_ex.h) is this screen with more answer kinds:
+// it replaces the protected virtual operations below and shares everything else.
 #pragma once
 
 #include "orvanta/compliance/assessment_steps.h"
