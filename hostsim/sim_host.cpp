@@ -176,6 +176,11 @@ IKxJob* SimHost::GetCachedAnswer(IKxClient* client, LPCSTR name, int flag) {
             SimJob* reader = m_jobs.back().get();
             reader->MakeReader(n, it->second.data);
             reader->ModuleAddRef();
+            if (flag == 1) {
+                // Flag 1 hands back what was kept and drops it: the next read asks the server.
+                it->second.job->HostDrop();
+                c->Cache().erase(it);
+            }
             return reader;
         }
     }

@@ -149,6 +149,9 @@ public:
     IKxJob* GetAnswerJob(WPARAM wParam) override;
     void Op162(IKxUser* user) override;
     void PutCachedAnswer(LPCSTR name, IKxJob* job, int flag) override;
+    // A reader of what is kept under the name; flag 1 also drops the entry (the
+    // reader handed back still reads it), so the next read misses. Every call is
+    // recorded with its flag and whether it found something.
     IKxJob* GetCachedAnswer(IKxClient* client, LPCSTR name, int flag) override;
 
     // ---- The host's parts ------------------------------------------------------

@@ -53,4 +53,30 @@ inline constexpr char kOwnLetterStartButton[] = "开始问卷测评";
 // Firm variant 30's risk-level message, formatted with the level's name (two blanks at the end).
 inline constexpr char kOwnLevelText[] = "尊敬的客户，您的最新的风险评级是：%s  ";
 
+// The extended questionnaire and the assessment results (questionnaire_ex.cpp,
+// questionnaire_result.cpp, risk_opinion_dlg.cpp, risk_type_dlg.cpp and their templates).
+// The letter's buttons in the host's extended box: only the third, which answers 4.
+inline constexpr char kCpLetterButtons[] = ",,重新问卷测评";
+// A free-text answer may hold neither of the answer string's separators.
+inline constexpr char kCpTextSeparatorRefused[] = "答案中不能包含“;”或“#”";
+// An answer that does not fit the room left in the answer string (511 characters): a free text left
+// in the edit by an earlier question, or any answer after a free text that took the room.
+inline constexpr char kCpAnswerTooLong[] = "答案过长，超出了可提交的长度";
+// The customer-opinion dialog.
+inline constexpr char kCpOpinionCaption[] = "客户意见";
+inline constexpr char kCpOpinionAgree[] = "我同意风险测试结果";
+inline constexpr char kCpOpinionAgreeBeyond[] =
+    "我同意风险测试结果，但我要求投资超越我风险能力的金融产品并知晓相关风险";
+// The risk-type result dialog: its caption, prompt and the five types ("激进型 " with its blank).
+inline constexpr char kCpRiskTypeCaption[] = "测评结果显示";
+inline constexpr char kCpRiskTypePrompt[] =
+    "如果您不同意评估结果，请将您认为更能描述您的投资个性的选项告诉我们：";
+inline constexpr char kCpRiskTypeConservative[] = "保守型";
+inline constexpr char kCpRiskTypeSteady[] = "稳健性";
+inline constexpr char kCpRiskTypeActive[] = "积极型";
+inline constexpr char kCpRiskTypeEnterprising[] = "进取型";
+inline constexpr char kCpRiskTypeAggressive[] = "激进型 ";
+inline constexpr char kCpButtonOk[] = "确定";
+inline constexpr char kCpButtonCancel[] = "取消";
+
 } // namespace compliance_text

@@ -37,9 +37,6 @@ const TYPE_BY_ENTRY kTypeByEntry[] = {
     {CP_TZFXCP_FEATURE, CPTYPE_GPFX},
 };
 
-// The completion mark written into the type's node in firm variant 40, before the usual one.
-constexpr UserFlagKey kStockNodeHaveJJCP{UF_KIND_STOCK, "HaveJJCP", 1};
-
 UINT LabelId(int k) {
     return IDC_CP_LABEL_FIRST + k;
 }
@@ -122,14 +119,7 @@ void CJJCP::DoDataExchange(CDataExchange* pDX) {
 BOOL CJJCP::OnInitDialog() {
     CFeatureDlg::OnInitDialog();
 
-    const CString name = EntryName();
-    m_nType = CPTYPE_JJ;
-    for (const TYPE_BY_ENTRY& row : kTypeByEntry) {
-        if (name.CompareNoCase(row.pszFeatureId) == 0) {
-            m_nType = row.nType;
-            break;
-        }
-    }
+    m_nType = TypeForEntry(EntryName());
     m_bLayoutFrozen = FALSE;
     HideRows(0);
     if (ShowsCancelButton())
@@ -159,8 +149,25 @@ LRESULT CJJCP::OnFeatureRefresh(WPARAM, LPARAM) {
     return 0;
 }
 
+int CJJCP::TypeForEntry(const CString& strFeatureId) const {
+    for (const TYPE_BY_ENTRY& row : kTypeByEntry) {
+        if (strFeatureId.CompareNoCase(row.pszFeatureId) == 0)
+            return row.nType;
+    }
+    return CPTYPE_JJ;
+}
+
+const CP_ANSWER_RULES& CJJCP::AnswerRules() const {
+    return GetQuestionnaireAnswerRules(FALSE);
+}
+
+LPCSTR CJJCP::CacheName() const {
+    return GetQuestionnaireCacheName(m_nType, AnswerRules().bExtended);
+}
+
 void CJJCP::StartPass() {
     HideRows(0);
+    HideAnswerInputs();
     ShowAndEnable(IDC_CP_QUESTION, FALSE);
     m_nQuestionIndex = 0;
     m_szAnswers[0] = '\0';
@@ -221,7 +228,7 @@ void CJJCP::ShowQuestion(int nIndex) {
     if (!pPort)
         return;
     CKxClientPtr client(pPort->GetClient());
-    CKxJobPtr job(pPort->GetCachedAnswer(client.Get(), GetQuestionnaireCacheName(m_nType), 0));
+    CKxJobPtr job(pPort->GetCachedAnswer(client.Get(), CacheName(), 0));
     if (!job.IsValid())
         return;
     CJobAnswerRows rows(job.Get());
@@ -238,11 +245,7 @@ void CJJCP::ShowQuestion(int nIndex) {
         SetDlgItemText(IDC_CP_QUESTION, q.strText);
         ShowAndEnable(IDC_CP_QUESTION, TRUE);
         m_nOptionCount = q.nOptionCount;
-        for (int k = 0; k < m_nOptionCount; ++k) {
-            SetDlgItemText(LabelId(k), q.strOptions[k]);
-            ShowAndEnable(RadioId(k), TRUE);
-            ShowAndEnable(LabelId(k), TRUE);
-        }
+        ShowQuestionInputs(q);
         UpdateData(TRUE);
     }
 
@@ -266,6 +269,22 @@ void CJJCP::ShowQuestion(int nIndex) {
     LayoutOptions();
 }
 
+void CJJCP::ShowQuestionInputs(const QUESTIONNAIRE_QUESTION& q) {
+    for (int k = 0; k < q.nOptionCount && k < CP_OPTION_ROWS; ++k) {
+        SetDlgItemText(LabelId(k), q.strOptions[k]);
+        ShowAndEnable(RadioId(k), TRUE);
+        ShowAndEnable(LabelId(k), TRUE);
+    }
+}
+
+CWnd* CJJCP::RowControl(int k) {
+    return GetDlgItem(RadioId(k));
+}
+
+int CJJCP::RowsTop(const CRect& rcQuestion) {
+    return rcQuestion.bottom;
+}
+
 void CJJCP::LayoutOptions() {
     CWnd* pQuestion = GetDlgItem(IDC_CP_QUESTION);
     if (!pQuestion)
@@ -282,13 +301,13 @@ void CJJCP::LayoutOptions() {
     CRect rcQuestion;
     pQuestion->GetWindowRect(&rcQuestion);
     const int nUnit = rcQuestion.Height() / 3 + 1;
-    int y = rcQuestion.bottom + kRowGap;
+    int y = RowsTop(rcQuestion) + kRowGap;
 
     for (int k = 0; k < m_nOptionCount && k < CP_OPTION_ROWS; ++k) {
         CWnd* pLabel = GetDlgItem(LabelId(k));
-        CWnd* pRadio = GetDlgItem(RadioId(k));
-        if (!pLabel || !pRadio)
+        if (!pLabel)
             continue;
+        CWnd* pPartner = RowControl(k);
         // Lines the text needs: a GBK character is two bytes wide, a line W pixels. A view without
         // width (or a font without height) gives one line.
         int nLines = 1;
@@ -297,7 +316,9 @@ void CJJCP::LayoutOptions() {
         if (nLines < 1)
             nLines = 1;
         const int nBottom = y + nUnit * nLines;
-        for (CWnd* pItem : {pLabel, pRadio}) {
+        for (CWnd* pItem : {pLabel, pPartner}) {
+            if (!pItem)
+                continue;
             CRect rc;
             pItem->GetWindowRect(&rc);
             rc.top = y;
@@ -305,7 +326,9 @@ void CJJCP::LayoutOptions() {
             ScreenToClient(&rc);
             pItem->MoveWindow(&rc);
         }
-        y = nBottom + kRowGap;
+        // A row without its control (a question of no choice) takes no room.
+        if (pPartner)
+            y = nBottom + kRowGap;
     }
 
     for (UINT nID : {static_cast<UINT>(IDC_CP_NEXT), static_cast<UINT>(IDC_CP_CANCEL)}) {
@@ -380,19 +403,8 @@ void CJJCP::OnNext() {
         return;
     }
     UpdateData(TRUE);
-    if (m_nChoice == -1) {
-        HostMessageBox(GetString(nullptr, IDS_CP_CHOOSE_ANSWER), GetString(nullptr, IDS_CP_CAPTION_INFO),
-                       MB_ICONINFORMATION);
+    if (!AppendAnswer())
         return;
-    }
-    const size_t nUsed = std::strlen(m_szAnswers);
-    const int nWritten = std::snprintf(m_szAnswers + nUsed, sizeof(m_szAnswers) - nUsed, "%d;", m_nChoice);
-    if (nWritten < 0 || static_cast<size_t>(nWritten) >= sizeof(m_szAnswers) - nUsed) {
-        // Cannot happen with at most 255 questions of at most 10 options; never send a cut string.
-        m_szAnswers[nUsed] = '\0';
-        DebugTrace("questionnaire: the answer string is full\n");
-        return;
-    }
     ++m_nQuestionIndex;
     for (int k = 0; k < CP_OPTION_ROWS; ++k)
         SetLabelColor(k, kNormalColor);
@@ -402,6 +414,31 @@ void CJJCP::OnNext() {
     }
     ShowItem(IDC_CP_QUESTION, FALSE);
     ShowQuestion(m_nQuestionIndex);
+}
+
+BOOL CJJCP::AppendAnswer() {
+    if (m_nChoice == -1) {
+        HostMessageBox(GetString(nullptr, IDS_CP_CHOOSE_ANSWER), GetString(nullptr, IDS_CP_CAPTION_INFO),
+                       MB_ICONINFORMATION);
+        return FALSE;
+    }
+    char szAnswer[16];
+    std::snprintf(szAnswer, sizeof(szAnswer), "%d;", m_nChoice);
+    if (!AppendToAnswers(szAnswer)) {
+        // Cannot happen with at most 255 questions of at most 10 options; never send a cut string.
+        DebugTrace("questionnaire: the answer string is full\n");
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CJJCP::AppendToAnswers(LPCSTR pszText) {
+    const size_t nUsed = std::strlen(m_szAnswers);
+    const size_t nText = std::strlen(pszText);
+    if (nUsed + nText >= sizeof(m_szAnswers))
+        return FALSE;
+    std::memcpy(m_szAnswers + nUsed, pszText, nText + 1);
+    return TRUE;
 }
 
 void CJJCP::SubmitAnswers() {
@@ -456,7 +493,7 @@ LRESULT CJJCP::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     if (const int nKind = job->HasError()) {
         EndWait();
         EnableControls(TRUE);
-        if (g_FirmVariant == 25 || g_FirmVariant == 40 || g_FirmVariant == 45)
+        if (HidesNextOnRefusal(AnswerRules(), g_FirmVariant))
             ShowItem(IDC_CP_NEXT, FALSE);
         LPCSTR pszError = job->GetErrorText();
         if (!pszError)
@@ -466,7 +503,7 @@ LRESULT CJJCP::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
             text = pszError;
         else
             text.Format(GetString(nullptr, IDS_CP_ERROR_FORMAT), nKind, job->GetErrorCode(), pszError);
-        HostMessageBox(text, GetString(nullptr, IDS_CP_CAPTION_INFO), MB_ICONINFORMATION);
+        HostMessageBox(text, GetString(nullptr, IDS_CP_CAPTION_INFO), AnswerRules().nRefusalFlags);
         return -1;
     }
     EndWait();
@@ -486,7 +523,7 @@ LRESULT CJJCP::OnContentAnswer(IKxJob* pJob) {
     if (content.RowsDropped() > 0)
         DebugTrace("questionnaire: the content of type %d has %d questions; the first %d are used\n", m_nType,
                    content.nRows, CP_MAX_QUESTIONS);
-    LPCSTR pszName = GetQuestionnaireCacheName(m_nType);
+    LPCSTR pszName = CacheName();
     if (*pszName)
         GetPort()->PutCachedAnswer(pszName, pJob, 0);
     ShowQuestion(0);
@@ -494,44 +531,7 @@ LRESULT CJJCP::OnContentAnswer(IKxJob* pJob) {
     return 0;
 }
 
-LRESULT CJJCP::OnResultAnswer(IKxJob* pJob) {
-    CJobAnswerRows rows(pJob);
-    const CString text =
-        rows.FirstRow() ? CutTextAtCharBoundary(rows.Field(FIELD_TEXT), CP_TEXT_MAX) : CString();
-
-    RecordResult();
-
-    m_szAnswers[0] = '\0';
-    if (!text.IsEmpty())
-        HostMessageBox(text, GetString(nullptr, IDS_CAPTION_TIP), MB_ICONINFORMATION);
-
-    HideQuestionnaire();
-    UpdateData(FALSE);
-    return 0;
-}
-
-void CJJCP::RecordResult() {
-    IAddinPort* pPort = GetPort();
-    if (g_FirmVariant == 40) {
-        if (m_nType == CPTYPE_GPFX)
-            WriteUserFlag(pPort, kStockNodeHaveJJCP, 1);
-        else
-            WriteUserFlag(pPort, UF_FUND_COMPLETED, 1);
-    }
-    if (m_nType == CPTYPE_GPFX)
-        WriteUserFlag(pPort, UF_STOCK_COMPLETED, 1);
-    else if (!(m_nType == CPTYPE_CYB && g_FirmVariant == 40))
-        WriteUserFlag(pPort, UF_FUND_COMPLETED, 1);
-}
-
 // ---- Helpers ------------------------------------------------------------------------------------
-
-void CJJCP::HideQuestionnaire() {
-    ShowItem(IDC_CP_QUESTION, FALSE);
-    ShowItem(IDC_CP_NEXT, FALSE);
-    ShowItem(IDC_CP_CANCEL, FALSE);
-    HideRows(0);
-}
 
 void CJJCP::HideRows(int nFrom) {
     for (int k = nFrom < 0 ? 0 : nFrom; k < CP_OPTION_ROWS; ++k) {

@@ -10,13 +10,20 @@
 //
 // Entries: "fund.JJCP", "FXXXCP", "financ.LCCP" (type 0), "fund.JGBJJCP" (1), "CYBCP" (4),
 // "CP_TZFXCP" (6).
+//
+// After a result the firm variant may add steps (assessment_steps.h; questionnaire_result.cpp).
+// The extended questionnaire CJJCPEX (questionnaire_ex.h) is this screen with more answer kinds:
+// it replaces the protected virtual operations below and shares everything else.
 #pragma once
 
+#include "orvanta/compliance/assessment_steps.h"
 #include "orvanta/compliance/assessment_submit.h"
 #include "orvanta/compliance/questionnaire_content.h"
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/frame/host_control.h"
 #include "orvanta/resources/dialogs_compliance.h"
+
+class CAnswerRows;
 
 class CJJCP : public CFeatureDlg {
 public:
@@ -77,6 +84,34 @@ protected:
     // Request 138 for the type's content (not while one is on its way).
     void RequestQuestionnaire(int nType);
 
+    // ---- What the extended questionnaire does its own way ------------------------------------------
+    // How this screen handles its answers (the differences of the extended questionnaire).
+    virtual const CP_ANSWER_RULES& AnswerRules() const;
+    // The type an entry chooses (the feature ID compared ignoring case).
+    virtual int TypeForEntry(const CString& strFeatureId) const;
+    // The answer rows from nFrom on hidden and disabled.
+    virtual void HideRows(int nFrom);
+    // The answer inputs that are not rows (none here) hidden.
+    virtual void HideAnswerInputs() {}
+    // At the row of the question shown: the options into the rows, shown and enabled.
+    virtual void ShowQuestionInputs(const QUESTIONNAIRE_QUESTION& q);
+    // Appends the answer of the question shown to m_szAnswers; FALSE (after telling the investor
+    // why) when it is refused and the question stays.
+    virtual BOOL AppendAnswer();
+    // The control that stands beside label k in the layout (radio k here); null for none.
+    virtual CWnd* RowControl(int k);
+    // Where the rows (and the buttons under them) start, in display coordinates: under the question.
+    virtual int RowsTop(const CRect& rcQuestion);
+
+    // Appends the text to m_szAnswers when it fits whole; FALSE (nothing appended) when not.
+    BOOL AppendToAnswers(LPCSTR pszText);
+    // The type's cache name for this screen.
+    LPCSTR CacheName() const;
+    // Shows or hides an item, leaving it enabled or disabled as it is.
+    void ShowItem(UINT nID, BOOL bShow);
+    // Shows and enables an item, or hides and disables it.
+    void ShowAndEnable(UINT nID, BOOL bOn);
+
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -85,17 +120,23 @@ private:
     void StartPass();
     // Submits the answers with the firm variant's mode (and its pending flags).
     void SubmitAnswers();
+    // Sends the answers again with the mode of a follow-up step (letter, confirmation, opinion).
+    void ResendAnswers(int nMode);
     LRESULT OnContentAnswer(IKxJob* pJob);
+    // The result and the steps the firm variant adds (questionnaire_result.cpp).
     LRESULT OnResultAnswer(IKxJob* pJob);
+    // The letter of firm variant 34; TRUE when the investor's answer ends the handling.
+    BOOL RunLetterStep(CAnswerRows& rows, const CString& strText);
+    // The customer's opinion of firm variant 35; FALSE when there is no main window to show it.
+    BOOL RunOpinionStep(CAnswerRows& rows);
+    // The risk disclosure of firm variant 67; FALSE when the handling ends here.
+    BOOL RunDisclosureStep();
+    // The host's view in display coordinates and the main window's object; null without one.
+    CWnd* ViewInDisplayCoordinates(RECT* pRect);
     // Records the result in the investor's profile.
     void RecordResult();
     // The question, the buttons and the rows hidden (the rows disabled as well).
     void HideQuestionnaire();
-    void HideRows(int nFrom);
-    // Shows or hides an item, leaving it enabled or disabled as it is.
-    void ShowItem(UINT nID, BOOL bShow);
-    // Shows and enables an item, or hides and disables it.
-    void ShowAndEnable(UINT nID, BOOL bOn);
     void SetLabelColor(int k, COLORREF color);
     void RepaintLabel(int k);
     // The feature ID of the entry that opened (or last re-used) the screen; "" without one.

@@ -50,6 +50,7 @@ void ReadQuestion(CAnswerRows& rows, QUESTIONNAIRE_QUESTION* q) {
 
     const CString kind = rows.Field(FIELD_1228);
     int nKind = ANSWER_SINGLE;
+    q->bKindMissing = kind.IsEmpty();
     if (!kind.IsEmpty() && !ParseDecimalField(kind, &nKind))
         nKind = ANSWER_KIND_INVALID;
     q->nAnswerKind = nKind;

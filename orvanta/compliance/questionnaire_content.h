@@ -35,6 +35,7 @@ struct QUESTIONNAIRE_QUESTION {
     int nOptionCount = 0; // 0 to CP_MAX_OPTIONS
     CString strOptions[CP_MAX_OPTIONS];
     int nAnswerKind = ANSWER_SINGLE;
+    bool bKindMissing = true; // field 1228 is missing or empty (nAnswerKind then reads ANSWER_SINGLE)
 
     // What the parser mended in this question's row.
     int nOptionCountGiven = 0;   // the count as the row gave it (0 when missing or not a number)

@@ -125,6 +125,10 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_ConsentDocsTemplate,        // 7065
     &g_SmsVerifyTemplate,          // 7066
     // End of consent documents, SMS verification and suitability confirmation.
+    // The extended questionnaire, the customer opinion and the risk type (dialogs_risk_assessment.cpp).
+    &g_RiskOpinionTemplate,
+    &g_QuestionnaireExTemplate,
+    &g_RiskTypeTemplate,
 };
 
 } // namespace

@@ -99,5 +99,27 @@ extern const DLGTEMPLATEDEF g_SmsVerifyTemplate;
 extern const DLGTEMPLATEDEF g_SuitabilityConfirmTemplate;
 // ---- end of consent documents, SMS verification, suitability confirmation ----
 
+// ---- The extended questionnaire (dialog 7061) ---------------------------------------------------
+// The items of dialog 6039 in other places, a check box beside each answer row (7371 + k) for
+// multiple-choice questions and the free-text edit 6220 (hidden) under the question.
+#define IDD_QUESTIONNAIRE_EX 7061
+#define IDC_CP_CHECK_FIRST 7371
+#define IDC_CP_ANSWER_TEXT 6220
+extern const DLGTEMPLATEDEF g_QuestionnaireExTemplate;
+
+// ---- The customer-opinion dialog (dialog 7055) --------------------------------------------------
+#define IDD_RISK_OPINION 7055
+#define IDC_OPINION_AGREE 7314  // first of the group
+#define IDC_OPINION_BEYOND 7315 // agrees, and asks for products beyond the assessed level
+extern const DLGTEMPLATEDEF g_RiskOpinionTemplate;
+
+// ---- The risk-type result dialog (dialog 7063) --------------------------------------------------
+#define IDD_RISK_TYPE 7063
+#define IDC_RISK_TYPE_TEXT 7381   // the result text
+#define IDC_RISK_TYPE_PROMPT 7382 // the prompt
+#define IDC_RISK_TYPE_FIRST 7376  // five check boxes, 7376 to 7380
+#define RISK_TYPE_COUNT 5
+extern const DLGTEMPLATEDEF g_RiskTypeTemplate;
+
 // Files the compliance templates with the resource module; FALSE when one was refused.
 BOOL RegisterComplianceDialogs(HINSTANCE hModule);

@@ -38,8 +38,8 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     // The assessment prompt that the risk-information query shows as well.
     {IDS_ASSESS_NOW_PROMPT, "您尚未进行风险承受能力评估，是否马上进行评估？"},
     // The answers of the add-in's own requests: account lists, risk statuses and their prompts.
-    // (10114 is also entered with the gate's assessment stages and 12062 with the extended
-    // questionnaire's letters: when the branches meet, one entry of each stays.)
+    // (10114 is used by the gate's assessment stages too, and 12062 by the extended
+    // questionnaire's letters.)
     {IDS_OWN_NOT_ASSESSED_VARIANT39, "您尚未做投资人风险承受能力评估，请先进行风险测评!"},
     {IDS_OWN_NOT_ASSESSED,
      "您尚未进行风险承受能力评估，风险承受能力评估是您选择基金的重要参考，\r\n\r\n是否马上进行评估？"},
@@ -82,5 +82,11 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     {IDS_OWN_STOCK_LATER_VARIANT45, "请您尽快完成测评，以便我们更好的为您服务"},
     {IDS_OWN_EXPIRED_VARIANT40, "    尊敬的投资者，您最近一次进行的风险承受能力等级测评结果已过期，"
                                 "\r\n为了更好地保护您的投资权益，请您尽快完成投资者适当性评估，谢谢！"},
+    // The extended questionnaire and the assessment results.
+    {IDS_CP_FILL_IN_ANSWER, "请填写答案"},
+    {IDS_CP_RETAKE_HINT, "若您对本次测评结果不满意,请重新答题."},
+    {IDS_CP_DISCLOSURE_CAPTION, "溪桐风险揭示书"},
+    {IDS_CP_DISCLOSURE_DATE, "%Y年%m月%d日"},
+    {IDS_CP_LETTER_BODY, "    感谢您的参与！您的最新问卷测评结果为：%s \r\n\r\n测评日期：%s"},
 };
 const size_t g_ComplianceStringCount = sizeof(g_ComplianceStrings) / sizeof(g_ComplianceStrings[0]);

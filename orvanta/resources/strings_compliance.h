@@ -70,3 +70,11 @@ constexpr UINT IDS_OWN_ASSESS_NOW_BUTTONS = 38779;     // "现在开始测评,�
 constexpr UINT IDS_OWN_LETTER_EXPIRY_BUTTONS = 38781;  // ",,重新问卷测评"
 constexpr UINT IDS_OWN_STOCK_LATER_VARIANT45 = 38806;  // "请您尽快完成测评，以便我们更好..."
 constexpr UINT IDS_OWN_EXPIRED_VARIANT40 = 38810;      // "    尊敬的投资者，您最近一次进行..."
+
+// The extended questionnaire and the assessment results.
+constexpr UINT IDS_CP_FILL_IN_ANSWER = 1818;      // "请填写答案"
+constexpr UINT IDS_CP_RETAKE_HINT = 10410;        // "若您对本次测评结果不满意,请重新答题."
+constexpr UINT IDS_CP_DISCLOSURE_CAPTION = 10411; // "溪桐风险揭示书"
+constexpr UINT IDS_CP_DISCLOSURE_DATE = 10416;    // "%Y年%m月%d日"
+constexpr UINT IDS_CP_LETTER_BODY =
+    12069; // "    感谢您的参与！您的最新问卷测评结果为：%s \r\n\r\n测评日期：%s"

@@ -9,6 +9,8 @@
 
 #include "orvanta/compliance/compliance_state.h"
 #include "orvanta/compliance/questionnaire.h"
+#include "orvanta/compliance/questionnaire_ex.h"
+#include "orvanta/compliance/risk_disclosure_notice.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/orvanta_app.h"
 #include "orvanta/support/string_table.h"
@@ -35,6 +37,11 @@ inline int Radio(int k) {
 inline int Label(int k) {
     return IDC_CP_LABEL_FIRST + k;
 }
+// The extended questionnaire's check boxes and free-text edit.
+inline int Box(int k) {
+    return IDC_CP_CHECK_FIRST + k;
+}
+constexpr int kAnswerText = IDC_CP_ANSWER_TEXT;
 
 // The demo investor the host logs in by default.
 constexpr char kUser[] = "12345678";
@@ -47,6 +54,16 @@ inline hostsim::Row QuestionRow(const std::string& text, const std::vector<std::
     row.Set(197, count ? std::string(count) : std::to_string(options.size()));
     for (size_t k = 0; k < options.size(); ++k)
         row.Set(340 + static_cast<int>(k), options[k]);
+    return row;
+}
+
+// A row of the extended questionnaire's content: a question of an answer kind (field 1228 as
+// given; null leaves it out).
+inline hostsim::Row KindRow(const std::string& text, const char* kind,
+                            const std::vector<std::string>& options = {}) {
+    hostsim::Row row = QuestionRow(text, options);
+    if (kind)
+        row.Set(1228, kind);
     return row;
 }
 
@@ -68,6 +85,8 @@ protected:
         HostFixture::SetUp();
         ASSERT_TRUE(OrvantaModuleLoad());
         RegisterQuestionnaireScreen();
+        RegisterQuestionnaireExScreen();
+        SetRiskDisclosureNoticeHook(nullptr);
         // What the configuration gives by default: the standard firm, trading allowed, the first
         // option preselected, server errors shown with kind and code.
         g_FirmVariant = 0;
@@ -89,10 +108,18 @@ protected:
 
     // ---- The screen ------------------------------------------------------------------------------
     CJJCP* Screen() { return dynamic_cast<CJJCP*>(CFeatureDlg::FromFeature(Active())); }
+    CJJCPEX* ExScreen() { return dynamic_cast<CJJCPEX*>(CFeatureDlg::FromFeature(Active())); }
     bool Checked(int id) { return ::SendMessageA(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     COLORREF LabelColor(int k) {
         hostsim::HostControl* label = HostCtl(Label(k));
         return label ? label->TextColor() : 0xFFFFFFFF;
+    }
+    // The check-box rows shown (extended questionnaire).
+    int BoxesShown() {
+        int n = 0;
+        for (int k = 0; k < CP_OPTION_ROWS; ++k)
+            n += IsShown(Box(k)) && IsShown(Label(k)) ? 1 : 0;
+        return n;
     }
     // The answer rows shown.
     int RowsShown() {

@@ -124,6 +124,8 @@ TEST(ContentKind, AnswerKindOfTheExtendedQuestionnaire) {
         QUESTIONNAIRE content;
         ASSERT_EQ(ParseQuestionnaire(rows, &content), 1);
         EXPECT_EQ(content.questions[0].nAnswerKind, c.kind) << c.given;
+        // A missing kind reads as the first, and is told apart for the extended questionnaire.
+        EXPECT_EQ(content.questions[0].bKindMissing, !*c.given) << c.given;
     }
 }
 

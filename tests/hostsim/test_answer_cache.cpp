@@ -85,16 +85,33 @@ TEST_F(AnswerCache, PuttingAgainReplacesAndEmptyNamesKeepNothing) {
     client->Release();
 }
 
-TEST_F(AnswerCache, FlagOneReadsAndIsRecorded) {
+TEST_F(AnswerCache, FlagOneHandsBackWhatWasKeptAndDropsIt) {
     IKxClient* client = Host().GetClient();
     IKxJob* job = Answer(2258, {"h"});
     Host().PutCachedAnswer("banklc_2258", job, 0);
     job->Release();
     IKxJob* r = Host().GetCachedAnswer(client, "banklc_2258", 1);
     ASSERT_NE(r, nullptr);
-    r->Release();
     EXPECT_EQ(Records().cache.back().flag, 1);
     EXPECT_EQ(Records().cache.back().name, "banklc_2258");
+    EXPECT_TRUE(Records().cache.back().hit);
+    // The reader handed back still reads the rows after the entry is gone.
+    EXPECT_EQ(Column(r, 417), std::vector<std::string>{"h"});
+    r->Release();
+    // Dropped: the next read misses (and so does a second drop), and is recorded as a miss.
+    EXPECT_EQ(Host().GetCachedAnswer(client, "banklc_2258", 0), nullptr);
+    EXPECT_FALSE(Records().cache.back().hit);
+    EXPECT_EQ(Host().GetCachedAnswer(client, "banklc_2258", 1), nullptr);
+    EXPECT_EQ(Records().cache.back().flag, 1);
+    // Another name is left alone.
+    IKxJob* other = Answer(2126, {"a"});
+    Host().PutCachedAnswer("JJZHCX", other, 0);
+    other->Release();
+    IKxJob* gone = Host().GetCachedAnswer(client, "JJFXJB", 1);
+    EXPECT_EQ(gone, nullptr);
+    IKxJob* kept = Host().GetCachedAnswer(client, "JJZHCX", 0);
+    ASSERT_NE(kept, nullptr);
+    kept->Release();
     client->Release();
 }
 

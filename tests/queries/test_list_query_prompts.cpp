@@ -136,6 +136,8 @@ TEST_F(ListQueryPrompts, AnAnswerThatComesAgainWhileThePromptIsOpenPromptsNoMore
     Key("WTFUNC", "FXXXCP", "1");
     Load();
     Server().On(2144, hostsim::RowsReply({}));
+    // The assessment the prompt opens asks for its questions: none come.
+    Server().On(138, hostsim::RowsReply({}));
     for (bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         const size_t openedBefore = Records().opened.size();
@@ -151,6 +153,8 @@ TEST_F(ListQueryPrompts, AnAnswerThatComesAgainWhileThePromptIsOpenPromptsNoMore
         Expect(box);
         if (ok) {
             ASSERT_NE(Open("fund.CX_FXXXCX"), nullptr);
+            // The assessment took the view: look at the query screen again.
+            Host().Activate(Host().ScreenOf("fund.CX_FXXXCX"));
         } else {
             Click(kRefresh);
         }
