@@ -116,6 +116,7 @@ CConsentDocsDlg::CConsentDocsDlg(IAddin* pOwner, CWnd* pParent)
     : CHostModalDlg(IDD_CONSENT_DOCS, pParent), m_pBrowser(nullptr), m_bAgreeAll(FALSE), m_pAnswer(nullptr),
       m_pRecord(nullptr), m_strPageId("PC."), m_nSecondsLeft(0), m_bInputMode(FALSE) {
     InitContextFromAddin(pOwner);
+    m_bSkinBackground = TRUE;
     std::fill(std::begin(m_bAgreeDoc), std::end(m_bAgreeDoc), FALSE);
     std::fill(std::begin(m_nButtonSecondsLeft), std::end(m_nButtonSecondsLeft), 0);
 }
@@ -578,17 +579,3 @@ BOOL CConsentDocsDlg::PreTranslateMessage(MSG* pMsg) {
     return CHostModalDlg::PreTranslateMessage(pMsg);
 }
 
-LRESULT CConsentDocsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (IAddinPort* pPort = GetPort()) {
-        LRESULT result = 0;
-        if (pPort->HookWindowProc(m_hWnd, message, wParam, lParam, &result))
-            return result;
-    }
-    if (message == WM_ERASEBKGND) {
-        IKxSkinUtility* pSkin = GetContext().services.pSkin;
-        if (pSkin && pSkin->EraseBackground(m_hWnd, reinterpret_cast<HDC>(wParam)))
-            return 1;
-    }
-    return CSharedHandlers<CDialog>::WindowProc(message, wParam, lParam);
-}

@@ -18,6 +18,7 @@ CSuitabilityConfirmDlg::CSuitabilityConfirmDlg(IAddin* pOwner, CWnd* pParent)
     : CHostModalDlg(IDD_SUITABILITY_CONFIRM, pParent), m_bAgree2(FALSE), m_bAgree1(FALSE), m_nMode(0),
       m_dwStyleAdd(0), m_dwStyleRemove(0), m_bCenter(FALSE), m_bInitialized(FALSE) {
     InitContextFromAddin(pOwner);
+    m_bSkinBackground = TRUE;
 }
 
 CSuitabilityConfirmDlg::~CSuitabilityConfirmDlg() = default;
@@ -92,17 +93,3 @@ BOOL CSuitabilityConfirmDlg::PreTranslateMessage(MSG* pMsg) {
     return CHostModalDlg::PreTranslateMessage(pMsg);
 }
 
-LRESULT CSuitabilityConfirmDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    if (IAddinPort* pPort = GetPort()) {
-        LRESULT result = 0;
-        if (pPort->HookWindowProc(m_hWnd, message, wParam, lParam, &result))
-            return result;
-    }
-    if (message == WM_ERASEBKGND) {
-        IKxSkinUtility* pSkin = GetContext().services.pSkin;
-        if (pSkin && pSkin->EraseBackground(m_hWnd, reinterpret_cast<HDC>(wParam)))
-            return 1;
-    }
-    return CSharedHandlers<CDialog>::WindowProc(message, wParam, lParam);
-}

@@ -36,5 +36,11 @@ LRESULT CHostModalDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         }
     }
+    if (message == WM_ERASEBKGND && m_bSkinBackground) {
+        IKxSkinUtility* pSkin = m_context.services.pSkin;
+        if (pSkin && pSkin->EraseBackground(m_hWnd, reinterpret_cast<HDC>(wParam))) {
+            return 1;
+        }
+    }
     return CSharedHandlers<CDialog>::WindowProc(message, wParam, lParam);
 }

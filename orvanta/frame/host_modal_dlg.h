@@ -33,6 +33,9 @@ protected:
     IKxGUIUtility* GetHandlerGuiUtility() override { return GetGuiUtility(); }
 
     FEATURE_CONTEXT m_context;
+    // Set by dialogs whose background the host's skin paints (WM_ERASEBKGND goes to the skin
+    // utility first).
+    BOOL m_bSkinBackground = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

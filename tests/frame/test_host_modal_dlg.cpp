@@ -38,6 +38,7 @@ const DLGTEMPLATEDEF kModalTemplate = {
 class CTestModalDlg : public CHostModalDlg {
 public:
     CTestModalDlg() : CHostModalDlg(kModalDialogId) {}
+    void UseSkinBackground() { m_bSkinBackground = TRUE; }
     void OnCancel() override {
         ++cancelCalls;
         CHostModalDlg::OnCancel();
@@ -130,6 +131,23 @@ TEST_F(HostModal, HostHookTakesMessagesFirst) {
     Settings().hookWindowProc = FALSE;
     dlg.SendMessage(WM_COMMAND, click, 0);
     EXPECT_EQ(dlg.cancelCalls, 1);
+    dlg.DestroyWindow();
+}
+
+TEST_F(HostModal, TheSkinPaintsTheBackgroundOnlyWhereTheDialogAsks) {
+    CTestModalDlg dlg;
+    dlg.InitContextFromAddin(&Module());
+    AFX_MANAGE_STATE(Module().GetModuleState());
+    ASSERT_TRUE(dlg.Create(kModalDialogId, CWnd::FromHandle(Host().MainWindow())));
+    const int before = Host().Skin().EraseCalls();
+    dlg.SendMessage(WM_ERASEBKGND, 0, 0);
+    EXPECT_EQ(Host().Skin().EraseCalls(), before) << "a plain dialog paints its own background";
+
+    dlg.UseSkinBackground();
+    Host().Skin().SetEraseResult(TRUE);
+    EXPECT_EQ(dlg.SendMessage(WM_ERASEBKGND, 0, 0), 1);
+    EXPECT_EQ(Host().Skin().EraseCalls(), before + 1);
+    EXPECT_EQ(Host().Skin().LastEraseWindow(), dlg.GetSafeHwnd());
     dlg.DestroyWindow();
 }
 
