@@ -157,10 +157,10 @@ TEST_F(LoadedModule, EntryOfAClassWithoutScreenRefusesToOpen) {
     ASSERT_NE(addin, nullptr);
     debugsink::Clear();
     int result = -1;
-    EXPECT_EQ(Host().OpenEntry("fund.WT_JJSG", &result), nullptr);
+    EXPECT_EQ(Host().OpenEntry("fund.PLJJKH", &result), nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(Host().Screens().empty());
-    EXPECT_NE(debugsink::Text().find("CDLG_JJRG"), std::string::npos) << debugsink::Text();
+    EXPECT_NE(debugsink::Text().find("CPLJJKH"), std::string::npos) << debugsink::Text();
     Pump();
 }
 
