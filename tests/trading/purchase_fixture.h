@@ -7,6 +7,7 @@
 
 #include "host/messages.h"
 #include "hostsim/list_control.h"
+#include "win/uidriver.h"
 
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ protected:
                             {425, status}, {397, f397}, {255, f255}};
     }
     void PutFundCodes(const std::vector<hostsim::Row>& rows) { PutNamed("JJDMCX", 2116, rows); }
+
+    // Typing at the end of what the control holds (Type replaces it).
+    void TypeMore(int id, const std::string& gbk) {
+        ASSERT_TRUE(ui::Type(Item(id), gbk.c_str(), false));
+        Pump();
+    }
 
     size_t CountOf(int func) { return Requests(func).size(); }
 
