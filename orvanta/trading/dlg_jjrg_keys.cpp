@@ -36,10 +36,10 @@ BOOL CDLG_JJRG::IsScreenInput(CWnd* pWnd) const {
 }
 
 BOOL CDLG_JJRG::PreTranslateMessage(MSG* pMsg) {
-    CWnd* pFocus = GetFocus();
+    // Keys come to the control that has the focus.
+    CWnd* pFocus = pMsg->hwnd ? CWnd::FromHandle(pMsg->hwnd) : nullptr;
     const UINT nFocusId = pFocus ? static_cast<UINT>(pFocus->GetDlgCtrlID()) : 0;
-    const BOOL bFocusHere =
-        pFocus && (pFocus->GetSafeHwnd() == m_hWnd || ::IsChild(m_hWnd, pFocus->GetSafeHwnd()));
+    const BOOL bFocusHere = pFocus && ::IsChild(m_hWnd, pMsg->hwnd);
 
     if (pMsg->message == WM_KEYDOWN && bFocusHere && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_DOWN)) {
         const BOOL bEnter = pMsg->wParam == VK_RETURN;

@@ -49,6 +49,10 @@ constexpr int kList = 100;
 
 class PurchaseScreenTest : public orvtest::TradingFixture {
 protected:
+    // Both: a configuration key (section, key, value) and a key pressed in a control.
+    using HostFixture::Key;
+    using TradingFixture::Key;
+
     void SetUp() override {
         TradingFixture::SetUp();
         ASSERT_NE(LoadModule(), nullptr);
