@@ -81,7 +81,15 @@ protected:
         Pump();
     }
 
-    size_t CountOf(int func) { return Requests(func).size(); }
+    // The requests of a function a window sent (the named answers a test puts into the host are
+    // asked without one).
+    size_t CountOf(int func) {
+        size_t n = 0;
+        for (const hostsim::Request& r : Requests(func))
+            if (r.hwnd)
+                ++n;
+        return n;
+    }
 
     // The host list's commands of one kind.
     std::vector<hostsim::ListCommand> ListCommands(UINT message) {
