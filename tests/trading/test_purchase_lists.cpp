@@ -299,3 +299,29 @@ TEST_F(PurchaseLists, Variant77PutsTheAccountRowInPlaceOfTheCode) {
 
 } // namespace
 } // namespace purchasetest
+
+namespace purchasetest {
+namespace {
+
+TEST_F(PurchaseScreenTest, QueryBarSitsTopRightAndTheHintGivesWay) {
+    Key("WTCONTROL", "JJDMCXGL", "1");
+    ASSERT_NE(OpenScreen("fund.WT_JJSG"), nullptr);
+    RECT screen{};
+    ::GetWindowRect(Window(), &screen);
+    const RECT apply = ItemRect(kFilterApply);
+    EXPECT_EQ(apply.right, screen.right - 4);
+    EXPECT_EQ(apply.bottom, screen.top + 30);
+    EXPECT_EQ(ItemRect(kFilterValue).right, apply.left - 2);
+    EXPECT_EQ(ItemRect(kFilterLabel).bottom, screen.top + 27);
+    EXPECT_TRUE(IsShown(kHint));
+    // A narrow view: the bar reaches over the hint, which hides.
+    Host().ResizeView(420, 400);
+    Pump();
+    EXPECT_FALSE(IsShown(kHint));
+    Host().ResizeView(1200, 600);
+    Pump();
+    EXPECT_TRUE(IsShown(kHint));
+}
+
+} // namespace
+} // namespace purchasetest

@@ -223,10 +223,7 @@ TEST_F(PurchaseScreenTest, ClassCChargeWithHavec) {
 
 TEST_F(PurchaseScreenTest, ListFillsTheRightOfTheUnitLabel) {
     ASSERT_NE(OpenScreen("fund.WT_JJSG"), nullptr);
-    RECT client{};
-    ::GetClientRect(Window(), &client);
-    ::SendMessageA(Window(), WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
-    Pump();
+    // The host sizes the screen to its view when it shows it.
     const RECT unit = ItemRect(6278);
     const RECT list = ItemRect(kList);
     EXPECT_EQ(list.left, unit.right + 4);
