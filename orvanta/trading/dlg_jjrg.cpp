@@ -201,6 +201,10 @@ BOOL CDLG_JJRG::OnInitDialog() {
     CFeatureDlg::OnInitDialog();
     IAddinPort* pPort = GetPort();
 
+    // The order guard keeps the order button off while an order runs.
+    if (CWnd* pOrder = GetDlgItem(IDC_PUR_ORDER))
+        m_orderGuard.SetButton(pOrder->GetSafeHwnd());
+
     // 1. The host list.
     m_bListCreated =
         m_wndList.Create(pPort, m_hWnd, CRect(0, 0, 100, 100), IDC_PUR_LIST, WS_CHILD | WS_VISIBLE, "");

@@ -21,7 +21,8 @@ class PurchaseLists : public PurchaseScreenTest {
 protected:
     void PutCompanies() {
         PutNamed("JJGSCX", 2124,
-                 {hostsim::Row{{426, "000088"}, {401, "远帆基金"}}, hostsim::Row{{426, "000099"}, {401, "青岚基金"}},
+                 {hostsim::Row{{426, "000088"}, {401, "远帆基金"}},
+                  hostsim::Row{{426, "000099"}, {401, "青岚基金"}},
                   hostsim::Row{{426, "A0019"}, {401, "松石基金"}}});
     }
     void PutCodes() {
@@ -218,8 +219,9 @@ TEST_F(PurchaseLists, Variant32ShowsTheCustomersRiskLevel) {
     ASSERT_NE(OpenScreen("fund.WT_JJRG"), nullptr);
     EXPECT_EQ(CountOf(140), 0u);
     ASSERT_TRUE(IsShown(kRiskLevel));
-    EXPECT_EQ(LabelText(kRiskLevel),
-              "\r\n   您的风险承受能力评级为:3，稳健型。\r\n   请注意核对自己的风险承受能力和产品的风险匹配情况！");
+    EXPECT_EQ(
+        LabelText(kRiskLevel),
+        "\r\n   您的风险承受能力评级为:3，稳健型。\r\n   请注意核对自己的风险承受能力和产品的风险匹配情况！");
     EXPECT_TRUE(IsShown(kNotice));
     EXPECT_EQ(HostCtl(kNotice)->TextColor(), 255u);
     // The list is restricted to the subscription products.
