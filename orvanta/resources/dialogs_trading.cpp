@@ -3,12 +3,70 @@
 
 namespace {
 
+constexpr DWORD kScreenStyle = WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT;
+constexpr DWORD kHidden = WS_VISIBLE;
+
+template <size_t N> constexpr UINT CountOf(const DLGITEMDEF (&)[N]) {
+    return static_cast<UINT>(N);
+}
+
+// ---- The subscription and purchase screen ----
+// Two columns: the order form on the left (labels at 5, inputs at 62, a row every 18 units), the
+// host list right of the "元" label, under a hint and the code-query bar at the top right. The
+// optional rows are stacked under the amount row by the screen, so their places here only keep
+// the tab order: code, name, net value, cash, amount, date, dividend, charge, referrer, order.
+constexpr DLGITEMDEF kPurchaseItems[] = {
+    RText(IDC_PUR_CODE_LABEL, "基金代码:", 5, 9, 55, 8),
+    EditText(IDC_PUR_CODE, 62, 6, 80, 14, ES_AUTOHSCROLL),
+    ComboBox(IDC_PUR_CODE_CHOICE, 62, 6, 130, 80, CBS_DROPDOWNLIST, kHidden),
+    RText(IDC_PUR_NAME_LABEL, "基金名称:", 5, 27, 55, 8),
+    LText(IDC_PUR_NAME, "", 62, 24, 130, 14, SS_SUNKEN),
+    RText(IDC_PUR_NAV_LABEL, "基金净值:", 5, 45, 55, 8),
+    LText(IDC_PUR_NAV, "", 62, 42, 80, 14, SS_SUNKEN),
+    RText(IDC_PUR_RISK_LABEL, "基金风险:", 5, 63, 55, 8, 0, kHidden),
+    LText(IDC_PUR_RISK, "", 62, 60, 80, 14, SS_SUNKEN, kHidden),
+    RText(IDC_PUR_CASH_LABEL, "可用资金:", 5, 63, 55, 8),
+    LText(IDC_PUR_CASH, "", 62, 60, 80, 14, SS_SUNKEN),
+    RText(IDC_PUR_AMOUNT_LABEL, "认购金额:", 5, 81, 55, 8),
+    EditText(IDC_PUR_AMOUNT, 62, 78, 70, 14, ES_AUTOHSCROLL),
+    DlgControl(IDC_PUR_SPIN, UPDOWN_CLASSA, "Spin1", 132, 78, 10, 14, WS_VISIBLE | UDS_ARROWKEYS),
+    LText(IDC_PUR_UNIT, "元", 146, 81, 10, 8),
+    RText(IDC_PUR_DATE_LABEL, "预约日期:", 5, 99, 55, 8, 0, kHidden),
+    DlgControl(IDC_PUR_DATE, DATETIMEPICK_CLASSA, "", 62, 96, 80, 14, WS_TABSTOP),
+    RText(IDC_PUR_DIVIDEND_LABEL, "分红方式:", 5, 99, 55, 8, 0, kHidden),
+    ComboBox(IDC_PUR_DIVIDEND, 62, 96, 80, 80, CBS_DROPDOWNLIST, kHidden),
+    ComboBox(IDC_PUR_DIVIDEND_FIXED, 62, 96, 80, 80, CBS_DROPDOWNLIST | WS_DISABLED, kHidden),
+    RText(IDC_PUR_CHARGE_LABEL, "收费方式:", 5, 99, 55, 8, 0, kHidden),
+    ComboBox(IDC_PUR_CHARGE, 62, 96, 80, 80, CBS_DROPDOWNLIST, kHidden, "前端收费\n后端收费"),
+    RText(IDC_PUR_REFERRER_LABEL, "推荐人(可不填):", 0, 99, 60, 8, 0, kHidden),
+    EditText(IDC_PUR_REFERRER, 62, 96, 80, 14, ES_AUTOHSCROLL, kHidden),
+    RText(IDC_PUR_ACCOUNT_LABEL, "基金账号:", 5, 99, 55, 8, 0, kHidden),
+    EditText(IDC_PUR_ACCOUNT, 62, 96, 80, 14, ES_READONLY, kHidden),
+    PushButton(IDC_PUR_ORDER, "下单", 62, 100, 50, 16),
+    LText(IDC_PUR_AMOUNT_WORDS, "", 5, 120, 150, 10, 0, kHidden),
+    LText(IDC_PUR_TIPS, "如果你已有该只基金份额，其原有份额的分红方式亦将会相应调整", 5, 140, 150, 60, 0,
+          kHidden),
+    LText(IDC_PUR_NOTICE, "提示:如果你已有该只基金份额，其原有份额的分红方式亦将会相应调整", 5, 200, 150, 24,
+          0, kHidden),
+    LText(IDC_PUR_RISK_LEVEL, "", 5, 226, 150, 30, 0, kHidden),
+    LText(IDC_PUR_HINT, "可双击下面列表行来选择基金代码", 162, 9, 130, 8),
+    LText(IDC_PUR_FILTER_LABEL, "查询方式:", 300, 9, 36, 8, 0, kHidden),
+    ComboBox(IDC_PUR_FILTER_KIND, 338, 5, 80, 60, CBS_DROPDOWNLIST | WS_DISABLED, kHidden,
+             "不过滤\n按照风险等级过滤\n按照基金公司过滤"),
+    ComboBox(IDC_PUR_FILTER_VALUE, 420, 5, 80, 90, CBS_DROPDOWNLIST | WS_DISABLED, kHidden),
+    PushButton(IDC_PUR_FILTER_APPLY, "查询", 504, 5, 36, 14, WS_DISABLED, kHidden),
+};
+
 // Every template of the subsystem, in ID order; each screen's file adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
-    nullptr,
+    &g_PurchaseTemplate,
 };
 
 } // namespace
+
+const DLGTEMPLATEDEF g_PurchaseTemplate = {
+    IDD_PURCHASE, kScreenStyle, 0, 0, 0, 550, 343, "", nullptr, 9, kPurchaseItems, CountOf(kPurchaseItems),
+};
 
 BOOL RegisterTradingDialogs(HINSTANCE hModule) {
     size_t n = 0;

@@ -6,3 +6,48 @@
 
 // Files the trading templates with the resource module; FALSE when one was refused.
 BOOL RegisterTradingDialogs(HINSTANCE hModule);
+
+// ---- The subscription and purchase screen ----
+#define IDD_PURCHASE 6001
+// The order form (left), in its tab order.
+#define IDC_PUR_CODE_LABEL 6255     // "基金代码:"
+#define IDC_PUR_CODE 6002           // the code, at most 6 characters
+#define IDC_PUR_CODE_CHOICE 6079    // drop-down over the code edit: one item per company of the code
+#define IDC_PUR_NAME_LABEL 6256     // "基金名称:"
+#define IDC_PUR_NAME 6004           // the name (sunken static)
+#define IDC_PUR_NAV_LABEL 6194      // "基金净值:"
+#define IDC_PUR_NAV 6005            // the net value (sunken static)
+#define IDC_PUR_RISK_LABEL 6196     // "基金风险:" (hidden)
+#define IDC_PUR_RISK 6013           // the fund's risk (hidden)
+#define IDC_PUR_CASH_LABEL 6031     // "可用资金:"
+#define IDC_PUR_CASH 6006           // the available cash (sunken static)
+#define IDC_PUR_AMOUNT_LABEL 6029   // "认购金额:"
+#define IDC_PUR_AMOUNT 6009         // the amount, at most 9 characters
+#define IDC_PUR_SPIN 6021           // steps the amount
+#define IDC_PUR_UNIT 6278           // "元"; the list starts right of it
+#define IDC_PUR_DATE_LABEL 6034     // "预约日期:" (hidden)
+#define IDC_PUR_DATE 6066           // the reservation date (hidden)
+#define IDC_PUR_DIVIDEND_LABEL 6188 // "分红方式:" (hidden)
+#define IDC_PUR_DIVIDEND 6077       // the dividend method (hidden)
+#define IDC_PUR_DIVIDEND_FIXED 7368 // empty, disabled: stands in for 6077 when the method is fixed
+#define IDC_PUR_CHARGE_LABEL 6192   // "收费方式:" (hidden)
+#define IDC_PUR_CHARGE 6193         // the charge method (hidden)
+#define IDC_PUR_REFERRER_LABEL 6190 // "推荐人(可不填):" (hidden)
+#define IDC_PUR_REFERRER 6189       // the referrer (hidden)
+#define IDC_PUR_ACCOUNT_LABEL 7282  // "基金账号:" (hidden)
+#define IDC_PUR_ACCOUNT 6092        // the fund account (hidden)
+#define IDC_PUR_ORDER 6027          // "下单", a host button (the order button of the shared handlers)
+#define IDC_PUR_AMOUNT_WORDS 7312   // the amount in capital numerals (host label, hidden)
+#define IDC_PUR_TIPS 6254           // the tips text (host label, hidden)
+#define IDC_PUR_NOTICE 7280         // "提示:" and the dividend notice (host label, hidden)
+#define IDC_PUR_RISK_LEVEL 7281     // the customer's risk level (host label, hidden)
+// Above the list (right).
+#define IDC_PUR_HINT 6016         // "可双击下面列表行来选择基金代码"
+#define IDC_PUR_FILTER_LABEL 7288 // "查询方式:" (hidden)
+#define IDC_PUR_FILTER_KIND 7285 // "不过滤", "按照风险等级过滤", "按照基金公司过滤" (hidden)
+#define IDC_PUR_FILTER_VALUE 7286 // the risk level or company (hidden)
+#define IDC_PUR_FILTER_APPLY 7287 // "查询", a host button (hidden)
+// The host list the screen creates.
+#define IDC_PUR_LIST 100
+
+extern const DLGTEMPLATEDEF g_PurchaseTemplate;

@@ -13,3 +13,35 @@ constexpr UINT IDS_RISK_DECLINED = 10310;         // "%s交易已取消!"
 constexpr UINT IDS_RISK_BUTTONS_REASSESS = 12070; // "继续交易,,重新测评"
 constexpr UINT IDS_RISK_CAPTION_CONFIRM = 12013;  // "投资者风险承受能力确认书"
 constexpr UINT IDS_RISK_CAPTION_DISCLOSE = 12014; // "风险提示书"
+
+// ---- The subscription and purchase screen (dialog 6001) ----
+// Relabelled rows of the modes.
+constexpr UINT IDS_PUR_AMOUNT_PURCHASE = 10328;   // "申购金额:"
+constexpr UINT IDS_PUR_PRODUCT_CODE = 10329;      // "产品代码:"
+constexpr UINT IDS_PUR_PRODUCT_NAME = 10330;      // "产品名称:"
+constexpr UINT IDS_PUR_PRODUCT_NAV = 10331;       // "产品净值:"
+constexpr UINT IDS_PUR_AMOUNT_JOIN = 10332;       // "参与金额:"
+constexpr UINT IDS_PUR_PRODUCT_HINT = 10333;      // "可双击下面列表行来选择产品代码"
+constexpr UINT IDS_PUR_AMOUNT_WEALTH_SUB = 10334; // "认购金额:"
+// The list's title, the lost code list, the customer's risk level.
+constexpr UINT IDS_PUR_LIST_TITLE = 10326;     // "基金代码"
+constexpr UINT IDS_PUR_CODE_LIST_LOST = 10325; // "JobHandler已损坏"
+constexpr UINT IDS_PUR_CAPTION_INFO = 10287;   // "信息提示"
+constexpr UINT IDS_PUR_CUSTOMER_RISK = 10327; // "\r\n   您的风险承受能力评级为:%s，%s。\r\n   ..."
+// The dividend and charge choices.
+constexpr UINT IDS_PUR_DIVIDEND_REINVEST = 10230; // "红利转投"
+constexpr UINT IDS_PUR_DIVIDEND_CASH = 10231;     // "现金分红"
+constexpr UINT IDS_PUR_CHARGE_FRONT = 10234;      // "前端收费"
+constexpr UINT IDS_PUR_CHARGE_BACK = 10235;       // "后端收费"
+constexpr UINT IDS_PUR_CHARGE_CLASS_C = 10236;    // "C类收费"
+// The risk levels of the query bar (item data 0 to 5).
+constexpr UINT IDS_PUR_RISK_LEVEL_NONE = 10237;   // "无风险等级"
+constexpr UINT IDS_PUR_RISK_LEVEL_LOW = 10238;    // "低风险等级"
+constexpr UINT IDS_PUR_RISK_LEVEL_LOWER = 10239;  // "较低风险等级"
+constexpr UINT IDS_PUR_RISK_LEVEL_MIDDLE = 10240; // "中等风险等级"
+constexpr UINT IDS_PUR_RISK_LEVEL_HIGHER = 10241; // "较高风险等级"
+constexpr UINT IDS_PUR_RISK_LEVEL_HIGH = 10242;   // "高风险等级"
+// The code input's refusals.
+constexpr UINT IDS_PUR_NO_CODE_LIST = 10286; // "找不到基金代码相关信息"
+constexpr UINT IDS_PUR_PRODUCT_NOT_LISTED = 10288; // "没有产品代码为%s的相关信息，请检查基金代码输入"
+constexpr UINT IDS_PUR_FUND_NOT_LISTED = 10289; // "没有基金代码为%s的相关信息，请检查基金代码输入"

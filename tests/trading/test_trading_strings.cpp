@@ -44,3 +44,31 @@ TEST_F(TradingStrings, SectionIsRegistered) {
 
 } // namespace
 } // namespace orvtest
+
+namespace orvtest {
+namespace {
+
+TEST_F(TradingStrings, PurchaseScreenTextsByName) {
+    const std::pair<UINT, const char*> texts[] = {
+        {IDS_PUR_NO_CODE_LIST, u8"找不到基金代码相关信息"},
+        {IDS_PUR_CAPTION_INFO, u8"信息提示"},
+        {IDS_PUR_FUND_NOT_LISTED, u8"没有基金代码为%s的相关信息，请检查基金代码输入"},
+        {IDS_PUR_PRODUCT_NOT_LISTED, u8"没有产品代码为%s的相关信息，请检查基金代码输入"},
+        {IDS_PUR_CODE_LIST_LOST, u8"JobHandler已损坏"},
+        {IDS_PUR_LIST_TITLE, u8"基金代码"},
+        {IDS_PUR_CUSTOMER_RISK,
+         u8"\r\n   您的风险承受能力评级为:%s，%s。\r\n   请注意核对自己的风险承受能力和产品的风险匹配情况！"},
+        {IDS_PUR_AMOUNT_PURCHASE, u8"申购金额:"},
+        {IDS_PUR_AMOUNT_JOIN, u8"参与金额:"},
+        {IDS_PUR_AMOUNT_WEALTH_SUB, u8"认购金额:"},
+        {IDS_PUR_PRODUCT_HINT, u8"可双击下面列表行来选择产品代码"},
+        {IDS_PUR_CHARGE_CLASS_C, u8"C类收费"},
+        {IDS_PUR_RISK_LEVEL_NONE, u8"无风险等级"},
+        {IDS_PUR_RISK_LEVEL_HIGH, u8"高风险等级"},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(Utf8(CString(GetString(nullptr, t.first))), t.second) << t.first;
+}
+
+} // namespace
+} // namespace orvtest

@@ -1,0 +1,148 @@
+// The subscription and purchase screen with a large code list: a 20,000-row "JJDMCX" kept by the
+// host handed to the list with the mode's status filter (the account change reloads it), and a
+// keystroke that completes a code with that list cached: the walk of every row that fills the
+// drop-down of the code's three companies and asks for the fund's information.
+#include "host/iaddinport.h"
+#include "host/ikxclient.h"
+#include "host/ikxjob.h"
+#include "host/messages.h"
+#include "hostsim/list_control.h"
+#include "hostsim/sim_host.h"
+#include "orvanta/frame/orvanta_app.h"
+#include "orvanta/trading/dlg_jjrg.h"
+
+#include "win/window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 20000;
+constexpr int kListId = 100;
+constexpr int kCodeEdit = 6002;
+constexpr int kCodeChoice = 6079;
+// The code the keystroke completes: offered for subscription by the last three rows.
+const char kCode[] = "999995";
+
+std::vector<hostsim::Row> FundCodeRows(int n) {
+    std::vector<hostsim::Row> rows;
+    rows.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n - 3; ++i) {
+        std::string code = std::to_string(1000000 + i).substr(1);
+        rows.push_back(hostsim::Row{{402, code},
+                                    {403, "演示基金" + std::to_string(i)},
+                                    {426, "000088"},
+                                    {425, i % 2 ? "1" : "0"},
+                                    {397, "0"},
+                                    {255, "0"}});
+    }
+    for (const char* company : {"000088", "000099", "000019"})
+        rows.push_back(hostsim::Row{
+            {402, kCode}, {403, "新能源主题"}, {426, company}, {425, "1"}, {397, "1"}, {255, "0"}});
+    return rows;
+}
+
+// The module linked into the program, attached to a simulated host with the subscription screen
+// open over a cached 20,000-row code list.
+class PurchaseBench {
+public:
+    PurchaseBench() {
+        m_host = std::make_unique<hostsim::SimHost>();
+        OrvantaModuleLoad();
+        RegisterPurchaseScreen();
+        m_addin = TheApp().m_pAddin;
+        m_host->SetAddin(m_addin);
+        m_addin->Attach(m_host.get(), 0, 0);
+        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
+        m_host->Server().On(2110, hostsim::RowsReply({hostsim::Row{{402, kCode}, {403, "新能源主题"}}}));
+        m_host->Pump();
+        m_addin->LoadSettings(0);
+        m_host->Pump();
+        Put("JJZHCX", 2126, {hostsim::Row{{417, "A80012345678"}, {426, "000088"}}});
+        Put("JJDMCX", 2116, FundCodeRows(kRows));
+        m_host->OpenEntry("fund.WT_JJRG");
+        m_host->Pump();
+    }
+    ~PurchaseBench() {
+        m_host->Shutdown();
+        m_addin->Detach();
+    }
+
+    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
+    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
+
+    // The account changes: the screen hands the cached list to the host list again.
+    void AccountChanged() {
+        SendMessageA(Screen(), WM_ACCOUNT_CHANGED, 0, 0);
+        m_host->Pump();
+    }
+    // Five characters typed, then the sixth completes the code; the items of the drop-down.
+    int CompleteCode() {
+        HWND edit = GetDlgItem(Screen(), kCodeEdit);
+        ShowWindow(edit, SW_SHOW);
+        SetWindowTextA(edit, "99999");
+        SendMessageA(edit, EM_SETSEL, 5, 5);
+        SendMessageA(edit, WM_CHAR, '5', 1);
+        m_host->Pump();
+        return static_cast<int>(SendMessageA(GetDlgItem(Screen(), kCodeChoice), CB_GETCOUNT, 0, 0));
+    }
+
+private:
+    void Put(const char* name, int func, const std::vector<hostsim::Row>& rows) {
+        m_host->Server().Once(func, hostsim::RowsReply(rows));
+        IKxClient* client = m_host->GetClient();
+        IKxJob* job = client->CreateJob(0, 0);
+        job->Reset(0);
+        job->SetFuncNo(func);
+        job->Send(nullptr, 0, 0, 0);
+        job->Wait(10000, 1);
+        m_host->PutCachedAnswer(name, job, 0);
+        job->Release();
+        client->Release();
+    }
+
+    std::unique_ptr<hostsim::SimHost> m_host;
+    IAddin* m_addin = nullptr;
+};
+
+PurchaseBench& Bench() {
+    static PurchaseBench bench;
+    return bench;
+}
+
+void BM_PurchaseCodeListShown(benchmark::State& state) {
+    PurchaseBench& b = Bench();
+    size_t shown = 0;
+    for (auto _ : state) {
+        b.AccountChanged();
+        hostsim::ListControl* list = b.List();
+        shown = list ? list->ShownRows().size() : 0;
+        benchmark::DoNotOptimize(shown);
+    }
+    // The subscription filter (status 1) shows every other row and the code's three.
+    if (shown != static_cast<size_t>((kRows - 3) / 2 + 3))
+        state.SkipWithError("the list does not show the subscription rows");
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_PurchaseCodeListShown)->Unit(benchmark::kMillisecond);
+
+void BM_PurchaseCodeCompleted(benchmark::State& state) {
+    PurchaseBench& b = Bench();
+    int items = 0;
+    for (auto _ : state) {
+        items = b.CompleteCode();
+        benchmark::DoNotOptimize(items);
+    }
+    if (items != 3)
+        state.SkipWithError("the drop-down does not offer the code's three companies");
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_PurchaseCodeCompleted)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
