@@ -91,34 +91,6 @@ void CPlexPtrList::RemoveAll() {
     m_nCount = 0;
 }
 
-bool CPtrRing::Reserve(size_t count) {
-    if (count <= m_nSize) {
-        return true;
-    }
-    size_t size = m_nSize < 16 ? 16 : m_nSize;
-    while (size < count) {
-        size *= 2;
-    }
-    void** slots = new (std::nothrow) void*[size];
-    if (slots == nullptr) {
-        return false;
-    }
-    for (size_t i = 0; i < m_nCount; ++i) {
-        slots[i] = m_pSlots[(m_nHead + i) & (m_nSize - 1)];
-    }
-    delete[] m_pSlots;
-    m_pSlots = slots;
-    m_nSize = size;
-    m_nHead = 0;
-    return true;
-}
-
-void CPtrRing::RemoveAll() {
-    delete[] m_pSlots;
-    m_pSlots = nullptr;
-    m_nSize = m_nHead = m_nCount = 0;
-}
-
 bool CPlexPtrSet::InitBuckets() {
     if (m_pHashTable != nullptr) {
         return true;
