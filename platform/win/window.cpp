@@ -965,6 +965,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
     const HWND old = w->parent;
     Unlink(*w);
     w->parent = np->hwnd;
+    NoteWindowTreeChanged();
     if (IsDesktop(np->hwnd)) {
         w->owner = nullptr;
     }
