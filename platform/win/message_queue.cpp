@@ -260,6 +260,16 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
     const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
     // The front is never gone, so an unfiltered look-up takes it at once; a filtered
     // one starts after the messages that the same filter passed by before.
+    if (hWnd == nullptr && wMsgFilterMin == 0 && wMsgFilterMax == 0 && !q.posted.empty()) {
+        *lpMsg = q.posted.front().msg;
+        if (remove) {
+            q.posted.front().gone = true;
+            --q.live;
+            DropGoneFront();
+            NoteTaken(*lpMsg);
+        }
+        return TRUE;
+    }
     size_t i = 0;
     ScanMemo& memo = q.memo;
     if (memo.valid && memo.filter == hWnd && memo.lo == wMsgFilterMin && memo.hi == wMsgFilterMax &&
