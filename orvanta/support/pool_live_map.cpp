@@ -8,6 +8,13 @@ CPoolLiveMap::CPoolLiveMap(UINT elementsPerBlock, UINT elementSize)
     while (m_nPageBits < 63 && (uintptr_t(1) << m_nPageBits) < m_nBlockBytes) {
         ++m_nPageBits;
     }
+    // Blocks of a power of two of elements (128 for the XML heaps) need no division.
+    if ((elementsPerBlock & (elementsPerBlock - 1)) == 0) {
+        m_nPerBlockShift = 0;
+        while ((1u << m_nPerBlockShift) < elementsPerBlock) {
+            ++m_nPerBlockShift;
+        }
+    }
 }
 
 void CPoolLiveMap::Enter(uintptr_t page, size_t block) {
@@ -88,11 +95,16 @@ long long CPoolLiveMap::Find(const void* p) const {
         if (address < base || address - base >= m_nBlockBytes) {
             continue;
         }
+        // One division (in 32 bits when a block is that small): the element's number in
+        // its block, and p must be that element's start.
         const uintptr_t offset = address - base;
-        if (offset % m_nElementSize != 0) {
+        const uintptr_t element = m_nBlockBytes <= UINT32_MAX
+                                      ? static_cast<uint32_t>(offset) / static_cast<uint32_t>(m_nElementSize)
+                                      : offset / m_nElementSize;
+        if (element * m_nElementSize != offset) {
             return -1;
         }
-        return static_cast<long long>(block) * m_nPerBlock + static_cast<long long>(offset / m_nElementSize);
+        return static_cast<long long>(block) * m_nPerBlock + static_cast<long long>(element);
     }
     return -1;
 }
@@ -111,8 +123,13 @@ long long CPoolLiveMap::NextLive(long long index) const {
 }
 
 void* CPoolLiveMap::ElementAt(long long index) const {
-    return m_bases[static_cast<size_t>(index / m_nPerBlock)] +
-           static_cast<size_t>(index % m_nPerBlock) * m_nElementSize;
+    const uint64_t i = static_cast<uint64_t>(index);
+    if (m_nPerBlockShift >= 0) {
+        return m_bases[static_cast<size_t>(i >> m_nPerBlockShift)] +
+               static_cast<size_t>(i & (m_nPerBlock - 1)) * m_nElementSize;
+    }
+    return m_bases[static_cast<size_t>(i / m_nPerBlock)] +
+           static_cast<size_t>(i % m_nPerBlock) * m_nElementSize;
 }
 
 void CPoolLiveMap::RemoveAll() {
