@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release, runs each (5 repetitions, medians) and prints one
-# table: case, size, Orvanta time, reference time, ratio (Orvanta / reference).
+# Builds the benchmarks in Release, runs each (5 repetitions of at least 0.1 s, medians)
+# and prints one table: case, size, Orvanta time, reference time, ratio (Orvanta /
+# reference). Takes a few minutes.
 #   scripts/bench.sh [BUILD_DIR] [extra benchmark flags, e.g. --benchmark_filter=xml]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,7 +15,8 @@ trap 'rm -f "$csv"' EXIT
 for b in "$dir"/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "running $(basename "$b")" >&2
-  "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv "$@" \
+  "$b" --benchmark_repetitions=5 --benchmark_min_time=0.1 --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv "$@" \
     2>/dev/null | grep '_median"' >>"$csv" || true
 done
 # Rows look like "case/orv/size[/...]_median",iterations,real_time,cpu_time,time_unit,...
