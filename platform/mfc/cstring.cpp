@@ -54,10 +54,11 @@ bool InCharSet(const char* c, int n, LPCSTR set) {
     if (set == nullptr) {
         return false;
     }
-    const char* end = set + std::strlen(set);
-    for (const char* p = set; p < end;) {
-        int m = CharSize(p, end);
-        if (m == n && std::memcmp(p, c, n) == 0) {
+    // The set ends at its NUL, which is never a trail byte: no length needed.
+    for (const char* p = set; *p != '\0';) {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        const int m = IsGbkLead(u[0]) && IsGbkTrail(u[1]) ? 2 : 1;
+        if (m == n && p[0] == c[0] && (n == 1 || p[1] == c[1])) {
             return true;
         }
         p += m;
