@@ -116,10 +116,10 @@ private:
 };
 
 // An open-addressing hash set of pointers: each look-up, insertion and removal
-// takes constant time whatever the count, as the slot table doubles when it is
-// half full. The table starts at kBuckets slots; it keeps its size when the set
-// empties (as the heaps that use it keep their blocks) and is given back by
-// RemoveAll.
+// takes constant time whatever the count, as the slot table is rebuilt (doubled when
+// the pointers fill half of it) once pointers and removed marks fill half. The table starts at kBuckets
+// slots; it keeps its size when the set empties (as the heaps that use it keep their blocks) and is given
+// back by RemoveAll.
 class CPlexPtrSet {
 public:
     enum { kBuckets = 1024 };
@@ -154,9 +154,13 @@ private:
             (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(h >> (64 - m_nShift));
     }
-    // The slot that holds p, or the empty slot where it would go.
-    size_t Probe(const void* p) const;
-    bool Grow();
+    // A removed pointer leaves this mark in its slot, so that removing elements while
+    // walking the set (GetNext) never moves the others.
+    static void* Removed() { return reinterpret_cast<void*>(uintptr_t(1)); }
+    // The slot that holds p, or -1 and in *pFree the first removed or empty slot of its run.
+    long long Probe(const void* p, size_t* pFree) const;
+    // Builds the table again at `slots` slots, without the removed marks.
+    bool Rebuild(size_t slots);
     // The first occupied slot at or after `slot`, or m_nSlots.
     size_t NextUsed(size_t slot) const;
 
@@ -164,4 +168,5 @@ private:
     size_t m_nSlots = 0;
     int m_nShift = 0;
     int m_nCount = 0;
+    size_t m_nRemoved = 0; // slots holding the removed mark
 };
