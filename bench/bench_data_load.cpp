@@ -10,10 +10,17 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 
 namespace {
+
+// Heap bytes in use (glibc), to tell what a loaded store holds.
+double HeapInUse() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
 
 std::string ScenarioJson(size_t n) {
     std::string s = "{\"answers\": [{\"func\": 2116, \"rows\": [";
@@ -57,6 +64,10 @@ void ScenarioOrv(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    const double before = HeapInUse();
+    hostsim::TradingServer server;
+    hostsim::LoadScenarioText(server, text, nullptr);
+    state.counters["held_per_file_byte"] = (HeapInUse() - before) / static_cast<double>(text.size());
 }
 
 void ScenarioRef(benchmark::State& state) {
@@ -66,6 +77,9 @@ void ScenarioRef(benchmark::State& state) {
         benchmark::DoNotOptimize(j.size());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    const double before = HeapInUse();
+    nlohmann::json j = nlohmann::json::parse(text);
+    state.counters["held_per_file_byte"] = (HeapInUse() - before) / static_cast<double>(text.size());
 }
 
 template <std::string (*kMake)(size_t)> void ProfileOrv(benchmark::State& state) {
@@ -79,6 +93,10 @@ template <std::string (*kMake)(size_t)> void ProfileOrv(benchmark::State& state)
         }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    const double before = HeapInUse();
+    hostsim::ProfileStore store;
+    store.LoadUtf8(text);
+    state.counters["held_per_file_byte"] = (HeapInUse() - before) / static_cast<double>(text.size());
 }
 
 template <std::string (*kMake)(size_t)> void ProfileRef(benchmark::State& state) {
@@ -88,6 +106,10 @@ template <std::string (*kMake)(size_t)> void ProfileRef(benchmark::State& state)
         benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    const double before = HeapInUse();
+    pugi::xml_document doc;
+    doc.load_buffer(text.data(), text.size());
+    state.counters["held_per_file_byte"] = (HeapInUse() - before) / static_cast<double>(text.size());
 }
 
 const int kRegistered = [] {

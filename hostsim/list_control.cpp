@@ -57,15 +57,6 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-bool SameValue(const std::string& a, const std::string& b) {
-    std::string x = Trim(a), y = Trim(b);
-    long long nx = 0, ny = 0;
-    if (IsIntegerText(x, &nx) && IsIntegerText(y, &ny)) {
-        return nx == ny;
-    }
-    return x == y;
-}
-
 bool ParseBound(const std::string& text, double* out) {
     std::string t = Trim(text);
     if (t == "-INFINITE" || t == "-infinite") {
@@ -90,26 +81,23 @@ bool ParseBound(const std::string& text, double* out) {
 
 } // namespace
 
-bool ListFilterPasses(const std::string& filter, const std::string& value) {
+ListFilter::ListFilter(const std::string& filter) {
     if (filter.empty()) {
-        return true;
+        return;
     }
     if (filter.size() >= 2 && filter.front() == '[' && filter.back() == ']') {
         std::string inner = filter.substr(1, filter.size() - 2);
         size_t comma = inner.find(',');
-        double lo = 0, hi = 0, v = 0;
-        if (comma == std::string::npos || !ParseBound(inner.substr(0, comma), &lo) ||
-            !ParseBound(inner.substr(comma + 1), &hi)) {
-            return true; // not an interval the list understands: no filter
+        if (comma == std::string::npos || !ParseBound(inner.substr(0, comma), &m_lo) ||
+            !ParseBound(inner.substr(comma + 1), &m_hi)) {
+            return; // not an interval the list understands: no filter
         }
-        if (!ParseBound(value, &v) || std::isinf(v)) {
-            return false;
-        }
-        return v >= lo && v <= hi;
+        m_kind = kInterval;
+        return;
     }
     std::vector<std::string> entries = Entries(filter);
     if (entries.empty()) {
-        return true;
+        return;
     }
     bool exclusion = true;
     for (const std::string& e : entries) {
@@ -117,20 +105,46 @@ bool ListFilterPasses(const std::string& filter, const std::string& value) {
             exclusion = false;
         }
     }
-    if (exclusion) {
-        for (const std::string& e : entries) {
-            if (SameValue(e.substr(1), value)) {
-                return false;
-            }
-        }
-        return true;
-    }
+    m_kind = exclusion ? kExclude : kInclude;
     for (const std::string& e : entries) {
-        if (SameValue(e, value)) {
-            return true;
+        Entry entry;
+        entry.text = Trim(exclusion ? e.substr(1) : e);
+        entry.isInteger = IsIntegerText(entry.text, &entry.integer);
+        m_entries.push_back(std::move(entry));
+    }
+}
+
+bool ListFilter::Passes(const std::string& value) const {
+    switch (m_kind) {
+    case kAll:
+        return true;
+    case kInterval: {
+        double v = 0;
+        if (!ParseBound(value, &v) || std::isinf(v)) {
+            return false;
+        }
+        return v >= m_lo && v <= m_hi;
+    }
+    case kExclude:
+    case kInclude:
+        break;
+    }
+    // Values compare as numbers when both are integers, else as their texts without blanks.
+    const std::string text = Trim(value);
+    long long integer = 0;
+    const bool isInteger = IsIntegerText(text, &integer);
+    bool found = false;
+    for (const Entry& e : m_entries) {
+        if (e.isInteger && isInteger ? e.integer == integer : e.text == text) {
+            found = true;
+            break;
         }
     }
-    return false;
+    return m_kind == kExclude ? !found : found;
+}
+
+bool ListFilterPasses(const std::string& filter, const std::string& value) {
+    return ListFilter(filter).Passes(value);
 }
 
 ListControl::ListControl(SimHost& host, HostControl& owner) : m_host(host), m_owner(owner) {}
@@ -152,27 +166,40 @@ bool ListControl::Passes(int row) const {
     if (!m_data || row < 0 || row >= RowCount()) {
         return false;
     }
-    const Row& r = m_data->answer.rows[static_cast<size_t>(row)];
-    for (const auto& f : m_filters) {
-        const std::string* v = r.Find(f.first);
-        if (v && !ListFilterPasses(f.second, *v)) {
-            return false;
+    ComputeShown();
+    return m_rowPasses[static_cast<size_t>(row)] != 0;
+}
+
+void ListControl::ComputeShown() const {
+    if (m_shownValid) {
+        return;
+    }
+    m_shown.clear();
+    m_rowPasses.assign(static_cast<size_t>(RowCount()), 0);
+    for (int r = 0; r < RowCount(); ++r) {
+        const Row& row = m_data->answer.rows[static_cast<size_t>(r)];
+        bool passes = true;
+        for (const auto& f : m_parsed) {
+            const std::string* v = row.Find(f.first);
+            if (v && !f.second.Passes(*v)) {
+                passes = false;
+                break;
+            }
+        }
+        m_rowPasses[static_cast<size_t>(r)] = passes;
+        if (passes) {
+            m_shown.push_back(r);
         }
     }
-    return true;
+    m_shownValid = true;
 }
 
 std::vector<int> ListControl::ShownRows() const {
-    std::vector<int> rows;
     if (m_showsFailure || m_columnsOnly) {
-        return rows;
+        return std::vector<int>();
     }
-    for (int r = 0; r < RowCount(); ++r) {
-        if (Passes(r)) {
-            rows.push_back(r);
-        }
-    }
-    return rows;
+    ComputeShown();
+    return m_shown;
 }
 
 bool ListControl::IsShown(int row) const {
@@ -231,6 +258,7 @@ LRESULT ListControl::ToParent(UINT message, WPARAM wParam, LPARAM lParam) {
 void ListControl::SetJob(WPARAM jobParam, LPARAM flag) {
     DropJob();
     m_data.reset();
+    Invalidate();
     m_columnsOnly = false;
     m_showsFailure = false;
     m_checkMarks = false;
@@ -245,6 +273,7 @@ void ListControl::SetJob(WPARAM jobParam, LPARAM flag) {
             job->HostHold();
             m_job = job;
             m_data = job->Snapshot();
+            Invalidate();
             m_columnsOnly = !job->Answered();
             if (m_data->answer.errorKind != 0) {
                 m_showsFailure = flag != 0;
@@ -266,6 +295,8 @@ void ListControl::SetColumn(WPARAM wParam, LPARAM lParam, const ListCommand& cmd
         // A text (or nothing) where the field belongs: an empty pair clears every filter.
         if (cmd.wText.empty() && (lParam == 0 || (IsText(lParam) && cmd.lText.empty()))) {
             m_filters.clear();
+            m_parsed.clear();
+            Invalidate();
         }
         return;
     }
@@ -288,9 +319,12 @@ void ListControl::SetColumn(WPARAM wParam, LPARAM lParam, const ListCommand& cmd
     std::string text = IsText(lParam) ? cmd.lText : (lParam == 0 ? std::string() : std::to_string(lParam));
     if (text.empty()) {
         m_filters.erase(field);
+        m_parsed.erase(field);
     } else {
         m_filters[field] = text;
+        m_parsed.insert_or_assign(field, ListFilter(text));
     }
+    Invalidate();
 }
 
 std::string ListControl::CurrentReport() const {

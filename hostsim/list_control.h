@@ -38,6 +38,25 @@ class SimHost;
 class SimJob;
 struct AnswerData;
 
+// A filter text read once (the rules above), so that rows are tested without
+// reading the text again.
+class ListFilter {
+public:
+    explicit ListFilter(const std::string& text);
+    bool Passes(const std::string& value) const;
+
+private:
+    struct Entry {
+        std::string text; // without blanks around it (and without the '-' of an exclusion)
+        bool isInteger = false;
+        long long integer = 0;
+    };
+    enum Kind { kAll, kInterval, kExclude, kInclude };
+    Kind m_kind = kAll;
+    double m_lo = 0, m_hi = 0;
+    std::vector<Entry> m_entries;
+};
+
 // One command the list received, as it came.
 struct ListCommand {
     UINT message = 0;
@@ -104,6 +123,9 @@ private:
     void SetJob(WPARAM jobParam, LPARAM flag);
     void SetColumn(WPARAM wParam, LPARAM lParam, const ListCommand& cmd);
     bool Passes(int row) const;
+    // The shown rows are worked out once per job and set of filters.
+    void Invalidate() { m_shownValid = false; }
+    void ComputeShown() const;
     LRESULT ToParent(UINT message, WPARAM wParam, LPARAM lParam);
     std::string CurrentReport() const;
 
@@ -119,6 +141,10 @@ private:
     COLORREF m_color = 0;
     int m_options = 0;
     std::map<int, std::string> m_filters;
+    std::map<int, ListFilter> m_parsed; // m_filters, read
+    mutable bool m_shownValid = false;
+    mutable std::vector<int> m_shown;      // rows that pass the filters, in order
+    mutable std::vector<char> m_rowPasses; // by row
     int m_selected = -1;
     std::vector<bool> m_ticks;
     int m_exports = 0;

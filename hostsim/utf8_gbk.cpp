@@ -5,6 +5,7 @@
 
 #include "win/codepage.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <vector>
@@ -105,19 +106,63 @@ bool ConvertReporting(UINT cpFrom, UINT cpTo, std::string_view text, std::string
     return false;
 }
 
+bool IsAscii(unsigned char b) {
+    return b < 0x80;
+}
+
+// UTF-8 to another code page, a run of non-ASCII bytes at a time: ASCII is the same
+// in UTF-8, GBK and UTF-8 again, and never part of a longer UTF-8 sequence, so the
+// runs convert (and fail) exactly as the whole text would, without converting the
+// ASCII and without holding the whole text in UTF-16 several times. pOut null: only
+// check.
+bool ConvertUtf8ByRuns(UINT cpTo, std::string_view text, std::string* pOut, size_t* pBadOffset) {
+    std::string out;
+    std::string piece;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t ascii = i;
+        while (ascii < text.size() && IsAscii(static_cast<unsigned char>(text[ascii])))
+            ++ascii;
+        if (pOut)
+            out.append(text.substr(i, ascii - i));
+        if (ascii == text.size())
+            break;
+        size_t end = ascii;
+        while (end < text.size() && !IsAscii(static_cast<unsigned char>(text[end])))
+            ++end;
+        size_t bad = 0;
+        if (!ConvertReporting(CP_UTF8, cpTo, text.substr(ascii, end - ascii), &piece, &bad)) {
+            if (pBadOffset)
+                *pBadOffset = ascii + bad;
+            return false;
+        }
+        if (pOut)
+            out += piece;
+        i = end;
+    }
+    if (pOut)
+        *pOut = std::move(out);
+    return true;
+}
+
 } // namespace
 
 bool Utf8ToGbk(std::string_view utf8, std::string* pOut, size_t* pBadOffset) {
-    return ConvertReporting(CP_UTF8, kGbk, utf8, pOut, pBadOffset);
+    return ConvertUtf8ByRuns(kGbk, utf8, pOut, pBadOffset);
 }
 
 bool GbkToUtf8(std::string_view gbk, std::string* pOut, size_t* pBadOffset) {
+    // In GBK an ASCII byte may be the second byte of a pair: only a text that is all
+    // ASCII is known to stay as it is.
+    if (std::all_of(gbk.begin(), gbk.end(), [](char c) { return IsAscii(static_cast<unsigned char>(c)); })) {
+        pOut->assign(gbk);
+        return true;
+    }
     return ConvertReporting(kGbk, CP_UTF8, gbk, pOut, pBadOffset);
 }
 
 bool IsValidUtf8(std::string_view utf8, size_t* pBadOffset) {
-    std::string same;
-    return ConvertReporting(CP_UTF8, CP_UTF8, utf8, &same, pBadOffset);
+    return ConvertUtf8ByRuns(CP_UTF8, utf8, nullptr, pBadOffset);
 }
 
 std::string GbkForDisplay(std::string_view gbk) {

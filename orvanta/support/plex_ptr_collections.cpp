@@ -91,34 +91,6 @@ void CPlexPtrList::RemoveAll() {
     m_nCount = 0;
 }
 
-bool CPtrRing::Reserve(size_t count) {
-    if (count <= m_nSize) {
-        return true;
-    }
-    size_t size = m_nSize < 16 ? 16 : m_nSize;
-    while (size < count) {
-        size *= 2;
-    }
-    void** slots = new (std::nothrow) void*[size];
-    if (slots == nullptr) {
-        return false;
-    }
-    for (size_t i = 0; i < m_nCount; ++i) {
-        slots[i] = m_pSlots[(m_nHead + i) & (m_nSize - 1)];
-    }
-    delete[] m_pSlots;
-    m_pSlots = slots;
-    m_nSize = size;
-    m_nHead = 0;
-    return true;
-}
-
-void CPtrRing::RemoveAll() {
-    delete[] m_pSlots;
-    m_pSlots = nullptr;
-    m_nSize = m_nHead = m_nCount = 0;
-}
-
 bool CPlexPtrSet::InitBuckets() {
     if (m_pHashTable != nullptr) {
         return true;
@@ -133,24 +105,34 @@ bool CPlexPtrSet::InitBuckets() {
     return true;
 }
 
-size_t CPlexPtrSet::Probe(const void* p) const {
+long long CPlexPtrSet::Probe(const void* p, size_t* pFree) const {
     const size_t mask = m_nSlots - 1;
-    size_t i = SlotOf(p);
-    while (m_pHashTable[i] != nullptr && m_pHashTable[i] != p) {
-        i = (i + 1) & mask;
+    bool haveFree = false;
+    for (size_t i = SlotOf(p);; i = (i + 1) & mask) {
+        void* v = m_pHashTable[i];
+        if (v == p) {
+            return static_cast<long long>(i);
+        }
+        if (v == Removed() || v == nullptr) {
+            if (!haveFree && pFree != nullptr) {
+                *pFree = i;
+                haveFree = true;
+            }
+            if (v == nullptr) {
+                return -1;
+            }
+        }
     }
-    return i;
 }
 
 bool CPlexPtrSet::Contains(const void* p) const {
-    if (m_pHashTable == nullptr || p == nullptr) {
+    if (m_pHashTable == nullptr || p == nullptr || p == Removed()) {
         return false;
     }
-    return m_pHashTable[Probe(p)] == p;
+    return Probe(p, nullptr) >= 0;
 }
 
-bool CPlexPtrSet::Grow() {
-    const size_t slots = m_nSlots * 2;
+bool CPlexPtrSet::Rebuild(size_t slots) {
     void** table = new (std::nothrow) void*[slots]();
     if (table == nullptr) {
         return false;
@@ -159,10 +141,16 @@ bool CPlexPtrSet::Grow() {
     const size_t oldSlots = m_nSlots;
     m_pHashTable = table;
     m_nSlots = slots;
-    ++m_nShift;
+    m_nShift = 0;
+    while ((size_t(1) << m_nShift) < slots) {
+        ++m_nShift;
+    }
+    m_nRemoved = 0;
     for (size_t i = 0; i < oldSlots; ++i) {
-        if (old[i] != nullptr) {
-            m_pHashTable[Probe(old[i])] = old[i];
+        if (old[i] != nullptr && old[i] != Removed()) {
+            size_t free = 0;
+            Probe(old[i], &free);
+            m_pHashTable[free] = old[i];
         }
     }
     delete[] old;
@@ -170,47 +158,42 @@ bool CPlexPtrSet::Grow() {
 }
 
 bool CPlexPtrSet::Insert(void* p) {
-    if (!InitBuckets() || p == nullptr) {
+    if (!InitBuckets() || p == nullptr || p == Removed()) {
         return false;
     }
-    size_t i = Probe(p);
-    if (m_pHashTable[i] == p) {
+    size_t free = 0;
+    if (Probe(p, &free) >= 0) {
         return true;
     }
-    if (static_cast<size_t>(m_nCount + 1) * 2 > m_nSlots) {
-        if (!Grow()) {
+    // Keep at least half of the slots empty, so that every probe ends soon.
+    if ((static_cast<size_t>(m_nCount) + m_nRemoved + 1) * 2 > m_nSlots) {
+        const size_t slots = (static_cast<size_t>(m_nCount) + 1) * 4 > m_nSlots ? m_nSlots * 2 : m_nSlots;
+        if (!Rebuild(slots)) {
             if (m_nCount == 0) {
                 RemoveAll();
             }
             return false;
         }
-        i = Probe(p);
+        Probe(p, &free);
     }
-    m_pHashTable[i] = p;
+    if (m_pHashTable[free] == Removed()) {
+        --m_nRemoved;
+    }
+    m_pHashTable[free] = p;
     ++m_nCount;
     return true;
 }
 
 bool CPlexPtrSet::Remove(const void* p) {
-    if (m_pHashTable == nullptr || p == nullptr) {
+    if (m_pHashTable == nullptr || p == nullptr || p == Removed()) {
         return false;
     }
-    const size_t mask = m_nSlots - 1;
-    size_t hole = Probe(p);
-    if (m_pHashTable[hole] != p) {
+    const long long at = Probe(p, nullptr);
+    if (at < 0) {
         return false;
     }
-    // Backward-shift deletion: move up every later entry of the run whose home
-    // slot does not lie between the hole and itself, so that probes stay unbroken.
-    for (size_t j = (hole + 1) & mask; m_pHashTable[j] != nullptr; j = (j + 1) & mask) {
-        const size_t home = SlotOf(m_pHashTable[j]);
-        const bool between = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
-        if (!between) {
-            m_pHashTable[hole] = m_pHashTable[j];
-            hole = j;
-        }
-    }
-    m_pHashTable[hole] = nullptr;
+    m_pHashTable[at] = Removed();
+    ++m_nRemoved;
     --m_nCount;
     return true;
 }
@@ -221,10 +204,11 @@ void CPlexPtrSet::RemoveAll() {
     m_nSlots = 0;
     m_nShift = 0;
     m_nCount = 0;
+    m_nRemoved = 0;
 }
 
 size_t CPlexPtrSet::NextUsed(size_t slot) const {
-    while (slot < m_nSlots && m_pHashTable[slot] == nullptr) {
+    while (slot < m_nSlots && (m_pHashTable[slot] == nullptr || m_pHashTable[slot] == Removed())) {
         ++slot;
     }
     return slot;

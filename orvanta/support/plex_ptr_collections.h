@@ -7,7 +7,9 @@
 #include "mfc/position.h"
 #include "win/types.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 class CPlexPtrList {
 public:
@@ -42,61 +44,82 @@ private:
     int m_nCount = 0;
 };
 
-// A first-in first-out ring of pointers in one array that doubles when full and
+// A first-in first-out ring of values in one array that doubles when full and
 // keeps its room until RemoveAll.
-class CPtrRing {
+template <class T> class CFifoRing {
 public:
-    CPtrRing() = default;
-    ~CPtrRing() { RemoveAll(); }
-    CPtrRing(const CPtrRing&) = delete;
-    CPtrRing& operator=(const CPtrRing&) = delete;
+    CFifoRing() = default;
+    ~CFifoRing() { RemoveAll(); }
+    CFifoRing(const CFifoRing&) = delete;
+    CFifoRing& operator=(const CFifoRing&) = delete;
 
-    // Makes room for `count` pointers in all; false when it can't be allocated.
-    bool Reserve(size_t count);
-    // False when the ring is full and can't grow.
-    bool AddTail(void* p) {
-        if (m_nCount == m_nSize && !Reserve(m_nSize < 16 ? 16 : m_nSize * 2)) {
+    // Makes room for `count` values in all; false when it can't be allocated.
+    bool Reserve(size_t count) {
+        if (count <= m_nSize) {
+            return true;
+        }
+        size_t size = m_nSize < 16 ? 16 : m_nSize;
+        while (size < count) {
+            size *= 2;
+        }
+        T* slots = new (std::nothrow) T[size];
+        if (slots == nullptr) {
             return false;
         }
-        m_pSlots[(m_nHead + m_nCount) & (m_nSize - 1)] = p;
+        for (size_t i = 0; i < m_nCount; ++i) {
+            slots[i] = m_pSlots[(m_nHead + i) & (m_nSize - 1)];
+        }
+        delete[] m_pSlots;
+        m_pSlots = slots;
+        m_nSize = size;
+        m_nHead = 0;
+        return true;
+    }
+    // False when the ring is full and can't grow.
+    bool AddTail(T v) {
+        if (m_nCount == m_nSize && !Reserve(m_nSize * 2)) {
+            return false;
+        }
+        m_pSlots[(m_nHead + m_nCount) & (m_nSize - 1)] = v;
         ++m_nCount;
         return true;
     }
-    bool AddHead(void* p) {
-        if (m_nCount == m_nSize && !Reserve(m_nSize < 16 ? 16 : m_nSize * 2)) {
+    bool AddHead(T v) {
+        if (m_nCount == m_nSize && !Reserve(m_nSize * 2)) {
             return false;
         }
         m_nHead = (m_nHead + m_nSize - 1) & (m_nSize - 1);
-        m_pSlots[m_nHead] = p;
+        m_pSlots[m_nHead] = v;
         ++m_nCount;
         return true;
     }
-    // The oldest pointer, removed from the ring; null when the ring is empty.
-    void* RemoveHead() {
-        if (m_nCount == 0) {
-            return nullptr;
-        }
-        void* p = m_pSlots[m_nHead];
+    // The oldest value, removed from the ring (the ring must not be empty).
+    T RemoveHead() {
+        T v = m_pSlots[m_nHead];
         m_nHead = (m_nHead + 1) & (m_nSize - 1);
         --m_nCount;
-        return p;
+        return v;
     }
-    void RemoveAll();
+    void RemoveAll() {
+        delete[] m_pSlots;
+        m_pSlots = nullptr;
+        m_nSize = m_nHead = m_nCount = 0;
+    }
     int GetCount() const { return static_cast<int>(m_nCount); }
     bool IsEmpty() const { return m_nCount == 0; }
 
 private:
-    void** m_pSlots = nullptr;
+    T* m_pSlots = nullptr;
     size_t m_nSize = 0; // a power of two, or 0
     size_t m_nHead = 0;
     size_t m_nCount = 0;
 };
 
 // An open-addressing hash set of pointers: each look-up, insertion and removal
-// takes constant time whatever the count, as the slot table doubles when it is
-// half full. The table starts at kBuckets slots; it keeps its size when the set
-// empties (as the heaps that use it keep their blocks) and is given back by
-// RemoveAll.
+// takes constant time whatever the count, as the slot table is rebuilt (doubled when
+// the pointers fill half of it) once pointers and removed marks fill half. The table starts at kBuckets
+// slots; it keeps its size when the set empties (as the heaps that use it keep their blocks) and is given
+// back by RemoveAll.
 class CPlexPtrSet {
 public:
     enum { kBuckets = 1024 };
@@ -131,9 +154,13 @@ private:
             (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(h >> (64 - m_nShift));
     }
-    // The slot that holds p, or the empty slot where it would go.
-    size_t Probe(const void* p) const;
-    bool Grow();
+    // A removed pointer leaves this mark in its slot, so that removing elements while
+    // walking the set (GetNext) never moves the others.
+    static void* Removed() { return reinterpret_cast<void*>(uintptr_t(1)); }
+    // The slot that holds p, or -1 and in *pFree the first removed or empty slot of its run.
+    long long Probe(const void* p, size_t* pFree) const;
+    // Builds the table again at `slots` slots, without the removed marks.
+    bool Rebuild(size_t slots);
     // The first occupied slot at or after `slot`, or m_nSlots.
     size_t NextUsed(size_t slot) const;
 
@@ -141,4 +168,5 @@ private:
     size_t m_nSlots = 0;
     int m_nShift = 0;
     int m_nCount = 0;
+    size_t m_nRemoved = 0; // slots holding the removed mark
 };

@@ -1,39 +1,112 @@
 #include "orvanta/support/pool_live_map.h"
 
-#include <algorithm>
 #include <new>
 
-bool CPoolLiveMap::AddBlock(char* base) {
+CPoolLiveMap::CPoolLiveMap(UINT elementsPerBlock, UINT elementSize)
+    : m_nPerBlock(elementsPerBlock), m_nElementSize(elementSize),
+      m_nBlockBytes(static_cast<uintptr_t>(elementsPerBlock) * elementSize), m_nPageBits(0) {
+    while (m_nPageBits < 63 && (uintptr_t(1) << m_nPageBits) < m_nBlockBytes) {
+        ++m_nPageBits;
+    }
+    // Blocks of a power of two of elements (128 for the XML heaps) need no division.
+    if ((elementsPerBlock & (elementsPerBlock - 1)) == 0) {
+        m_nPerBlockShift = 0;
+        while ((1u << m_nPerBlockShift) < elementsPerBlock) {
+            ++m_nPerBlockShift;
+        }
+    }
+}
+
+void CPoolLiveMap::Enter(uintptr_t page, size_t block) {
+    const size_t mask = m_pages.size() - 1;
+    size_t i = SlotOf(page);
+    while (m_pages[i].block != 0) {
+        i = (i + 1) & mask;
+    }
+    m_pages[i] = PageEntry{page, block + 1};
+    ++m_nEntries;
+}
+
+bool CPoolLiveMap::Rehash(size_t slots) {
+    std::vector<PageEntry> old;
     try {
-        const size_t words = static_cast<size_t>((Count() + m_nPerBlock + 63) / 64);
-        m_bases.reserve(m_bases.size() + 1);
-        m_byAddr.reserve(m_byAddr.size() + 1);
-        m_live.resize(words, 0);
+        old.swap(m_pages);
+        m_pages.assign(slots, PageEntry{0, 0});
     } catch (const std::bad_alloc&) {
+        m_pages.swap(old);
         return false;
     }
-    const auto at =
-        std::upper_bound(m_byAddr.begin(), m_byAddr.end(), base,
-                         [](const char* b, const std::pair<char*, size_t>& e) { return b < e.first; });
-    m_byAddr.insert(at, {base, m_bases.size()});
-    m_bases.push_back(base);
+    m_nShift = 0;
+    while ((size_t(1) << m_nShift) < slots) {
+        ++m_nShift;
+    }
+    m_nEntries = 0;
+    for (const PageEntry& e : old) {
+        if (e.block != 0) {
+            Enter(e.page, e.block - 1);
+        }
+    }
     return true;
 }
 
+long long CPoolLiveMap::AddBlock(char* base) {
+    const uintptr_t first = reinterpret_cast<uintptr_t>(base) >> m_nPageBits;
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(base) + m_nBlockBytes - 1) >> m_nPageBits;
+    try {
+        const size_t words = static_cast<size_t>((Count() + m_nPerBlock + 63) / 64);
+        m_bases.reserve(m_bases.size() + 1);
+        m_live.resize(words, 0);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    // Keep the table at most a quarter full: probes stay short.
+    const size_t needed = m_nEntries + static_cast<size_t>(last - first + 1);
+    if (needed * 4 > m_pages.size()) {
+        size_t slots = m_pages.empty() ? 64 : m_pages.size();
+        while (needed * 4 > slots) {
+            slots *= 2;
+        }
+        if (!Rehash(slots)) {
+            return -1;
+        }
+    }
+    const size_t block = m_bases.size();
+    m_bases.push_back(base);
+    for (uintptr_t page = first; page <= last; ++page) {
+        Enter(page, block);
+    }
+    return static_cast<long long>(block) * m_nPerBlock;
+}
+
 long long CPoolLiveMap::Find(const void* p) const {
-    const char* c = static_cast<const char*>(p);
-    auto at = std::upper_bound(m_byAddr.begin(), m_byAddr.end(), c,
-                               [](const char* b, const std::pair<char*, size_t>& e) { return b < e.first; });
-    if (at == m_byAddr.begin()) {
+    if (m_pages.empty()) {
         return -1;
     }
-    --at;
     // Compare as integers: p may lie in no block at all.
-    const uintptr_t offset = reinterpret_cast<uintptr_t>(c) - reinterpret_cast<uintptr_t>(at->first);
-    if (offset >= static_cast<uintptr_t>(m_nPerBlock) * m_nElementSize || offset % m_nElementSize != 0) {
-        return -1;
+    const uintptr_t address = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t page = address >> m_nPageBits;
+    const size_t mask = m_pages.size() - 1;
+    for (size_t i = SlotOf(page); m_pages[i].block != 0; i = (i + 1) & mask) {
+        if (m_pages[i].page != page) {
+            continue;
+        }
+        const size_t block = m_pages[i].block - 1;
+        const uintptr_t base = reinterpret_cast<uintptr_t>(m_bases[block]);
+        if (address < base || address - base >= m_nBlockBytes) {
+            continue;
+        }
+        // One division (in 32 bits when a block is that small): the element's number in
+        // its block, and p must be that element's start.
+        const uintptr_t offset = address - base;
+        const uintptr_t element = m_nBlockBytes <= UINT32_MAX
+                                      ? static_cast<uint32_t>(offset) / static_cast<uint32_t>(m_nElementSize)
+                                      : offset / m_nElementSize;
+        if (element * m_nElementSize != offset) {
+            return -1;
+        }
+        return static_cast<long long>(block) * m_nPerBlock + static_cast<long long>(element);
     }
-    return static_cast<long long>(at->second) * m_nPerBlock + static_cast<long long>(offset / m_nElementSize);
+    return -1;
 }
 
 long long CPoolLiveMap::NextLive(long long index) const {
@@ -50,12 +123,19 @@ long long CPoolLiveMap::NextLive(long long index) const {
 }
 
 void* CPoolLiveMap::ElementAt(long long index) const {
-    return m_bases[static_cast<size_t>(index / m_nPerBlock)] +
-           static_cast<size_t>(index % m_nPerBlock) * m_nElementSize;
+    const uint64_t i = static_cast<uint64_t>(index);
+    if (m_nPerBlockShift >= 0) {
+        return m_bases[static_cast<size_t>(i >> m_nPerBlockShift)] +
+               static_cast<size_t>(i & (m_nPerBlock - 1)) * m_nElementSize;
+    }
+    return m_bases[static_cast<size_t>(i / m_nPerBlock)] +
+           static_cast<size_t>(i % m_nPerBlock) * m_nElementSize;
 }
 
 void CPoolLiveMap::RemoveAll() {
     m_bases.clear();
-    m_byAddr.clear();
+    m_pages.clear();
+    m_nEntries = 0;
+    m_nShift = 0;
     m_live.clear();
 }

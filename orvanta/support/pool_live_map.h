@@ -1,23 +1,22 @@
 // Which block of a pooled heap holds an element, and whether the element is handed
-// out: the blocks sorted by address (a look-up is a binary search over the blocks,
-// not the elements) and one live bit per element. Takes no lock: its heap does.
+// out, in constant time: memory is cut into pages of a power of two at least as large
+// as a block, a hash table maps each page to the blocks that overlap it (at most a
+// few), and every element has a live bit. Takes no lock: its heap does.
 #pragma once
 
 #include "win/types.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 class CPoolLiveMap {
 public:
-    CPoolLiveMap(UINT elementsPerBlock, UINT elementSize)
-        : m_nPerBlock(elementsPerBlock), m_nElementSize(elementSize) {}
+    CPoolLiveMap(UINT elementsPerBlock, UINT elementSize);
 
-    // Registers a block of elementsPerBlock elements at `base`, none of them live;
-    // false when there is no memory for it.
-    bool AddBlock(char* base);
+    // Registers a block of elementsPerBlock elements at `base`, none of them live.
+    // Returns the index of its first element, or -1 when there is no memory for it.
+    long long AddBlock(char* base);
     // The index of the element that starts at p (block order, then address order in
     // the block), or -1 when p is not the start of an element of any block.
     long long Find(const void* p) const;
@@ -38,10 +37,26 @@ private:
     static size_t Word(long long index) { return static_cast<size_t>(index) >> 6; }
     static unsigned Bit(long long index) { return static_cast<unsigned>(index) & 63u; }
     long long Count() const { return static_cast<long long>(m_bases.size()) * m_nPerBlock; }
+    size_t SlotOf(uintptr_t page) const {
+        return static_cast<size_t>((static_cast<uint64_t>(page) * 0x9E3779B97F4A7C15ull) >> (64 - m_nShift));
+    }
+    // Enters (page, block) into m_pages, which has room.
+    void Enter(uintptr_t page, size_t block);
+    bool Rehash(size_t slots);
+
+    struct PageEntry {
+        uintptr_t page;
+        size_t block; // block number + 1; 0 marks an empty slot
+    };
 
     UINT m_nPerBlock;
     UINT m_nElementSize;
-    std::vector<char*> m_bases;                     // in the order the blocks were made
-    std::vector<std::pair<char*, size_t>> m_byAddr; // (base, block number), sorted by base
-    std::vector<uint64_t> m_live;                   // one bit per element, by index
+    uintptr_t m_nBlockBytes;
+    int m_nPageBits;                // log2 of the page size
+    int m_nPerBlockShift = -1;      // log2 of m_nPerBlock when it is a power of two
+    std::vector<char*> m_bases;     // in the order the blocks were made
+    std::vector<PageEntry> m_pages; // open addressing, a power of two of slots
+    size_t m_nEntries = 0;
+    int m_nShift = 0;             // log2 of the slot count
+    std::vector<uint64_t> m_live; // one bit per element, by index
 };

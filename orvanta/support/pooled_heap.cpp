@@ -73,12 +73,15 @@ void* CPoolHeap::NewBlock() {
 bool CPoolHeap::AddBlockElements(void* block) {
     // Room for every element of every block, so that a Free never needs to grow the ring.
     const size_t all = static_cast<size_t>(m_blocks.GetCount()) * m_nElementsPerBlock;
-    if (!m_freeList.Reserve(all) || !m_blockMap.AddBlock(static_cast<char*>(block))) {
+    if (!m_freeList.Reserve(all)) {
         return false;
     }
-    char* base = static_cast<char*>(block);
+    const long long first = m_blockMap.AddBlock(static_cast<char*>(block));
+    if (first < 0) {
+        return false;
+    }
     for (UINT i = 0; i < m_nElementsPerBlock; ++i) {
-        if (!m_freeList.AddTail(base + static_cast<size_t>(i) * m_nElementSize)) {
+        if (!m_freeList.AddTail(first + i)) {
             return false;
         }
     }
@@ -119,10 +122,10 @@ void* CPoolHeap::Alloc() {
             return nullptr;
         }
     }
-    void* element = m_freeList.RemoveHead();
-    m_blockMap.SetLive(m_blockMap.Find(element), true);
+    const long long index = m_freeList.RemoveHead();
+    m_blockMap.SetLive(index, true);
     ++m_nLive;
-    return element;
+    return m_blockMap.ElementAt(index);
 }
 
 void CPoolHeap::Free(void* pElement) {
@@ -141,7 +144,7 @@ void CPoolHeap::Free(void* pElement) {
         m_blockMap.SetLive(index, false);
         --m_nLive; // under the heap's lock
         // The ring has room for every element of the heap (AddBlockElements).
-        m_freeList.AddTail(pElement);
+        m_freeList.AddTail(index);
         return;
     }
     if (!m_liveSet.Remove(pElement)) {

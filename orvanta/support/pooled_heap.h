@@ -76,9 +76,9 @@ private:
     BOOL m_bPooled;
     LONG m_nLive;
     CPlexPtrList m_blocks;
-    CPtrRing m_freeList;
-    CPoolLiveMap m_blockMap; // pooled: the blocks and the live bit of each element
-    CPlexPtrSet m_liveSet;   // unpooled: the elements handed out
+    CFifoRing<long long> m_freeList; // indices of the free elements (CPoolLiveMap)
+    CPoolLiveMap m_blockMap;         // pooled: the blocks and the live bit of each element
+    CPlexPtrSet m_liveSet;           // unpooled: the elements handed out
 };
 
 // Makes a heap; null when the heap object can't be allocated. The quota object is not

@@ -43,10 +43,11 @@ bool InCharSet(const char* c, int n, LPCSTR set) {
     if (set == nullptr) {
         return false;
     }
-    const char* end = set + std::strlen(set);
-    for (const char* p = set; p < end;) {
-        int m = CharSize(p, end);
-        if (m == n && std::memcmp(p, c, n) == 0) {
+    // The set ends at its NUL, which is never a trail byte: no length needed.
+    for (const char* p = set; *p != '\0';) {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        const int m = IsGbkLead(u[0]) && IsGbkTrail(u[1]) ? 2 : 1;
+        if (m == n && p[0] == c[0] && (n == 1 || p[1] == c[1])) {
             return true;
         }
         p += m;
@@ -463,16 +464,39 @@ int CString::Find(LPCSTR pszSub, int iStart) const {
         return -1;
     }
     int subLen = SafeLength(pszSub);
+    if (subLen == 0) {
+        return iStart;
+    }
     const char* s = GetString();
-    const char* end = s + m_len;
-    for (int i = iStart; i + subLen <= m_len;) {
-        if (MatchesAt(s, m_len, i, pszSub, subLen)) {
-            return i;
-        }
-        if (i == m_len) {
+    const unsigned char first = static_cast<unsigned char>(pszSub[0]);
+    // Candidates are the places of the first byte (memchr); a match counts only where
+    // the walk by characters from iStart arrives. A first byte that is no trail byte
+    // (nor so a lead byte) always stands for itself: every place of it is such a start.
+    // Otherwise: a byte that can't lead ends a character, so the walk arrives after it;
+    // the bytes between there and the candidate can all lead, pair up, and the
+    // candidate is a start when their count is even. `walk` is a start already known.
+    const bool alwaysStart = !IsGbkTrail(first);
+    int walk = iStart;
+    for (int from = iStart; from + subLen <= m_len;) {
+        const void* hit = std::memchr(s + from, first, static_cast<size_t>(m_len - subLen + 1 - from));
+        if (hit == nullptr) {
             break;
         }
-        i += CharSize(s + i, end);
+        const int j = static_cast<int>(static_cast<const char*>(hit) - s);
+        bool start = true;
+        if (!alwaysStart) {
+            int k = j - 1;
+            while (k >= walk && IsGbkLead(static_cast<unsigned char>(s[k]))) {
+                --k;
+            }
+            start = (j - (k + 1)) % 2 == 0;
+            // Not a start: the character before it takes it as its trail byte.
+            walk = start ? j : j + 1;
+        }
+        if (start && MatchesAt(s, m_len, j, pszSub, subLen)) {
+            return j;
+        }
+        from = j + 1;
     }
     return -1;
 }
@@ -568,7 +592,7 @@ int CString::Replace(LPCSTR pszOld, LPCSTR pszNew) {
     int i = 0;
     int copied = 0;
     while (i < m_len) {
-        if (MatchesAt(s, m_len, i, pszOld, oldLen)) {
+        if (s[i] == pszOld[0] && MatchesAt(s, m_len, i, pszOld, oldLen)) {
             out.append(s + copied, static_cast<size_t>(i - copied));
             out.append(pszNew ? pszNew : "", static_cast<size_t>(newLen));
             i += oldLen;

@@ -53,12 +53,20 @@ UConverter* OpenByName(const char* name) {
     return c;
 }
 
-// The converter of a code page, opened once per thread; null when unknown.
+// The converter of a code page, opened once per thread; null when unknown. The last
+// one asked for is at hand without a look-up (most calls are for 936).
 UConverter* ConverterFor(UINT cp) {
+    thread_local UINT lastCp = 0;
+    thread_local UConverter* last = nullptr;
+    if (last != nullptr && lastCp == cp) {
+        return last;
+    }
     thread_local std::map<UINT, ConverterPtr> cache;
     auto it = cache.find(cp);
     if (it != cache.end()) {
-        return it->second.get();
+        lastCp = cp;
+        last = it->second.get();
+        return last;
     }
     UConverter* c = nullptr;
     if (cp == CP_UTF8) {
@@ -136,6 +144,19 @@ std::string DefaultCharFor(UINT cp, LPCSTR lpDefaultChar) {
 // Runs one whole conversion into `buf` (`run` (buf, status) returns the length written), growing the
 // buffer when the converter says it is too small. `failed` is the callback's flag for input that may
 // not be substituted. False with a Win32 error code on failure; n is the length on success.
+// A conversion buffer of at least `size` units: for short texts one kept per thread
+// (no allocation per call), for long ones `local`, which goes with the call.
+constexpr size_t kKeptBuffer = 4096;
+
+template <class BUF> BUF& ScratchBuffer(size_t size, BUF& local) {
+    thread_local BUF kept;
+    BUF& buf = size <= kKeptBuffer ? kept : local;
+    if (buf.size() < size) {
+        buf.resize(size);
+    }
+    return buf;
+}
+
 template <class BUF, class RUN>
 bool ConvertGrowing(BUF& buf, bool& failed, RUN run, int32_t& n, DWORD& error) {
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -176,7 +197,8 @@ bool orv_codepage::Decode(UINT codePage, const char* src, int srcLen, bool stric
     ToUContext ctx{strict, false, static_cast<UChar>(cp == CP_UTF8 || cp == CP_UTF7 ? 0xFFFD : 0x003F)};
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(conv, ToUCallback, &ctx, nullptr, nullptr, &status);
-    std::u16string buf(static_cast<size_t>(srcLen) + 1, u'\0');
+    std::u16string local;
+    std::u16string& buf = ScratchBuffer(static_cast<size_t>(srcLen) + 1, local);
     int32_t n = 0;
     auto run = [&](std::u16string& b, UErrorCode* st) {
         return ucnv_toUChars(conv, reinterpret_cast<UChar*>(b.data()), static_cast<int32_t>(b.size()), src,
@@ -207,7 +229,8 @@ bool orv_codepage::Encode(UINT codePage, const char16_t* src, int srcLen, bool s
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setFromUCallBack(conv, FromUCallback, &ctx, nullptr, nullptr, &status);
     ucnv_setFallback(conv, bestFit ? 1 : 0);
-    std::string buf(static_cast<size_t>(srcLen) * 4 + 8, '\0');
+    std::string local;
+    std::string& buf = ScratchBuffer(static_cast<size_t>(srcLen) * 4 + 8, local);
     int32_t n = 0;
     auto run = [&](std::string& b, UErrorCode* st) {
         ctx.usedDefault = false;
@@ -237,7 +260,10 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int
         return 0;
     }
     int srcLen = cbMultiByte == -1 ? static_cast<int>(std::strlen(lpMultiByteStr)) + 1 : cbMultiByte;
-    std::u16string wide;
+    // Short texts convert through a string kept per thread: no allocation per call.
+    thread_local std::u16string kept;
+    std::u16string local;
+    std::u16string& wide = static_cast<size_t>(srcLen) <= kKeptBuffer ? kept : local;
     DWORD error = 0;
     if (!orv_codepage::Decode(cp, lpMultiByteStr, srcLen, (dwFlags & MB_ERR_INVALID_CHARS) != 0, wide,
                               error)) {
@@ -269,7 +295,9 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int
     }
     int srcLen = cchWideChar == -1 ? static_cast<int>(std::char_traits<WCHAR>::length(lpWideCharStr)) + 1
                                    : cchWideChar;
-    std::string narrow;
+    thread_local std::string kept;
+    std::string local;
+    std::string& narrow = static_cast<size_t>(srcLen) <= kKeptBuffer ? kept : local;
     bool usedDefault = false;
     DWORD error = 0;
     bool strict = unicode && (dwFlags & WC_ERR_INVALID_CHARS) != 0;

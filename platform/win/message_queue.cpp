@@ -23,8 +23,27 @@ struct IdleEntry {
     void* context;
 };
 
+// The posted messages, oldest first. A message taken from the middle is marked
+// gone and dropped once it reaches the front, so that taking one never moves the
+// others; entries are numbered (front = frontSeq), so that a filtered look-up can
+// start where the previous one with the same filter found nothing.
+struct Posted {
+    MSG msg;
+    bool gone;
+};
+
+struct ScanMemo {
+    bool valid = false;
+    HWND filter = nullptr;
+    UINT lo = 0, hi = 0;
+    uint64_t seq = 0; // no message before this one matches the filter
+};
+
 struct Queue {
-    std::deque<MSG> posted;
+    std::deque<Posted> posted;
+    size_t live = 0;                       // posted messages not gone
+    uint64_t frontSeq = uint64_t(1) << 62; // the number of posted.front(); room to count down
+    ScanMemo memo;
     bool quitPosted = false;
     int quitCode = 0;
     bool quitTaken = false;
@@ -60,6 +79,28 @@ bool InRange(UINT msg, UINT lo, UINT hi) {
         return true;
     }
     return msg >= lo && msg <= hi;
+}
+
+void PushBack(const MSG& m) {
+    Queue& q = Q();
+    q.posted.push_back(Posted{m, false});
+    ++q.live;
+}
+
+void PushFront(const MSG& m) {
+    Queue& q = Q();
+    q.posted.push_front(Posted{m, false});
+    --q.frontSeq;
+    ++q.live;
+    q.memo.valid = false; // the new first message may match
+}
+
+void DropGoneFront() {
+    Queue& q = Q();
+    while (!q.posted.empty() && q.posted.front().gone) {
+        q.posted.pop_front();
+        ++q.frontSeq;
+    }
 }
 
 void NoteTaken(const MSG& m) {
@@ -172,7 +213,18 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void DropQueuedMessagesFor(HWND hwnd) {
-    std::erase_if(Q().posted, [hwnd](const MSG& m) { return m.hwnd == hwnd; });
+    Queue& q = Q();
+    for (Posted& p : q.posted) {
+        if (!p.gone && p.msg.hwnd == hwnd) {
+            p.gone = true;
+            --q.live;
+        }
+    }
+    DropGoneFront();
+}
+
+void NoteWindowTreeChanged() {
+    Q().memo.valid = false;
 }
 
 } // namespace wm::detail
@@ -190,12 +242,12 @@ BOOL PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     if (hWnd && !FindAnyOrFail(hWnd)) {
         return FALSE;
     }
-    Q().posted.push_back(MakeMsg(hWnd, Msg, wParam, lParam));
+    PushBack(MakeMsg(hWnd, Msg, wParam, lParam));
     return TRUE;
 }
 
 BOOL PostThreadMessageA(DWORD, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    Q().posted.push_back(MakeMsg(nullptr, Msg, wParam, lParam));
+    PushBack(MakeMsg(nullptr, Msg, wParam, lParam));
     return TRUE;
 }
 
@@ -206,15 +258,45 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
     }
     Queue& q = Q();
     const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
-    for (auto it = q.posted.begin(); it != q.posted.end(); ++it) {
-        if (MatchesFilter(hWnd, it->hwnd) && InRange(it->message, wMsgFilterMin, wMsgFilterMax)) {
-            *lpMsg = *it;
-            if (remove) {
-                q.posted.erase(it);
-                NoteTaken(*lpMsg);
-            }
-            return TRUE;
+    // The front is never gone, so an unfiltered look-up takes it at once; a filtered
+    // one starts after the messages that the same filter passed by before.
+    if (hWnd == nullptr && wMsgFilterMin == 0 && wMsgFilterMax == 0 && !q.posted.empty()) {
+        *lpMsg = q.posted.front().msg;
+        if (remove) {
+            q.posted.front().gone = true;
+            --q.live;
+            DropGoneFront();
+            NoteTaken(*lpMsg);
         }
+        return TRUE;
+    }
+    size_t i = 0;
+    ScanMemo& memo = q.memo;
+    if (memo.valid && memo.filter == hWnd && memo.lo == wMsgFilterMin && memo.hi == wMsgFilterMax &&
+        memo.seq > q.frontSeq) {
+        i = static_cast<size_t>(memo.seq - q.frontSeq);
+    }
+    for (; i < q.posted.size(); ++i) {
+        Posted& p = q.posted[i];
+        if (!p.gone && MatchesFilter(hWnd, p.msg.hwnd) &&
+            InRange(p.msg.message, wMsgFilterMin, wMsgFilterMax)) {
+            break;
+        }
+    }
+    memo.valid = true;
+    memo.filter = hWnd;
+    memo.lo = wMsgFilterMin;
+    memo.hi = wMsgFilterMax;
+    memo.seq = q.frontSeq + i;
+    if (i < q.posted.size()) {
+        *lpMsg = q.posted[i].msg;
+        if (remove) {
+            q.posted[i].gone = true;
+            --q.live;
+            DropGoneFront();
+            NoteTaken(*lpMsg);
+        }
+        return TRUE;
     }
     if (q.quitPosted && InRange(WM_QUIT, wMsgFilterMin, wMsgFilterMax)) {
         *lpMsg = MakeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0);
@@ -286,7 +368,7 @@ BOOL TranslateMessage(const MSG* lpMsg) {
     MSG m = *lpMsg;
     m.message = lpMsg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
     m.wParam = static_cast<WPARAM>(ch);
-    Q().posted.push_front(m);
+    PushFront(m);
     return TRUE;
 }
 
@@ -437,7 +519,7 @@ void RunFor(int64_t ms) {
 }
 
 size_t QueuedMessageCount() {
-    return Q().posted.size();
+    return Q().live;
 }
 
 bool QuitRequested(int* exitCode) {

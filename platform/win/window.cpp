@@ -27,7 +27,17 @@ struct Tables {
     uintptr_t nextHandle = 0x00010010;
     int nextWatcherCookie = 1;
     std::unique_ptr<Window> desktop;
+    // The windows found last, by the low bits of their handles: every message looks
+    // its window up (post, dispatch, send), mostly the same few windows. Only found
+    // windows enter; a window leaves when it is erased.
+    struct Recent {
+        uintptr_t handle = 0;
+        Window* window = nullptr;
+    };
+    Recent recent[16];
 };
+
+HWND g_desktopHandle = nullptr; // set once the desktop exists; read on every look-up
 
 Tables& T() {
     static Tables* t = new Tables; // lives as long as the process
@@ -71,7 +81,14 @@ void EraseWindow(HWND hwnd) {
     if (w->cls) {
         --w->cls->windows;
     }
-    T().windows.erase(reinterpret_cast<uintptr_t>(hwnd));
+    Tables& t = T();
+    const uintptr_t key = reinterpret_cast<uintptr_t>(hwnd);
+    for (Tables::Recent& r : t.recent) {
+        if (r.handle == key) {
+            r = Tables::Recent();
+        }
+    }
+    t.windows.erase(key);
 }
 
 void NotifyDestroyed(HWND hwnd) {
@@ -125,9 +142,19 @@ Window* Find(HWND hwnd) {
     if (!hwnd) {
         return nullptr;
     }
-    auto& m = T().windows;
-    auto it = m.find(reinterpret_cast<uintptr_t>(hwnd));
-    return it == m.end() ? nullptr : it->second.get();
+    Tables& t = T();
+    const uintptr_t key = reinterpret_cast<uintptr_t>(hwnd);
+    Tables::Recent& r = t.recent[(key >> 2) & 15];
+    if (r.handle == key) {
+        return r.window;
+    }
+    auto it = t.windows.find(key);
+    if (it == t.windows.end()) {
+        return nullptr;
+    }
+    r.handle = key;
+    r.window = it->second.get();
+    return r.window;
 }
 
 Window& Desktop() {
@@ -136,6 +163,7 @@ Window& Desktop() {
         t.desktop = std::make_unique<Window>();
         Window& d = *t.desktop;
         d.hwnd = NewHandle();
+        g_desktopHandle = d.hwnd;
         d.text = "";
         d.style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
         d.rect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -145,7 +173,8 @@ Window& Desktop() {
 }
 
 bool IsDesktop(HWND hwnd) {
-    return hwnd && hwnd == Desktop().hwnd;
+    // No handle can be the desktop's before the desktop exists.
+    return hwnd && hwnd == g_desktopHandle;
 }
 
 Window* FindAny(HWND hwnd) {
@@ -658,6 +687,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
     const HWND old = w->parent;
     Unlink(*w);
     w->parent = np->hwnd;
+    NoteWindowTreeChanged();
     if (IsDesktop(np->hwnd)) {
         w->owner = nullptr;
     }

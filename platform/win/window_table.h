@@ -98,6 +98,9 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // Tells the queue and the timer table that a window is going away.
 void DropQueuedMessagesFor(HWND hwnd);
+// Tells the queue that a window moved to another parent, so that what a window
+// filter matches may have changed.
+void NoteWindowTreeChanged();
 void KillTimersOf(HWND hwnd);
 
 // Copies a window text out as WM_GETTEXT does; returns the bytes copied.

@@ -160,6 +160,30 @@ TEST_F(HostList, FiltersCombineAndClear) {
     EXPECT_EQ(list->ShownRows().size(), 5u);
 }
 
+TEST_F(HostList, ANewJobIsFilteredAfreshAndAHiddenRowCannotBeChosen) {
+    SendText(TLM_SETCOLUMN, 426, "88");
+    Show(Companies());
+    EXPECT_EQ(list->ShownRows(), (std::vector<int>{0, 2}));
+    EXPECT_FALSE(list->IsShown(1));
+    // The next answer, under the same filter: its own rows, not the earlier ones.
+    Server().Once(2116, RowsReply({hostsim::Row{{426, "000099"}}, hostsim::Row{{426, "99"}},
+                                   hostsim::Row{{426, "0088"}}}));
+    IKxClient* c = Host().GetClient();
+    IKxJob* job = c->CreateJob(0, 0);
+    job->SetFuncNo(2116);
+    job->Send(nullptr, 0, 0, 0);
+    ASSERT_EQ(job->Wait(10000, 1), 0);
+    c->Release();
+    Show(job);
+    EXPECT_EQ(reports.back().wParam, 1u);
+    EXPECT_EQ(list->ShownRows(), (std::vector<int>{2}));
+    EXPECT_FALSE(list->Select(0));
+    EXPECT_TRUE(list->Select(2));
+    SendText(TLM_SETCOLUMN, 426, "99");
+    EXPECT_EQ(list->ShownRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Send(TLM_GETCURSEL, 0, 0), -1); // the selected row is hidden now
+}
+
 TEST_F(HostList, CheckMarksAndTheTickedRowsReport) {
     Show(Companies(), 1);
     EXPECT_TRUE(list->CheckMarks());

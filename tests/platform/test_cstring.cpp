@@ -118,6 +118,61 @@ TEST(CStringFind, MissingIsMinusOneAndStartIsChecked) {
     EXPECT_EQ(CString("abc").FindOneOf(";,"), -1);
 }
 
+// Find takes byte-search short cuts; it must agree with the plain walk by characters
+// from the start (a match begins where the walk arrives and ends on a character's
+// end) on texts full of lead-range bytes, ASCII trail bytes and stray lead bytes.
+int WalkFind(const std::string& t, const std::string& sub, int start) {
+    auto lead = [](unsigned char b) { return b >= 0x81 && b <= 0xFE; };
+    auto trail = [](unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); };
+    auto size = [&](size_t i) {
+        return i + 1 < t.size() && lead(static_cast<unsigned char>(t[i])) &&
+                       trail(static_cast<unsigned char>(t[i + 1]))
+                   ? 2u
+                   : 1u;
+    };
+    for (size_t i = static_cast<size_t>(start); i + sub.size() <= t.size(); i += size(i)) {
+        if (t.compare(i, sub.size(), sub) == 0) {
+            size_t j = i;
+            while (j < i + sub.size()) {
+                j += size(j);
+            }
+            if (j == i + sub.size()) {
+                return static_cast<int>(i);
+            }
+        }
+        if (i == t.size()) {
+            break;
+        }
+    }
+    return -1;
+}
+
+TEST(CStringFind, AgreesWithTheCharacterWalkOnMixedBytes) {
+    const unsigned char alphabet[] = {0x81, 0xB0, 0xD5, 0xFE, 0x5C, 0x40, 0x7E, 0x7F, 0xFF, ',', 'a', '|'};
+    unsigned long long seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<unsigned>(seed >> 33);
+    };
+    int matches = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text, sub;
+        const unsigned n = next() % 24, m = 1 + next() % 3;
+        for (unsigned i = 0; i < n; ++i) {
+            text += static_cast<char>(alphabet[next() % sizeof alphabet]);
+        }
+        for (unsigned i = 0; i < m; ++i) {
+            sub += static_cast<char>(alphabet[next() % sizeof alphabet]);
+        }
+        const int start = n ? static_cast<int>(next() % (n + 1)) : 0;
+        const int expected = WalkFind(text, sub, start);
+        matches += expected >= 0;
+        ASSERT_EQ(CString(text.c_str()).Find(sub.c_str(), start), expected)
+            << "round " << round << " from " << start;
+    }
+    EXPECT_GT(matches, 200); // the table is not all misses
+}
+
 // The searching and editing functions treat a GBK character as one unit: a trail
 // byte that equals an ASCII character never matches.
 TEST(CStringGbk, TrailBytesNeverMatchAsciiCharacters) {

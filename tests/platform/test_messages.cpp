@@ -89,6 +89,57 @@ TEST_F(Messages, PeekFiltersByWindowAndRangeAndThreadMessages) {
     DestroyWindow(other);
 }
 
+// A filtered look-up remembers how far it found nothing; what changes the answer
+// for the messages before that point must still be seen: a window moved under the
+// filter window, a character put at the front, a message taken from the middle.
+TEST_F(Messages, AFilteredLookUpSeesWhatChangedBeforeWhereItStopped) {
+    HWND top = Make(WS_POPUP, nullptr, 0, 0, 10, 10);
+    HWND other = Make(WS_POPUP, nullptr, 0, 0, 10, 10);
+    HWND moved = Make(WS_POPUP, nullptr, 0, 0, 10, 10);
+    PostMessageA(other, kA, 1, 0);
+    PostMessageA(moved, kA, 2, 0);
+    PostMessageA(other, kA, 3, 0);
+    MSG m;
+    EXPECT_FALSE(PeekMessageA(&m, top, 0, 0, PM_REMOVE));
+    SetParent(moved, top);
+    ASSERT_TRUE(PeekMessageA(&m, top, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.hwnd, moved);
+    EXPECT_EQ(m.wParam, 2u);
+    EXPECT_FALSE(PeekMessageA(&m, top, 0, 0, PM_REMOVE));
+
+    MSG key{};
+    key.hwnd = moved;
+    key.message = WM_KEYDOWN;
+    key.wParam = 'Q';
+    ASSERT_TRUE(TranslateMessage(&key));
+    ASSERT_TRUE(PeekMessageA(&m, top, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_CHAR));
+
+    // Many messages of the other window, a few of the child, taken by the filtered
+    // loop one at a time as a modal loop does; then the rest in their order.
+    for (int i = 0; i < 300; ++i) {
+        PostMessageA(i % 100 == 50 ? moved : other, kB, static_cast<WPARAM>(i), 0);
+    }
+    std::vector<WPARAM> taken;
+    while (PeekMessageA(&m, top, 0, 0, PM_REMOVE)) {
+        taken.push_back(m.wParam);
+    }
+    EXPECT_EQ(taken, (std::vector<WPARAM>{50, 150, 250}));
+    EXPECT_EQ(wm::QueuedMessageCount(), 299u); // 2 of kA and 297 of kB
+    ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.wParam, 1u);
+    ASSERT_TRUE(PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.wParam, 3u);
+    WPARAM expected = 0;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        EXPECT_EQ(m.wParam, expected);
+        expected += expected % 100 == 49 ? 2 : 1;
+    }
+    EXPECT_EQ(expected, 300u);
+    DestroyWindow(top);
+    DestroyWindow(other);
+}
+
 TEST_F(Messages, KeyDownOfACharacterKeyIsFollowedByItsCharacter) {
     HWND h = Make(WS_POPUP | WS_VISIBLE, nullptr, 0, 0, 10, 10);
     SetFocus(h);

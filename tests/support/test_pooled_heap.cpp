@@ -223,6 +223,36 @@ TEST(PooledHeap, UnpooledHeapAllocatesEachElement) {
     // b and c are still live at destruction: the heap releases them (the leak check would tell).
 }
 
+// Thousands of live elements, pooled and unpooled: the walk lists each once, and
+// giving each back as the walk reaches it (a clean-up loop) misses none; foreign and
+// double frees stay refused at that size.
+TEST(PooledHeap, ManyElementsCanBeGivenBackDuringTheWalk) {
+    for (BOOL pooled : {TRUE, FALSE}) {
+        Heap heap("many", 1, 128, 32, 0, pooled);
+        std::vector<void*> all;
+        for (int i = 0; i < 5000; ++i) {
+            all.push_back(heap->Alloc());
+            ASSERT_NE(all.back(), nullptr);
+        }
+        heap->Free(all[17]);
+        heap->Free(all[17]);                          // again: refused
+        heap->Free(static_cast<char*>(all[18]) + 16); // inside an element: refused
+        EXPECT_EQ(heap->GetUsedCount(), 4999);
+        std::set<void*> seen;
+        POSITION pos = heap->HasAllocations();
+        while (pos != nullptr) {
+            void* p = heap->GetNextAllocation(pos);
+            ASSERT_NE(p, nullptr);
+            EXPECT_TRUE(seen.insert(p).second) << "listed twice";
+            heap->Free(p);
+        }
+        EXPECT_EQ(seen.size(), 4999u) << (pooled ? "pooled" : "unpooled");
+        EXPECT_EQ(seen.count(all[17]), 0u);
+        EXPECT_EQ(heap->GetUsedCount(), 0);
+        EXPECT_EQ(heap->HasAllocations(), nullptr);
+    }
+}
+
 TEST(SupportLibrary, MakesTheModuleWideXmlHeapsOnce) {
     EXPECT_FALSE(IsSupportLibraryInitialized());
     EXPECT_EQ(GetModuleXmlNodeHeap(), nullptr);
