@@ -33,7 +33,7 @@ const size_t g_sectionEntriesAtStaticInit = CountSectionEntries();
 
 TEST(ModuleStart, StringSectionsAreCompleteWhateverTheInitialisationOrder) {
     const size_t expected =
-        g_FrameStringCount + g_ComplianceStringCount + g_TradingStringCount + g_QueriesStringCount;
+        g_FrameStringCount + g_ComplianceStringCount + g_TradingStringCount + g_QueriesStringCount + g_AccountsStringCount;
     EXPECT_EQ(g_sectionEntriesAtStaticInit, expected);
     EXPECT_EQ(CountSectionEntries(), expected);
 }
