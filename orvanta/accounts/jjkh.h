@@ -129,8 +129,9 @@ private:
     // ---- Typed input (jjkh_input.cpp) ----
     // The kept text that data exchange binds to an edit, or null for an item that is none.
     CString* KeptTextOf(UINT nID);
-    // Moves the focus as the keyboard table says; TRUE when the key was the form's.
-    BOOL HandleFormKey(UINT vk);
+    // Moves the focus as the keyboard table says for a key pressed in hKeyWnd; TRUE when the key
+    // was the form's.
+    BOOL HandleFormKey(HWND hKeyWnd, UINT vk);
     BOOL FocusIfUsable(HWND hItem);
 
     int m_nMode;

@@ -117,8 +117,9 @@ void CJJKH::OnMobileChange() {
 
 BOOL CJJKH::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && pMsg->message == WM_KEYDOWN && IsFormKey(static_cast<UINT>(pMsg->wParam))) {
-        HWND hFocus = ::GetFocus();
-        if (hFocus && m_hWnd && ::IsChild(m_hWnd, hFocus) && HandleFormKey(static_cast<UINT>(pMsg->wParam))) {
+        // The key's window is the focused one (an item, or a window inside it).
+        if (pMsg->hwnd && m_hWnd && ::IsChild(m_hWnd, pMsg->hwnd) &&
+            HandleFormKey(pMsg->hwnd, static_cast<UINT>(pMsg->wParam))) {
             return TRUE;
         }
     }
@@ -135,10 +136,9 @@ BOOL CJJKH::FocusIfUsable(HWND hItem) {
     return FALSE;
 }
 
-BOOL CJJKH::HandleFormKey(UINT vk) {
-    HWND hFocus = ::GetFocus();
-    // The focused item of the form: the child of the screen that holds the focus.
-    HWND hItem = hFocus;
+BOOL CJJKH::HandleFormKey(HWND hKeyWnd, UINT vk) {
+    // The item of the form: the child of the screen that holds the key's window.
+    HWND hItem = hKeyWnd;
     while (hItem && ::GetParent(hItem) != m_hWnd) {
         hItem = ::GetParent(hItem);
     }

@@ -56,11 +56,17 @@ void RevertSqlKeywordEdit(CWnd* pDialog, CString& strKept, UINT nID) {
     }
     const CString strBefore = strKept;
     pDialog->UpdateData(TRUE);
+    CWnd* pItem = pDialog->GetDlgItem(static_cast<int>(nID));
     if (ContainsSqlKeyword(strKept)) {
         strKept = strBefore;
         pDialog->UpdateData(FALSE);
+        // Typing goes on after the text put back, not in front of it.
+        if (pItem) {
+            const int nEnd = pItem->GetWindowTextLength();
+            pItem->SendMessage(EM_SETSEL, static_cast<WPARAM>(nEnd), nEnd);
+        }
     }
-    if (CWnd* pItem = pDialog->GetDlgItem(static_cast<int>(nID))) {
+    if (pItem) {
         pItem->Invalidate();
     }
 }

@@ -16,5 +16,6 @@ BOOL ContainsSqlKeyword(LPCSTR pszText);
 // The guard behind an edit's EN_CHANGE: strKept is the dialog's member that its data exchange
 // binds to edit nID. The dialog's data is taken (strKept becomes what the edit holds); when the
 // text holds one of the words, strKept gets its previous value back and the values are put into
-// the controls again. The item is repainted in any case.
+// the controls again, the caret at the end of the text put back. The item is repainted in any
+// case.
 void RevertSqlKeywordEdit(CWnd* pDialog, CString& strKept, UINT nID);

@@ -66,6 +66,10 @@ TEST_F(AccountOpeningInput, TypingAWordLetterByLetterRefusesTheLetterThatComplet
     ASSERT_NE(OpenScreen(), nullptr);
     Type(kAddress, "SELECT");
     EXPECT_THAT(TextOf(kAddress), orvtest::TextIs("SELEC"));
+    // Typing goes on at the end of the text put back.
+    Type(kAddress, "Selection");
+    EXPECT_THAT(TextOf(kAddress), orvtest::TextIs("Selecion"));
+    EXPECT_EQ(Caret(kAddress), 8);
 }
 
 TEST_F(AccountOpeningInput, ChineseTextAndItsBytesPass) {
