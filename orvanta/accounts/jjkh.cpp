@@ -33,6 +33,7 @@ constexpr int kVariantNotices = 26;
 constexpr int kVariantRedNotice = 69;
 constexpr int kVariantFundsAccount = 24;
 constexpr int kVariantOpenFlagShown = 45;
+constexpr int kVariantMarketHolder = 4;
 // The layout branches of their own, which fill the sex list themselves or not at all.
 constexpr int kOwnLayoutVariants[] = {16, 32, 28, 15, 14};
 // Variants whose own layout keeps the existing-account input as it is.
@@ -198,7 +199,7 @@ BOOL CJJKH::OnInitDialog() {
         LPCSTR pszHome = pPort->GetHomeDir();
         m_strHomeDir = pszHome ? pszHome : "";
     }
-    EnableItem(IDC_KH_HOLDER, FALSE);
+    SetUpHolderListWithoutRule();
     // 6. The document-type and the dividend lists.
     FillCertTypeList();
     FillDividendList();
@@ -247,6 +248,21 @@ void CJJKH::ChooseMode() {
     } else if (strId.CompareNoCase(accounts_text::kWealthOpening) == 0) {
         m_nMode = JJKH_MODE_WEALTH;
     }
+}
+
+void CJJKH::SetUpHolderListWithoutRule() {
+    UpdateData(TRUE);
+    if (m_cbHolder.GetSafeHwnd()) {
+        m_cbHolder.ResetContent();
+        const UINT nInvite =
+            g_FirmVariant == kVariantMarketHolder ? IDS_KH_PICK_MARKET_HOLDER : IDS_KH_PICK_HOLDER;
+        const int nIndex = m_cbHolder.AddString(GetString(nullptr, nInvite));
+        if (nIndex >= 0) {
+            m_cbHolder.SetItemData(nIndex, static_cast<DWORD_PTR>(-1));
+        }
+        m_cbHolder.SetCurSel(0);
+    }
+    EnableItem(IDC_KH_HOLDER, FALSE);
 }
 
 void CJJKH::FillDividendList() {

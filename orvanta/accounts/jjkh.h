@@ -107,6 +107,9 @@ private:
     // ---- Opening (jjkh.cpp) ----
     void ShowNoticeItems();
     void ChooseMode();
+    // The shareholder-code list before a company is chosen: only its inviting first entry
+    // (item data -1), disabled.
+    void SetUpHolderListWithoutRule();
     void FillDividendList();
     void FillCertTypeList();
     void FillVariantLists();

@@ -4,6 +4,10 @@
 
 #include "orvanta/accounts/sql_keyword_guard.h"
 
+#include "fixture/text.h"
+#include "win/debug_output.h"
+#include "win/window.h"
+
 namespace accounttest {
 namespace {
 
@@ -105,6 +109,36 @@ TEST_F(AccountOpeningInput, AHugePasteIsCutAtTheLimitBetweenCharacters) {
     EXPECT_THAT(TextOf(kName), orvtest::TextIs(expected));
     Paste(kAddress, std::string(10000, '7'));
     EXPECT_EQ(TextOf(kAddress).size(), 120u);
+}
+
+TEST_F(AccountOpeningInput, ALongerTextThanTheLimitPutThereIsKeptWhole) {
+    ASSERT_NE(OpenScreen(), nullptr);
+    // A name longer than the 20 bytes typing allows, as the server or the screen may set it.
+    const std::string longName = "欧阳长名字的客户名称超过二十字节";
+    ::SetWindowTextA(Item(kName), longName.c_str());
+    Pump();
+    // The next exchange of the form's data neither fails with a box nor cuts the text.
+    Type(kPhone, "021");
+    EXPECT_THAT(TextOf(kName), orvtest::TextIs(longName));
+    EXPECT_THAT(TextOf(kPhone), orvtest::TextIs("021"));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(AccountOpeningInput, CustomerDataNeverReachesATraceLine) {
+    Answer(2118, {{{122, "张明远"}, {454, "310101199001011234"}, {455, "13800006688"}, {950, "示例路1号"}}});
+    debugsink::Clear();
+    ASSERT_NE(OpenScreen(), nullptr);
+    Type(kName, "李四");
+    Type(kCertNo, "110101198001010011");
+    Type(kMobile, "13911112222");
+    Type(kAddress, "测试街2号");
+    const std::string traces = debugsink::Text();
+    for (const char* secret : {"张明远", "310101199001011234", "13800006688", "示例路1号", "李四",
+                               "110101198001010011", "13911112222", "测试街2号"}) {
+        EXPECT_EQ(traces.find(secret), std::string::npos) << Utf8(CString(secret));
+    }
+    // The requests are traced by function and tag.
+    EXPECT_NE(traces.find("CJJKH: request 2118 tag 0"), std::string::npos);
 }
 
 TEST_F(AccountOpeningInput, ALetterInThePostCodeIsRefusedWithTheCaretAtTheEnd) {

@@ -219,6 +219,20 @@ TEST_F(AccountOpeningListDetails, EducationAndOccupationHaveTallEntriesAndAWideD
     }
 }
 
+TEST_F(AccountOpeningListDetails, TheShareholderListWaitsForACompany) {
+    ASSERT_NE(OpenScreen(0), nullptr);
+    const ListState holders = ListOf(kHolder);
+    EXPECT_EQ(holders.texts, (Texts{"请选择股东代码(可不填)"}));
+    EXPECT_EQ(holders.data, (Data{-1}));
+    EXPECT_EQ(holders.selected, 0);
+    EXPECT_FALSE(holders.enabled);
+}
+
+TEST_F(AccountOpeningListDetails, Variant4InvitesTheMarketsShareholder) {
+    ASSERT_NE(OpenScreen(4), nullptr);
+    EXPECT_EQ(ListOf(kHolder).texts, (Texts{"请选择对应市场的股东"}));
+}
+
 TEST_F(AccountOpeningListDetails, TheDefaultLayoutOffersTheSexListWithAnEmptyEntry) {
     ASSERT_NE(OpenScreen(0), nullptr);
     const ListState sex = ListOf(kSex);
