@@ -88,14 +88,7 @@ CJJKH::CJJKH()
     : m_nCertType(0), m_nSex(0), m_nOpenFlag(0), m_nDividend(-1), m_nNature(-1), m_nSelfInput(0),
       m_nMode(JJKH_MODE_FUND), m_nPhase(0), m_bCompaniesOut(FALSE), m_bReadingOut(FALSE) {}
 
-CJJKH::~CJJKH() {
-    // Nothing the screen holds may outlive it in clear: the customer's data goes with it.
-    m_strName.Empty();
-    m_strCertNo.Empty();
-    m_strCertShown.Empty();
-    m_strMobile.Empty();
-    m_strPhone.Empty();
-}
+CJJKH::~CJJKH() = default;
 
 void CJJKH::DoDataExchange(CDataExchange* pDX) {
     CFeatureDlg::DoDataExchange(pDX);
