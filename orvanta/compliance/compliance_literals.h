@@ -43,4 +43,9 @@ constexpr const char kPartSeparator[] = "{T}";
 constexpr const char kAgreeSeparator[] = "{#}";
 // ---- end of consent documents, SMS verification and suitability confirmation ----
 
+// ---- The feature-open gate ----
+// The title of the reading dialog before the fixed-investment plan screen.
+constexpr const char kGatePlanNoticeTitle[] = "提示信息";
+// ---- end of the feature-open gate ----
+
 } // namespace compliance_text

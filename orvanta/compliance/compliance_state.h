@@ -6,3 +6,11 @@
 // host notifies it for that entry or when its screen for that entry closes; the timed risk reminder
 // stays quiet while it is set. 0 when the module is loaded.
 extern int g_TZFXCPInProgress;
+
+// ---- The feature-open gate ----
+// Firm variant 6: the answer handling sets both to 1 when the investor's fund assessment is
+// missing; the gate clears both as soon as it looks at them (before it shows the assessment
+// explanation), so that the explanation is offered at most once per setting. 0 when loaded.
+extern int g_RiskExplainPending;
+extern int g_RiskExplainShow;
+// ---- end of the feature-open gate ----
