@@ -42,6 +42,22 @@ struct GateDepth {
     ~GateDepth() { --g_nGateDepth; }
 };
 
+// The title as the host gets it: at most kTitleWordMax bytes of whole characters; a lead byte
+// without its second byte at the end is left out.
+CString TitleText(LPCSTR pszTitle) {
+    CString strTitle = CutWholeChars(pszTitle, kTitleWordMax);
+    const int nLength = strTitle.GetLength();
+    int i = 0;
+    while (i < nLength) {
+        const unsigned char c = static_cast<unsigned char>(strTitle[i]);
+        const int nChar = (c >= 0x81 && c <= 0xFE) ? 2 : 1;
+        if (i + nChar > nLength)
+            return strTitle.Left(i);
+        i += nChar;
+    }
+    return strTitle;
+}
+
 } // namespace
 
 BOOL GateContext::IsFeature(LPCSTR pszId) const {
@@ -86,7 +102,7 @@ int RunFeatureGate(IAddin* pAddin, IAddinPort* pPort, IKxGUIUtility* pGui, IFeat
     }
     GateDepth depth;
 
-    const CString strTitle = CutWholeChars(g_TitleWord, kTitleWordMax);
+    const CString strTitle = TitleText(g_TitleWord);
     if (!strTitle.IsEmpty())
         pPort->Op116(strTitle, 1);
 
