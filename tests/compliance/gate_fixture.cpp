@@ -63,6 +63,12 @@ void GateFixture::SetUp() {
     ASSERT_NE(nullptr, mkdtemp(pattern));
     m_home = std::string(pattern) + "/";
     Settings().homeDir = m_home;
+    // The settings the gate reads, as a fresh module has them.
+    g_DTFXJC = g_JJCP = g_buse = 0;
+    g_DZHTFXCHECK = g_DZHTWEB = 0;
+    g_FirmVariant = 0;
+    g_PLDTURL[0] = g_DZHTLINK[0] = g_TitleWord[0] = '\0';
+    g_RiskExplainPending = g_RiskExplainShow = g_TZFXCPInProgress = 0;
     debugsink::Clear();
     UseAddin(TheApp().m_pAddin);
 }
