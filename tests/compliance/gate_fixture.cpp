@@ -91,6 +91,31 @@ bool GateFixture::Opens(const std::string& featureId) {
     return screen != nullptr;
 }
 
+namespace {
+
+class CNamedEntry : public IFeatureEntry {
+public:
+    explicit CNamedEntry(std::string id) : m_id(std::move(id)) {}
+    int GetType() override { return GATE_CHECKED_ENTRY_TYPE; }
+    int GetLevel() override { return 2; }
+    LPCSTR GetName() override { return m_id.c_str(); }
+    LPCSTR GetCaption() override { return ""; }
+    const FEATURE_CLASS* GetClass() override { return nullptr; }
+    int Create(HWND, IFeature*, IFeature**) override { return 0; }
+
+private:
+    std::string m_id;
+};
+
+} // namespace
+
+int GateFixture::Gate(const std::string& featureId) {
+    CNamedEntry entry(featureId);
+    const int result = Module().BeforeCreateFeature(&entry, Host().ViewWindow(), nullptr, nullptr, nullptr);
+    Pump();
+    return result;
+}
+
 std::vector<std::string> GateFixture::OpenedFeatures() {
     std::vector<std::string> out;
     for (const hostsim::OpenedFeature& f : Records().opened)

@@ -37,6 +37,9 @@ protected:
     std::string HomeDir() const { return m_home; }
     // Opens an entry; true when a screen came (the stand-in screen or a built one).
     bool Opens(const std::string& featureId);
+    // One gate pass for a dialog entry of any feature ID (one the tree does not hold too), as the
+    // add-in runs it for the host.
+    int Gate(const std::string& featureId);
     // The features the module asked the host to open, as "id/flag".
     std::vector<std::string> OpenedFeatures();
     // The fund-assessment record of the demo investor.

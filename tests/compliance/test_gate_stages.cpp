@@ -2,6 +2,7 @@
 // QueryRiskStatus, on the simulated host.
 #include "compliance/gate_fixture.h"
 
+#include "orvanta/compliance/read_confirm_dlg.h"
 #include "orvanta/compliance/sdx_check.h"
 #include "orvanta/support/string_table.h"
 
@@ -87,11 +88,23 @@ TEST_F(GateStages, PlanPageIsShownForTheExactIdOnly) {
             char title[64] = {};
             ::GetWindowTextA(hDlg, title, sizeof title);
             EXPECT_STREQ("提示信息", title);
+            // The address form: the browser navigates to the configured page.
+            CReadConfirmDlg* dlg = dynamic_cast<CReadConfirmDlg*>(CWnd::FromHandle(hDlg));
+            ASSERT_NE(nullptr, dlg);
+            EXPECT_FALSE(dlg->IsDocumentText());
+            ASSERT_NE(nullptr, dlg->m_pBrowser);
+            CWebBrowserStandIn* browser = GetWebBrowserStandIn(dlg->m_pBrowser->m_pWebBrowser);
+            ASSERT_NE(nullptr, browser);
+            address = browser->LocationText();
         })
         .Click(IDC_READ_CANCEL);
     EXPECT_FALSE(Opens("fund.WT_JJZNDTZX"));
+    EXPECT_EQ("https://demo.example.com/fund/plan-notice.html", address);
     Dialogs().On(IDD_READ_CONFIRM).Click(IDC_READ_CONFIRM);
     EXPECT_TRUE(Opens("fund.WT_JJZNDTZX"));
+    // Another case of letters: no dialog (the one compare of the gate that minds the case).
+    EXPECT_EQ(1, Gate("fund.wt_jjzndtzx"));
+    EXPECT_EQ(1, Gate("FUND.WT_JJZNDTZX"));
     // Not set: no dialog.
     Close(Active());
     g_PLDTURL[0] = '\0';
@@ -121,18 +134,10 @@ TEST_F(GateStages, NoticesAndAgreementsDecideByTheirButton) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.button));
-        if (!Host().FindEntry(c.id)) {
-            // Entries are looked up exactly; the gate's compare ignores case (checked below).
-            continue;
-        }
-        if (IFeature* open = Host().ScreenOf(c.id))
-            Close(open);
         AnswerNotice(c.button);
-        EXPECT_EQ(c.opens, Opens(c.id));
+        // Every other stage compares without regard to case.
+        EXPECT_EQ(c.opens ? 1 : 0, Gate(c.id));
     }
-    GateContext ctx;
-    ctx.strFeatureId = "FUND.cx_jjzndtsh";
-    EXPECT_TRUE(ctx.IsFeature("fund.CX_JJZNDTSH"));
 }
 
 // ---- Stage 12 -----------------------------------------------------------------------------------
