@@ -301,15 +301,23 @@ TEST_F(GateStages, SuitabilityCheckByModeAndResult) {
     struct Case {
         const char* what;
         hostsim::Reply reply;
+        int box; // the check shows a box: 0 none, 1 answered OK, 2 answered cancel
         bool opens;
     } cases[] = {
-        {"no objection", hostsim::RowsReply({Row{{FIELD_RESULT_CODE, "0"}, {FIELD_TEXT, ""}}}), true},
-        {"refused", hostsim::RowsReply({Row{{FIELD_RESULT_CODE, "4"}, {FIELD_TEXT, ""}}}), false},
-        {"timed out", hostsim::NoAnswerReply(), true},
+        {"no objection", hostsim::RowsReply({Row{{FIELD_RESULT_CODE, "0"}, {FIELD_TEXT, ""}}}), 0, true},
+        {"refused", hostsim::RowsReply({Row{{FIELD_RESULT_CODE, "4"}, {FIELD_TEXT, ""}}}), 0, false},
+        {"timed out", hostsim::NoAnswerReply(), 0, true},
+        // Fail-open: the server's error is shown by the check and the feature opens.
+        {"server error", hostsim::ErrorReply(1, -3, "系统忙"), 1, true},
+        // The password prompt refused: the investor is sent elsewhere and the feature stays shut.
+        {"password refused", hostsim::RowsReply({Row{{FIELD_RESULT_CODE, "10"}, {FIELD_TEXT, ""}}}), 2,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Server().Once(FUNC_SDX_CHECK, c.reply);
+        if (c.box)
+            ExpectAnyBox(c.box == 1 ? Ok() : Cancel());
         if (IFeature* open = Host().ScreenOf("fund.WT_JJSH"))
             Close(open);
         EXPECT_EQ(c.opens, Opens("fund.WT_JJSH"));
