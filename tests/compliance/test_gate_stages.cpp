@@ -279,15 +279,23 @@ TEST_F(GateStages, ExplanationPairIsClearedWhenTheDocumentIsMissing) {
     EXPECT_EQ(1, g_RiskExplainPending);
 }
 
-TEST_F(GateStages, ExplanationWithoutClientOpensAndRecordsNothing) {
+TEST_F(GateStages, ExplanationWithoutClientOrJobOpensAndRecordsNothing) {
     WriteHomeFile("rvmwfxts.txt", "说明");
     g_FirmVariant = 6;
-    g_RiskExplainPending = g_RiskExplainShow = 1;
-    AnswerNotice(IDCANCEL);
-    ExpectBoxId(IDS_GATE_DEFAULT_LEVEL_ASK, Ok());
-    Host().SetNoClient(true);
-    EXPECT_TRUE(Opens("fund.DEFAULT"));
-    EXPECT_TRUE(Requests(136).empty());
+    SetFundFlags(1, 0, 0);
+    for (bool noClient : {false, true}) {
+        SCOPED_TRACE(noClient ? "no client service" : "no job");
+        g_RiskExplainPending = g_RiskExplainShow = 1;
+        AnswerNotice(IDCANCEL);
+        ExpectBoxId(IDS_GATE_DEFAULT_LEVEL_ASK, Ok());
+        Host().CurrentClient()->RefuseJobs(!noClient);
+        Host().SetNoClient(noClient);
+        EXPECT_TRUE(Opens("fund.DEFAULT"));
+        EXPECT_TRUE(Requests(136).empty());
+        Host().SetNoClient(false);
+        EXPECT_EQ("0", Stored("JJCPCheckRiskFlag", "JJCPCheckRiskFlag"));
+    }
+    Host().CurrentClient()->RefuseJobs(false);
 }
 
 // ---- Stage 14 -----------------------------------------------------------------------------------
@@ -368,6 +376,19 @@ TEST_F(GateStages, AcceptDefaultRiskLevelOutcomes) {
     EXPECT_EQ(0x40u, box.flags);
     EXPECT_EQ(S(IDS_GATE_RESULT_CAPTION), box.caption);
 
+    // The client service goes while the result is shown: nothing is recorded.
+    SetFundFlags(1, 0, 0);
+    Server().Once(FUNC_RISK_ASSESS_SUBMIT, hostsim::RowsReply({Row{{FIELD_TEXT, "您的风险等级为积极型"}}}));
+    ExpectBox("您的风险等级为积极型", Ok());
+    Host().Gui().SetObserver([this](const hostsim::BoxRecord&) { Host().SetNoClient(true); });
+    EXPECT_EQ(DEFAULT_LEVEL_REFUSED, AcceptDefaultRiskLevel(&Host(), &Host().Gui(), Host().MainWindow()));
+    Host().Gui().SetObserver(nullptr);
+    Host().SetNoClient(false);
+    EXPECT_EQ("0", Stored("JJCPCheckRiskFlag", "HaveJJCP"));
+
+    Host().CurrentClient()->RefuseJobs(true);
+    EXPECT_EQ(DEFAULT_LEVEL_UNAVAILABLE, AcceptDefaultRiskLevel(&Host(), &Host().Gui(), nullptr));
+    Host().CurrentClient()->RefuseJobs(false);
     Host().SetNoClient(true);
     EXPECT_EQ(DEFAULT_LEVEL_UNAVAILABLE, AcceptDefaultRiskLevel(&Host(), &Host().Gui(), nullptr));
 }
