@@ -37,7 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"\x81select", false},
                       // Broken GBK: a lone lead byte at the end, bytes no code page uses.
                       WordCase{"abc\x81", false}, WordCase{"\xFF\xFFselect", true},
-                      WordCase{"\x80update", true}));
+                      WordCase{"\x80update", true}),
+    [](const ::testing::TestParamInfo<WordCase>& info) {
+        // "Case3_reinserting": the text's letters and digits, the rest left out.
+        std::string name = "Case" + std::to_string(info.index) + "_";
+        for (const char* p = info.param.text; *p; ++p)
+            if ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9'))
+                name += *p;
+        return name + (info.param.refused ? "_refused" : "_kept");
+    });
 
 class AccountOpeningInput : public AccountOpeningTest {
 protected:
