@@ -77,6 +77,14 @@ LRESULT CJJWT_WTCD::OnJobAnswer(WPARAM wParam, LPARAM) {
     IAddinPort* pPort = GetPort();
     CKxJobPtr job(pPort ? pPort->GetAnswerJob(wParam) : nullptr);
     if (!job) {
+        // The answer is lost. A running batch can never complete now: it ends here with the wait, and
+        // answers of it that still come are not counted.
+        if (m_batch.IsRunning()) {
+            DebugTrace("order cancellation: an answer without a job ends the batch of %d after %d answers\n",
+                       m_batch.Sent(), m_batch.Answered());
+            m_batch.Reset();
+            m_nAnswered = m_nSucceeded = m_nFailed = 0;
+        }
         EndWait();
         EnableControls(TRUE);
         Box(IDS_CANCEL_NO_JOB, IDS_CANCEL_CAPTION, MB_ICONERROR);

@@ -289,15 +289,78 @@ TEST_F(OrderCancelTest, NoAnswerJobShowsItsMessageAndEndsTheWait) {
     EXPECT_TRUE(IsEnabled(kRefresh));
 }
 
+TEST_F(OrderCancelTest, AnAnswerWithoutAJobEndsTheRunningBatchSoItNeverHangs) {
+    Load();
+    ASSERT_NE(OpenWith("fund.WT_WTCD", 2108, FundRows(3)), nullptr);
+    Server().On(2102, hostsim::RowsReply({}));
+    HoldAnswers();
+    ExpectBox("共有2笔委托需要撤单,请确认", Ok());
+    Report("0,1,");
+    ASSERT_TRUE(Host().IsBusy());
+    ExpectBox("未能获得可用的工作句柄", Ok());
+    ::PostMessageA(Window(), WM_JOB_ANSWER, 77, 2);
+    Pump();
+    EXPECT_FALSE(Host().IsBusy());
+    EXPECT_TRUE(IsEnabled(kCancelButton));
+    // The batch's answers that still come show no summary; a new batch can begin.
+    HoldAnswers(false);
+    ReleaseAnswers();
+    Pump();
+    EXPECT_EQ(Boxes().size(), 2u);
+    ExpectBoxContaining("委托编号: ORD2", Ok());
+    ExpectBox("您的申请已提交", Ok());
+    Report("2,");
+    EXPECT_EQ(CountOf(2102), 3u);
+    EXPECT_FALSE(Host().IsBusy());
+}
+
+TEST_F(OrderCancelTest, TheListFillsTheViewUnderTheTopRowLaidFromTheRight) {
+    Load();
+    ASSERT_NE(OpenWith("fund.WT_WTCD", 2108, FundRows(1)), nullptr);
+    RECT client{};
+    ASSERT_TRUE(::GetClientRect(Window(), &client));
+    auto rectOf = [this](int id) {
+        RECT rc{};
+        ::GetWindowRect(Item(id), &rc);
+        POINT tl{rc.left, rc.top};
+        POINT br{rc.right, rc.bottom};
+        ::ScreenToClient(Window(), &tl);
+        ::ScreenToClient(Window(), &br);
+        return RECT{tl.x, tl.y, br.x, br.y};
+    };
+    const RECT list = rectOf(kListId);
+    EXPECT_EQ(list.left, 5);
+    EXPECT_EQ(list.top, 30);
+    EXPECT_EQ(list.right, client.right);
+    EXPECT_EQ(list.bottom, client.bottom);
+    int right = client.right - 3;
+    for (int id : {kExport, kRefresh, kSelectNone, kSelectAll, kCancelButton, kCount}) {
+        const RECT rc = rectOf(id);
+        EXPECT_EQ(rc.right, right) << id;
+        EXPECT_EQ(rc.top, 4) << id;
+        right = rc.left - 3;
+    }
+}
+
 TEST_F(OrderCancelTest, AnAccountChangeEmptiesTheListAndAsksAgainOnlyWhenActive) {
     Load();
     ASSERT_NE(OpenWith("fund.WT_WTCD", 2108, FundRows(2)), nullptr);
-    ::SendMessageA(Window(), WM_ACCOUNT_CHANGED, 0, 0);
+    const HWND fundScreen = Window();
+    ::SendMessageA(fundScreen, WM_ACCOUNT_CHANGED, 0, 0);
     Pump();
     const std::vector<hostsim::ListCommand> jobs = ListCommands(TLM_SETJOB);
     ASSERT_GE(jobs.size(), 3u);
     EXPECT_EQ(jobs[jobs.size() - 2].wParam, 0u) << "emptied before the new answer";
     EXPECT_EQ(CountOf(2108), 2u);
+
+    // Behind another screen it only empties its list.
+    ASSERT_NE(OpenWith("DZHTJY", 158, FundRows(1)), nullptr);
+    ::SendMessageA(fundScreen, WM_ACCOUNT_CHANGED, 0, 0);
+    Pump();
+    EXPECT_EQ(CountOf(2108), 2u);
+    hostsim::ListControl* fundList = Host().ListOf(::GetDlgItem(fundScreen, kListId));
+    ASSERT_NE(fundList, nullptr);
+    EXPECT_TRUE(fundList->ShownRows().empty());
 }
 
 } // namespace
