@@ -57,4 +57,19 @@ inline constexpr const char kCommitmentLetterFile[] = "TZZCNH.txt";
 // The fund risk-assessment feature an order may open.
 inline constexpr const char kAssessmentFeature[] = "fund.JJCP";
 
+// ---- The order-cancellation screen ----
+// The confirmation of a bank wealth-product cancellation (category, business, code, name, order).
+inline constexpr const char kBankCancelConfirmFormat[] =
+    "操作类别: %s\t\t\r\n买卖方向: %s\r\n产品代码: %s\r\n产品名称: %s\r\n委托编号: %s\r\n";
+// The list's row conditions: field 168 "1"; the trades of today left out (167 "-1", 152 up to 0).
+inline constexpr const char kCancelFilterOne[] = "1";
+inline constexpr const char kCancelFilterNotMinusOne[] = "-1";
+inline constexpr const char kCancelFilterUpToZero[] = "[-INFINITE,0]";
+// Where the system profile keeps whether orders with trades of today are left out.
+inline constexpr const char kSysSetSection[] = "SysSet";
+inline constexpr const char kSysOtherSection[] = "OTHER";
+inline constexpr const char kNoCancelAfterTradeKey[] = "DRCJNOCD";
+// The op mode of an e-contract termination.
+inline constexpr const char kContractTerminateOpMode[] = "1";
+
 } // namespace trading_text
