@@ -18,6 +18,9 @@
 #include "host/ifeature.h"
 #include "host/protocol.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 constexpr int kSyncWaitMs = 10000;

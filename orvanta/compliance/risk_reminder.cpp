@@ -109,10 +109,6 @@ long long RiskReminderPeriod() {
     return nMinutes * 60;
 }
 
-long long RiskReminderDueDay() {
-    return g_nDueDay;
-}
-
 void RiskReminderTick(const ComplianceHookHost& host) {
     // 1. Off.
     if (Stopped(host) || g_GPCP == 0 || g_FXDSQ == 0)

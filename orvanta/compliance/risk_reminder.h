@@ -14,5 +14,3 @@
 long long RiskReminderPeriod();
 // One tick of the reminder (the add-in's flags in the host).
 void RiskReminderTick(const ComplianceHookHost& host);
-// The day the next reminder belongs to (days since 1970-01-01), -1 before the first tick.
-long long RiskReminderDueDay();
