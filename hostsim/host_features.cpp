@@ -13,6 +13,11 @@
 
 namespace hostsim {
 
+namespace {
+// IFeatureEntry::GetLevel of a group row.
+constexpr int kGroupLevel = 0x7FFFFFFF;
+} // namespace
+
 IFeatureEntry* SimHost::FindEntry(const std::string& featureId) const {
     if (!m_addin) {
         return nullptr;
@@ -61,6 +66,11 @@ IFeature* SimHost::OpenEntry(const std::string& featureId, IFeature* existing, i
     if (!entry) {
         m_faults.Add("the add-in has no entry \"" + GbkForDisplay(featureId) + "\"");
         return nullptr;
+    }
+    // A group row: the terminal tells the add-in the group is being opened (with the current
+    // client service) before it creates the entry.
+    if (m_addin && entry->GetLevel() == kGroupLevel) {
+        m_addin->OnGroupOpen(m_noClient ? nullptr : m_client, entry);
     }
     IFeature* out = nullptr;
     // While an entry's Create runs (the add-in's checks before it opens included), opens it

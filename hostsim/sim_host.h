@@ -190,6 +190,8 @@ public:
     // Picks an entry as the user does in the tree: Create in the view with the
     // screen already open for that entry (if any); the screen it gives becomes
     // the active one, fills the view and is shown. result: what Create answered.
+    // A group row (level 0x7FFFFFFF) is first announced with IAddin::OnGroupOpen
+    // (the current client service, the entry).
     IFeature* OpenEntry(const std::string& featureId, int* result = nullptr);
     // The same with an explicit existing screen (the host re-using it).
     IFeature* OpenEntry(const std::string& featureId, IFeature* existing, int* result);

@@ -84,4 +84,20 @@ inline constexpr char kCpButtonCancel[] = "取消";
 constexpr const char kGatePlanNoticeTitle[] = "提示信息";
 // ---- end of the feature-open gate ----
 
+// ---- The login-time checks and the handler entries ----
+// The items of the login-time suitability check, each with its own comma.
+inline constexpr char kLoginCheckItemAccount[] = "SDX.CHECK_RISK_ACCOUNT,";
+inline constexpr char kLoginCheckItemCert[] = "SDX.CHECK_EFT_CERT,";
+inline constexpr char kLoginCheckItemProduct[] = "SDX.CHECK_RISK_PRODUCTCODE,";
+inline constexpr char kLoginCheckItemEvaluation[] = "SDX.CHECK_AUTO_EVALUATION,";
+inline constexpr char kLoginCheckPage[] = "PC.Page.Login";
+// The notice files of the handler entries, in the terminal's directory.
+inline constexpr char kCollectiveAssetFile[] = "jhzc.txt";
+inline constexpr char kRiskNoticeFile[] = "jjfxts.txt";
+inline constexpr char kInvestorRightsFile[] = "JJTZXZ.html";
+inline constexpr char kRepoAgreementFile[] = "gzhgxy.txt";
+// The captions of the investor-rights notice and the repurchase agreement.
+inline constexpr char kInvestorRightsCaption[] = "苍梧证券公司证券投资基金投资人权益须知";
+inline constexpr char kRepoAgreementCaption[] = "国债回购协议";
+
 } // namespace compliance_text

@@ -31,14 +31,14 @@ constexpr int G = ENTRY_LEVEL_GROUP;
     { id, ENTRY_TYPE_MAINVIEW, level, caption, nullptr, nullptr, #cls, dialog }
 
 const ENTRY_ROW g_entryRows[] = {
-    HANDLER_ENTRY_ABSENT("group.fund", G, IDS_ENTRY_FUND_GROUP, OnFundGroupEntry),
-    HANDLER_ENTRY_ABSENT("group.financ", G, IDS_ENTRY_FINANC_GROUP, OnFinancGroupEntry),
-    HANDLER_ENTRY_ABSENT("group.banklc", G, IDS_ENTRY_FINANC_GROUP, OnEntryAlwaysOpen),
-    HANDLER_ENTRY_ABSENT("financ.OnLCCX", 1, IDS_ENTRY_FINANC_QUERY, OnEntryAlwaysOpen),
-    HANDLER_ENTRY_ABSENT("fund.JJFXJBCX", 1, IDS_ENTRY_FUND_RISK_LEVEL_QUERY, OnRiskLevelQuery),
-    HANDLER_ENTRY_ABSENT("financ.FXCSNLCP", 2, IDS_ENTRY_RISK_TEST, OnOpenRiskTestUrl),
-    HANDLER_ENTRY_ABSENT("financ.FXCPCXDY", 1, IDS_ENTRY_RISK_RESULT_QUERY, OnOpenRiskResultUrl),
-    HANDLER_ENTRY_ABSENT("BVJHZCXZ", 2, IDS_ENTRY_COLLECTIVE_ASSET_NOTICE, OnCollectiveAssetNotice),
+    HANDLER_ENTRY("group.fund", G, IDS_ENTRY_FUND_GROUP, OnFundGroupEntry),
+    HANDLER_ENTRY("group.financ", G, IDS_ENTRY_FINANC_GROUP, OnFinancGroupEntry),
+    HANDLER_ENTRY("group.banklc", G, IDS_ENTRY_FINANC_GROUP, OnEntryAlwaysOpen),
+    HANDLER_ENTRY("financ.OnLCCX", 1, IDS_ENTRY_FINANC_QUERY, OnEntryAlwaysOpen),
+    HANDLER_ENTRY("fund.JJFXJBCX", 1, IDS_ENTRY_FUND_RISK_LEVEL_QUERY, OnRiskLevelQuery),
+    HANDLER_ENTRY("financ.FXCSNLCP", 2, IDS_ENTRY_RISK_TEST, OnOpenRiskTestUrl),
+    HANDLER_ENTRY("financ.FXCPCXDY", 1, IDS_ENTRY_RISK_RESULT_QUERY, OnOpenRiskResultUrl),
+    HANDLER_ENTRY("BVJHZCXZ", 2, IDS_ENTRY_COLLECTIVE_ASSET_NOTICE, OnCollectiveAssetNotice),
     // an empty page of the fund group
     VIEW_ENTRY("BlankView", 2, IDS_ENTRY_GEM_ASSESSMENT, CDlg_BlankView, 101),
     // the fund page: a notice and a button that opens the fund web page
@@ -219,17 +219,17 @@ const ENTRY_ROW g_entryRows[] = {
     VIEW_ENTRY("ZZJHYLZJSZ", 1, IDS_ENTRY_ECONTRACT_CANCEL, CDlgzzjh, 7062),
     // custody transfer of fund shares
     VIEW_ENTRY("fund.ZTG", 1, IDS_ENTRY_ECONTRACT_CANCEL, CDlg_Ztg, 7067),
-    HANDLER_ENTRY_ABSENT("OstraJy.M33_FN2", 2, IDS_ENTRY_FUND_PURCHASE, RedirectToFundPurchase),
-    HANDLER_ENTRY_ABSENT("OstraJy.M33_FN3", 2, IDS_ENTRY_FUND_REDEEM, RedirectToFundRedemption),
-    HANDLER_ENTRY_ABSENT("OstraJy.M34_FN2", 2, IDS_ENTRY_FUND_PURCHASE, RedirectToFundPurchase),
-    HANDLER_ENTRY_ABSENT("OstraJy.M34_FN3", 2, IDS_ENTRY_FUND_REDEEM, RedirectToFundRedemption),
-    HANDLER_ENTRY_ABSENT("OstraJy.M35_FN2", 2, IDS_ENTRY_FUND_PURCHASE, RedirectToWealthJoin),
-    HANDLER_ENTRY_ABSENT("OstraJy.M35_FN3", 2, IDS_ENTRY_FUND_REDEEM, RedirectToWealthExit),
-    HANDLER_ENTRY_ABSENT("OstraJy.M36_FN2", 2, IDS_ENTRY_FUND_PURCHASE, RedirectToWealthJoin),
-    HANDLER_ENTRY_ABSENT("OstraJy.M36_FN3", 2, IDS_ENTRY_FUND_REDEEM, RedirectToWealthExit),
-    HANDLER_ENTRY_ABSENT("CPFXTS", 2, IDS_ENTRY_GEM_ASSESSMENT, OnInvestorRightsNotice),
-    HANDLER_ENTRY_ABSENT("TCKHXZ", 2, IDS_ENTRY_GEM_ASSESSMENT, OnInvestorRightsNotice),
-    HANDLER_ENTRY_ABSENT("QSGZHGXY", 2, IDS_ENTRY_GEM_ASSESSMENT, OnRepoAgreementNotice),
+    HANDLER_ENTRY("OstraJy.M33_FN2", 2, IDS_ENTRY_FUND_PURCHASE, RedirectToFundPurchase),
+    HANDLER_ENTRY("OstraJy.M33_FN3", 2, IDS_ENTRY_FUND_REDEEM, RedirectToFundRedemption),
+    HANDLER_ENTRY("OstraJy.M34_FN2", 2, IDS_ENTRY_FUND_PURCHASE, RedirectToFundPurchase),
+    HANDLER_ENTRY("OstraJy.M34_FN3", 2, IDS_ENTRY_FUND_REDEEM, RedirectToFundRedemption),
+    HANDLER_ENTRY("OstraJy.M35_FN2", 2, IDS_ENTRY_FUND_PURCHASE, RedirectToWealthJoin),
+    HANDLER_ENTRY("OstraJy.M35_FN3", 2, IDS_ENTRY_FUND_REDEEM, RedirectToWealthExit),
+    HANDLER_ENTRY("OstraJy.M36_FN2", 2, IDS_ENTRY_FUND_PURCHASE, RedirectToWealthJoin),
+    HANDLER_ENTRY("OstraJy.M36_FN3", 2, IDS_ENTRY_FUND_REDEEM, RedirectToWealthExit),
+    HANDLER_ENTRY("CPFXTS", 2, IDS_ENTRY_GEM_ASSESSMENT, OnInvestorRightsNotice),
+    HANDLER_ENTRY("TCKHXZ", 2, IDS_ENTRY_GEM_ASSESSMENT, OnInvestorRightsNotice),
+    HANDLER_ENTRY("QSGZHGXY", 2, IDS_ENTRY_GEM_ASSESSMENT, OnRepoAgreementNotice),
 };
 
 #undef HANDLER_ENTRY

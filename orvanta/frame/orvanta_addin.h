@@ -5,6 +5,7 @@
 
 #include "orvanta/frame/addin_base.h"
 
+#include "host/ifeature.h"
 #include "host/ikxjob.h"
 #include "mfc/module_state.h"
 
@@ -44,6 +45,36 @@ public:
     // resource module of the module state and of the string table. Any other
     // code changes nothing. Always answers 0.
     int ExtendedCall(int code, LPARAM argument, LPARAM a, LPARAM b, LPARAM c) override;
+
+    // ---- Login, group and reminder hooks, and the handler entries (orvanta_addin_hooks.cpp) ----
+    // Operation 17: switches the timed risk reminder off for the rest of the add-in's life.
+    void StopRiskReminder(LPARAM unused) override;
+    // Operation 18: one tick of the timed risk reminder (risk_reminder.h).
+    void OnRiskReminderTick(LPARAM unused) override;
+    // Operation 19: reads the user's currency display switches again (g_UserSysSettings).
+    void ReloadUserDefaults(LPARAM unused) override;
+    // Operation 20: the login-time checks, for event code 5 while the trading add-in is present.
+    void OnLoginEvent(int code) override;
+    // Operation 24: the login-time checks while the trading add-in is absent.
+    void OnLogin(LPARAM unused) override;
+    // Operation 26: the account queries of a group's first opening (group_entries.h).
+    void OnGroupOpen(IKxClient* client, IFeatureEntry* entry) override;
+
+    // Handlers of the handler entries (entry_table.cpp): (entry, parent, existing, out) -> the
+    // result of the entry's create operation. None of them sets the out feature.
+    int OnFundGroupEntry(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int OnFinancGroupEntry(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int OnEntryAlwaysOpen(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int OnRiskLevelQuery(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int OnOpenRiskTestUrl(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int OnOpenRiskResultUrl(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int OnCollectiveAssetNotice(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int RedirectToFundPurchase(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int RedirectToFundRedemption(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int RedirectToWealthJoin(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int RedirectToWealthExit(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int OnInvestorRightsNotice(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
+    int OnRepoAgreementNotice(IFeatureEntry* pEntry, HWND hParent, IFeature* pExisting, IFeature** ppOut);
 
     ~COrvantaAddin() override;
     // This module's class-library state.

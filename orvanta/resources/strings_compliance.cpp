@@ -106,5 +106,25 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     {IDS_GATE_WEALTH_DT_AGREEMENT, "棠溪证券定期定额理财投资计划协议书"},
     {IDS_GATE_INSTITUTION_COUNTER, "该客户号属于机构客户号，请到柜台签署合约!"},
     // ---- end of the feature-open gate ----
+    // The login-time checks, the group entries, the handler entries and the timed risk reminder.
+    {IDS_GROUP_FUND_SKIP_CONFIRM, "风险承受能力评估是您选择基金的重要参考，您确定不进行风险承受能力评估吗？"},
+    {IDS_GROUP_WEALTH_NOT_ASSESSED,
+     "您尚未进行风险承受能力评估，风险承受能力评估是您选择理财产品的重要参考，\r\n\r\n是否马上进行评估？"},
+    {IDS_GROUP_WEALTH_SKIP_CONFIRM, "风险承受能力评估是您选择理财产品的重要参考，您确定不进行风险承受能力评估吗？"},
+    {IDS_RISK_LEVEL_NAME_FMT, "风险等级:%s"},
+    {IDS_RISK_LEVEL_FMT, "风险等级:%s级,%s"},
+    {IDS_RISK_TEST_URL_EMPTY, "配置的风险承受能力测评的链接为空,请检查配置"},
+    {IDS_RISK_RESULT_URL_EMPTY, "配置的风险测评查询打印的链接为空,请检查配置"},
+    {IDS_LOGIN_NOT_ASSESSED_VARIANT39,
+     "您尚未做投资人风险承受能力评估，或该评估已过期，请先进行风险测评！是否现在测评？"},
+    {IDS_LOGIN_DEFAULT_LEVEL_VARIANT39,
+     "为了有利于您充分了解证券服务和产品的风险，我们将您的风险承受能力评估为“保守型”，\r\n"
+     "即您为“最低风险承受能力投资者，不适宜投资创业板和权证，建议投资的基金为货币型或偏债型基金”。\r\n"
+     "如您不接受我公司的评估结果，则请您填写风险承受能力测评表自行测评。"},
+    {IDS_RISK_LEVEL_TEXT_VARIANT39, "风险等级:%s \r\n%s"},
+    {IDS_RISK_LEVEL_VARIANT58, "您的风险等级:%s级,%s"},
+    {IDS_EXIT_CONFIRM_CAPTION, "退出确认"},
+    {IDS_NOTICE_BRANCH_PLACEHOLDER, "{_营业部名称_}"},
+    {IDS_NOTICE_CUSTOMER_PLACEHOLDER, "{_客户名称_}"},
 };
 const size_t g_ComplianceStringCount = sizeof(g_ComplianceStrings) / sizeof(g_ComplianceStrings[0]);

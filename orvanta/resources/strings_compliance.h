@@ -97,3 +97,19 @@ constexpr UINT IDS_GATE_DT_ASSESS_FIRST = 12025; // "尊敬的投资者：您没
 constexpr UINT IDS_GATE_WEALTH_DT_AGREEMENT = 12026; // "棠溪证券定期定额理财投资计划协议书"
 constexpr UINT IDS_GATE_INSTITUTION_COUNTER = 12084; // "该客户号属于机构客户号，请到柜台签署合约!"
 // ---- end of the feature-open gate ----
+
+// The login-time checks, the group entries, the handler entries and the timed risk reminder.
+constexpr UINT IDS_GROUP_FUND_SKIP_CONFIRM = 10105;       // "风险承受能力评估是您选择基金的重要..."
+constexpr UINT IDS_GROUP_WEALTH_NOT_ASSESSED = 10106;     // "您尚未进行风险承受能力评估，风险承..."
+constexpr UINT IDS_GROUP_WEALTH_SKIP_CONFIRM = 10107;     // "风险承受能力评估是您选择理财产品的..."
+constexpr UINT IDS_RISK_LEVEL_NAME_FMT = 10108;           // "风险等级:%s"
+constexpr UINT IDS_RISK_LEVEL_FMT = 10109;                // "风险等级:%s级,%s"
+constexpr UINT IDS_RISK_TEST_URL_EMPTY = 10110;           // "配置的风险承受能力测评的链接为空,..."
+constexpr UINT IDS_RISK_RESULT_URL_EMPTY = 10111;         // "配置的风险测评查询打印的链接为空,..."
+constexpr UINT IDS_LOGIN_NOT_ASSESSED_VARIANT39 = 12006;  // "您尚未做投资人风险承受能力评估，或..."
+constexpr UINT IDS_LOGIN_DEFAULT_LEVEL_VARIANT39 = 12007; // "为了有利于您充分了解证券服务和产品..."
+constexpr UINT IDS_RISK_LEVEL_TEXT_VARIANT39 = 12009;     // "风险等级:%s \r\n%s"
+constexpr UINT IDS_RISK_LEVEL_VARIANT58 = 12011;          // "您的风险等级:%s级,%s"
+constexpr UINT IDS_EXIT_CONFIRM_CAPTION = 12036;          // "退出确认"
+constexpr UINT IDS_NOTICE_BRANCH_PLACEHOLDER = 38775;     // "{_营业部名称_}"
+constexpr UINT IDS_NOTICE_CUSTOMER_PLACEHOLDER = 38776;   // "{_客户名称_}"

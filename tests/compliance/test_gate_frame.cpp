@@ -22,8 +22,8 @@ TEST_F(GateFrame, HandlerEntriesPassWithoutTouchingTheStockFlag) {
     Open("group.fund");
     EXPECT_EQ(7, g_TZFXCPInProgress);
     EXPECT_TRUE(TitleCalls().empty());
-    // The entry got past the gate: its own trace says the handler is missing.
-    EXPECT_NE(std::string::npos, Trace().find("CFeatureEntry::Create(group.fund): the handler"));
+    // The entry got past the gate: no stage refused it.
+    EXPECT_EQ(std::string::npos, Trace().find("refused at stage")) << Trace();
 }
 
 TEST_F(GateFrame, StockFlagFollowsEveryDialogEntry) {

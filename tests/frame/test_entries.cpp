@@ -176,10 +176,19 @@ TEST_F(Entries, FactoryWithoutScreenOrClassWithoutFactoryAnswersZero) {
 }
 
 TEST_F(Entries, HandlerEntryWithoutItsHandlerRefuses) {
+    // Every handler entry of the table has its handler now: an entry made without one stands in.
+    CFeatureEntry entry(&Module(), ENTRY_TYPE_HANDLER, 1, "test.NoHandler", 0, nullptr, 0, nullptr, 0,
+                        "OnMissingHandler");
+    IFeature* out = nullptr;
+    EXPECT_EQ(entry.Create(Host().ViewWindow(), nullptr, &out), 0);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_THAT(Trace(), orvtest::HasText("OnMissingHandler")) << Trace();
+}
+
+TEST_F(Entries, AlwaysOpenHandlerEntryAnswersOneWithoutAScreen) {
     int result = -1;
     EXPECT_EQ(Host().OpenEntry("group.banklc", &result), nullptr);
-    EXPECT_EQ(result, 0);
-    EXPECT_THAT(Trace(), orvtest::HasText("OnEntryAlwaysOpen")) << Trace();
+    EXPECT_EQ(result, 1);
 }
 
 // ---- Shared handlers and input switching -------------------------------------------------------------

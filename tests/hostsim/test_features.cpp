@@ -243,6 +243,29 @@ TEST_F(Features, LoginMakesANewClientCurrentAndRunsTheHooks) {
     after->Release();
 }
 
+TEST_F(Features, OpeningAGroupRowAnnouncesItBeforeCreatingIt) {
+    TestEntry& group =
+        addin.AddHandler("group.demo", [](TestEntry&, HWND, IFeature*, IFeature**) { return 1; });
+    group.SetLevel(0x7FFFFFFF);
+    addin.AddHandler("demo.Handler", [](TestEntry&, HWND, IFeature*, IFeature**) { return 1; });
+    UseAddin(&addin);
+    Login("20000001");
+    int result = 0;
+    Host().OpenEntry("group.demo", &result);
+    EXPECT_EQ(result, 1);
+    Host().OpenEntry("demo.Handler", &result);
+    ASSERT_EQ(addin.GroupOpens().size(), 1u);
+    EXPECT_EQ(addin.GroupOpens()[0].featureId, "group.demo");
+    EXPECT_EQ(addin.GroupOpens()[0].userId, "20000001");
+    EXPECT_EQ(addin.GroupOpens()[0].createsBefore, 0);
+    EXPECT_EQ(group.Creates(), 1);
+    // Without a client service the hook gets none.
+    Host().SetNoClient(true);
+    Host().OpenEntry("group.demo", &result);
+    ASSERT_EQ(addin.GroupOpens().size(), 2u);
+    EXPECT_EQ(addin.GroupOpens()[1].userId, "");
+}
+
 TEST_F(Features, LoadingAMissingModuleFailsClearly) {
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ(LoadModule("/nonexistent-folder"), nullptr), "cannot load the module");
 }
