@@ -46,7 +46,9 @@ CWT_JJSH::CWT_JJSH()
     m_lblSharesInWords.m_nInitParam = 0;
 }
 
-CWT_JJSH::~CWT_JJSH() = default;
+CWT_JJSH::~CWT_JJSH() {
+    m_infoJob.Reset();
+}
 
 void CWT_JJSH::DoDataExchange(CDataExchange* pDX) {
     const BOOL bWasShowing = m_bShowingData;
@@ -228,7 +230,9 @@ void CWT_JJSH::SendFundInfo(const CString& strCode, LPCSTR pszCompany) {
     job->SetField(FIELD_SCREEN_MODE, strKind, 0);
     BeginWait();
     EnableControls(FALSE);
-    if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
+    if (job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
+        m_infoJob.Reset(job->GetRef());
+    else
         EndWaitAndEnable();
     FocusItem(IDC_JJSH_SHARES);
 }

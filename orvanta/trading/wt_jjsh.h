@@ -13,6 +13,7 @@
 
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/frame/host_control.h"
+#include "orvanta/frame/host_services.h"
 #include "orvanta/trading/order_guard.h"
 #include "orvanta/trading/wt_jjsh_kinds.h"
 
@@ -128,6 +129,9 @@ private:
     // writes raise must not read the controls back half-way (the later members would get the
     // old texts of their controls).
     BOOL m_bShowingData = FALSE;
+    // The fund-information query sent last: only its answer fills the form. A code typed or
+    // chosen again makes the earlier queries' answers late, whatever order they come in.
+    CKxJobPtr m_infoJob;
 
     // The submission's checks; each FALSE stops the order (the guard is cleared by OnOrder).
     BOOL CheckInvestorRights();

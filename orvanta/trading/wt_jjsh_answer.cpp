@@ -75,10 +75,13 @@ LRESULT CWT_JJSH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
             return -1;
         case FUNC_FUND_HOLDINGS_QUERY:
         case FUNC_WEALTH_HOLDINGS_QUERY:
+            // The list shows the refusal (TLM_SETJOB's second value 1: a refused answer).
             ListCommand(TLM_SETOPTION, kOptionShowAnswer, 1);
-            ListCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 0);
+            ListCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 1);
             return -1;
         default:
+            if (nFuncNo == FUNC_FUND_INFO_QUERY && job.Get() == m_infoJob.Get())
+                m_infoJob.Reset();
             ShowAnswerError(job.Get(), nFuncNo);
             return -1;
         }
@@ -146,9 +149,11 @@ void CWT_JJSH::OnHoldingsAnswer(IKxJob* pJob, int nFuncNo) {
 }
 
 void CWT_JJSH::OnFundInfoAnswer(IKxJob* pJob) {
-    // An answer for a code that is no longer in the form changes nothing.
-    if (m_strFundCode != m_strQueriedCode || m_strFundCode.IsEmpty())
+    // An answer for a code that is no longer in the form, or of an earlier query of it, changes
+    // nothing.
+    if (pJob != m_infoJob.Get() || m_strFundCode != m_strQueriedCode || m_strFundCode.IsEmpty())
         return;
+    m_infoJob.Reset();
     m_strFundName.Empty();
     m_strNav.Empty();
     Repaint({IDC_JJSH_NAME, IDC_JJSH_NAV, IDC_JJSH_CODE});
