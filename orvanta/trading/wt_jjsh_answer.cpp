@@ -59,12 +59,13 @@ LRESULT CWT_JJSH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     if (nFuncNo == FUNC_FUND_ORDER) {
         if (m_guard.TakeAnswer(static_cast<int>(lParam)))
             m_guard.Stop();
-        else
+        else if (m_guard.IsSubmitting())
             bStrayOrderAnswer = TRUE;
     }
     EndWaitAndEnable();
-    // An order answer that is not the outstanding order's (a duplicate, a late one, one arriving
-    // while the confirmation is open) shows nothing and clears nothing.
+    // While another submission runs (its confirmation open, or its order out), an order answer
+    // that is not its own shows nothing and clears nothing. With none running, a late answer (one
+    // whose job was lost on the way) is still shown.
     if (bStrayOrderAnswer)
         return -1;
 

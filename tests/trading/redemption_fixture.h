@@ -46,6 +46,7 @@ protected:
         Server().On(104, hostsim::RowsReply({hostsim::Row{{132, "1"}, {301, "9.99"}},
                                              hostsim::Row{{132, "0"}, {301, "5000.00"}}}));
         Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N0001"}}}));
+        Server().On(2110, hostsim::RowsReply({hostsim::Row{{403, "X"}, {426, "000001"}, {301, "1.00"}}}));
     }
 
     // Loads the configuration (after Variant and Key) and opens the entry.
@@ -74,7 +75,9 @@ protected:
                          {403, "Fund " + code},
                          {406, "1.2345"},
                          {250, "20260102"},
-                         {426, code == "220002" ? "000002" : "000001"},
+                         {426, code == "220002"   ? "000002"
+                               : code == "A30001" ? "000088"
+                                                  : "000001"},
                          {429, "1"},
                          {301, "800.00"}};
         for (auto& f : extra)
@@ -89,6 +92,21 @@ protected:
     }
     std::string Txt(int id) { return TextOf(id); }
     bool HasFocus(int id) { return ::GetFocus() == Item(id); }
+    // The user sets the reservation date (00:00 of that day, as the picker holds it).
+    void PickDate(int year, int month, int day) {
+        SYSTEMTIME st{};
+        st.wYear = static_cast<WORD>(year);
+        st.wMonth = static_cast<WORD>(month);
+        st.wDay = static_cast<WORD>(day);
+        ASSERT_TRUE(::SendMessageA(Item(kDate), ORVM_USERSETTIME, 0, reinterpret_cast<LPARAM>(&st)));
+        Pump();
+    }
+    // The order button pressed as a message (also while it is disabled, as a stray Enter would).
+    void PressOrder() {
+        ::SendMessageA(Window(), WM_COMMAND, MAKEWPARAM(kOrder, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(Item(kOrder)));
+        Pump();
+    }
     hostsim::HostControl* Words() { return HostCtl(kWords); }
 };
 
