@@ -34,6 +34,10 @@ constexpr int kListId = 100;
 
 class RedemptionTest : public orvtest::TradingFixture {
 protected:
+    // Both: a configuration key, and a key pressed in a control.
+    using orvtest::HostFixture::Key;
+    using orvtest::TradingFixture::Key;
+
     void SetUp() override {
         TradingFixture::SetUp();
         ASSERT_NE(LoadModule(), nullptr);
