@@ -60,13 +60,11 @@ void CWT_JJSH::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_JJSH_CODE, m_editCode);
     DDX_Control(pDX, IDC_JJSH_LARGE, m_cboLargeRedeem);
     DDX_Text(pDX, IDC_JJSH_CODE, m_strFundCode);
-    DDV_MaxChars(pDX, m_strFundCode, 6);
     DDX_Text(pDX, IDC_JJSH_NAV, m_strNav);
     DDX_Text(pDX, IDC_JJSH_NAME, m_strFundName);
     DDX_Text(pDX, IDC_JJSH_REDEEMABLE, m_strRedeemable);
     DDX_Text(pDX, IDC_JJSH_AVAILABLE, m_strAvailable);
     DDX_Text(pDX, IDC_JJSH_SHARES, m_strShares);
-    DDV_MaxChars(pDX, m_strShares, 9);
     DDX_Text(pDX, IDC_JJSH_ACCOUNT, m_strAccountText);
     DDX_Text(pDX, IDC_JJSH_NAV_DATE, m_strNavDate);
 
@@ -90,10 +88,11 @@ BOOL CWT_JJSH::OnInitDialog() {
     IAddinPort* pPort = GetPort();
     m_bListCreated =
         m_wndList.Create(pPort, m_hWnd, CRect(0, 0, 100, 100), IDC_JJSH_LIST, WS_CHILD | WS_VISIBLE, "");
-    if (CWnd* pEdit = GetDlgItem(IDC_JJSH_CODE))
-        static_cast<CEdit*>(pEdit)->LimitText(6);
-    if (CWnd* pEdit = GetDlgItem(IDC_JJSH_SHARES))
-        static_cast<CEdit*>(pEdit)->LimitText(9);
+    // Typing takes at most 6 characters of code and 9 of shares.
+    if (m_editCode.GetSafeHwnd())
+        m_editCode.LimitText(6);
+    if (m_editShares.GetSafeHwnd())
+        m_editShares.LimitText(9);
     m_guard.SetButton(m_btnOrder.GetSafeHwnd() ? m_btnOrder.GetSafeHwnd()
                                                : ::GetDlgItem(m_hWnd, IDC_JJSH_ORDER));
 

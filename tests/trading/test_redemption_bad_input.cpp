@@ -152,3 +152,45 @@ TEST_F(RedemptionTest, Variant2StartsWithoutALargeRedemptionChoiceAndClearsItAft
 
 } // namespace
 } // namespace redeemtest
+
+namespace redeemtest {
+namespace {
+
+TEST_F(RedemptionTest, AllCopiesALongRedeemableNumberWholeAndTheOrderSendsIt) {
+    // Longer than the nine characters the shares edit takes from the keyboard.
+    Server().On(2106,
+                hostsim::RowsReply({hostsim::Row{{402, "110001"}, {410, "1234567890.12"}, {426, "000001"}}}));
+    FundInfo("110001");
+    Start();
+    Choose(0);
+    Click(kAll);
+    EXPECT_EQ(Txt(kShares), "1234567890.12");
+    ExpectBoxContaining("赎回份数: 1234567890.12\r\n", orvtest::Ok());
+    ExpectBoxContaining("委托编号", orvtest::Ok());
+    Click(kOrder);
+    EXPECT_EQ(LastRequest(2100).Get(404), "1234567890.12");
+}
+
+TEST_F(RedemptionTest, FundInformationAnswersInReverseOrderFillTheFormWithTheLastCodeOnly) {
+    FundInfo("110001");
+    FundInfo("220002");
+    Start();
+    HoldAnswers();
+    Choose(1);
+    Choose(2);
+    const std::vector<hostsim::Request> infos = Requests(2110);
+    ASSERT_EQ(infos.size(), 2u);
+    Host().Answers().Release(infos[1].seq);
+    Pump();
+    EXPECT_EQ(Txt(kName), "Fund 220002");
+    Host().Answers().Release(infos[0].seq);
+    Pump();
+    EXPECT_EQ(Txt(kName), "Fund 220002");
+    EXPECT_EQ(Txt(kNav), "1.2345");
+    HoldAnswers(false);
+    ReleaseAnswers();
+    Pump();
+}
+
+} // namespace
+} // namespace redeemtest
