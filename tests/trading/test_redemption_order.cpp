@@ -407,3 +407,30 @@ TEST_F(RightsNotice, Variant25ShowsTheRightsNoticeOnceAndWritesTheFlagOnlyAfterC
 
 } // namespace
 } // namespace redeemtest
+
+namespace redeemtest {
+namespace {
+
+TEST_F(RedemptionTest, InTheNonTradingWindowTheInvestorIsAskedAndCancelStopsTheOrder) {
+    Key("WTCONTROL", "NoTimeTip", "YES");
+    FundInfo("110001");
+    SetClock("2026-01-05", "15:00:00");
+    Start();
+    Choose(1);
+    Type(kShares, "10");
+    ExpectBox("现为非交易时段，您的委托将被系统作为下一交易时段的正式委托，非交易时段进行委托存在一定风险，请"
+              "确认是否继续?",
+              orvtest::Cancel());
+    Click(kOrder);
+    EXPECT_TRUE(Requests(2100).empty());
+    EXPECT_TRUE(IsEnabled(kOrder));
+    // Just after the window the order goes straight to its confirmation.
+    SetClock("2026-01-05", "20:00:01");
+    ExpectBoxContaining("操作类别", orvtest::Ok());
+    ExpectBoxContaining("委托编号", orvtest::Ok());
+    Click(kOrder);
+    EXPECT_EQ(Requests(2100).size(), 1u);
+}
+
+} // namespace
+} // namespace redeemtest
