@@ -72,4 +72,15 @@ inline constexpr const char kNoCancelAfterTradeKey[] = "DRCJNOCD";
 // The op mode of an e-contract termination.
 inline constexpr const char kContractTerminateOpMode[] = "1";
 
+// ---- The redemption screen ----
+// The source names of a holding another screen passes: the host's trading module and the holdings
+// query screen.
+inline constexpr const char kPassedFromTrading[] = "OstraJy";
+inline constexpr const char kPassedFromHoldings[] = "JJFE";
+// Firm variant 33 calls the wealth-product exit a wealth redemption in its confirmation.
+inline constexpr const char kWealthExitName[] = "退出理财";
+inline constexpr const char kWealthRedeemName[] = "理财赎回";
+// The code prefix of the collective wealth products (g_ZGHSONLYSZ).
+inline constexpr const char kCollectiveWealthPrefix[] = "A3";
+
 } // namespace trading_text

@@ -148,13 +148,13 @@ TEST_F(Entries, NullOutIsRefusedBeforeAnythingIsMade) {
 }
 
 TEST_F(Entries, ScreenWhoseWindowCannotBeMadeIsDestroyed) {
-    // CWT_JJSH's dialog 6015 has no template in the test.
-    SetFeatureFactory("CWT_JJSH", &CreateFeatureObject<CTestScreen>, sizeof(CTestScreen));
+    // CJJXXXG's dialog 6296 has no template in the test.
+    SetFeatureFactory("CJJXXXG", &CreateFeatureObject<CTestScreen>, sizeof(CTestScreen));
     IFeature* out = reinterpret_cast<IFeature*>(0x1);
-    EXPECT_EQ(Entry("fund.WT_JJSH")->Create(Host().ViewWindow(), nullptr, &out), 0);
+    EXPECT_EQ(Entry("fund.JJXGZL")->Create(Host().ViewWindow(), nullptr, &out), 0);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(CTestScreen::Live(), 0);
-    EXPECT_THAT(Trace(), orvtest::HasText("6015")) << Trace();
+    EXPECT_THAT(Trace(), orvtest::HasText("6296")) << Trace();
     Pump();
 }
 
