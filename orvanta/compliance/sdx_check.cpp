@@ -98,7 +98,7 @@ void SendFollowUp(const SdxCall& call, const SdxConsentChoice& choice, HWND hOwn
         return;
     }
     if (job->Wait(SDX_WAIT_MS, 1) != 0) {
-        ShowBox(call.pGui, compliance_text::kSdxFollowUpTimeout, InfoCaption(), hOwner);
+        ShowBox(call.pGui, compliance_text::kSdxNoAnswer, InfoCaption(), hOwner);
         return;
     }
     if (job->HasError())

@@ -111,7 +111,7 @@ TEST_F(SdxConsent, FollowUpRequest) {
         {"answered", RowsReply({Row{{FIELD_TEXT, "已记录您的选择"}}}), "已记录您的选择"},
         {"answered without a text", RowsReply({Row{{FIELD_RESULT_CODE, "0"}}}), nullptr},
         {"no rows", RowsReply({}), nullptr},
-        {"time-out", NoAnswerReply(), compliance_text::kSdxFollowUpTimeout},
+        {"time-out", NoAnswerReply(), compliance_text::kSdxNoAnswer},
         {"server error", ErrorReply(1, 3, "记录失败"), nullptr},
     };
     for (const Case& c : cases) {
