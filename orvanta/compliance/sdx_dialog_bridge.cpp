@@ -1,18 +1,13 @@
-// The suitability check's way to its dialogs: the owner helper, the consent-documents dialog over
-// its record, and the SMS verification dialog.
+// The suitability check's way to its dialogs: the consent-documents dialog over its record, and
+// the SMS verification dialog.
 #include "orvanta/compliance/sdx_dialog_bridge.h"
 
 #include "orvanta/compliance/consent_docs_dlg.h"
-#include "orvanta/compliance/dialog_owner.h"
 #include "orvanta/compliance/sdx_consent_record.h"
 #include "orvanta/compliance/sms_verify_dlg.h"
 #include "orvanta/support/verify.h"
 
 #include <memory>
-
-HWND SdxFindDialogOwner(IAddinPort* pPort) {
-    return FindDialogOwner(pPort);
-}
 
 INT_PTR SdxRunConsentDialog(const SdxDialogRequest& request, SdxConsentChoice* pChoice) {
     SdxConsentChoice choice;

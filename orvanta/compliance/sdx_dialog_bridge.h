@@ -1,6 +1,7 @@
-// The suitability check's one way to the dialogs it opens: the owner window for them, the
-// consent-documents dialog and the SMS verification dialog. The check asks only these functions;
-// what a pressed button means is the check's own business (sdx_consent_kinds.h).
+// The suitability check's one way to the dialogs it opens: the consent-documents dialog and the SMS
+// verification dialog (their owner window comes from FindDialogOwner, dialog_owner.h). The check
+// asks only these functions; what a pressed button means is the check's own business
+// (sdx_consent_kinds.h).
 #pragma once
 
 #include "orvanta/frame/host_services.h"
@@ -10,7 +11,6 @@
 
 class CWnd;
 class IAddin;
-class IAddinPort;
 
 // What either dialog is given: the owner add-in (its host services come from the add-in's port),
 // the parent window, the answered request 198 (borrowed: the check keeps the job), the check's
@@ -34,12 +34,6 @@ struct SdxConsentChoice {
     CString strCheckList;       // field 1217 of its row
     CString strTarget;          // field 362 of its row: a feature ID, or an address between two '@'
 };
-
-// The owner window for the check's dialogs (FindDialogOwner): the host's main window when
-// IAddinPort::HasWebView is non-zero, else the page window IAddinPort::OpenHostPage leaves in its
-// block, falling back to the main window. Null when there is none (or no port). Whether the handle
-// has a window object is the caller's question.
-HWND SdxFindDialogOwner(IAddinPort* pPort);
 
 // Runs the consent-documents dialog (CConsentDocsDlg) over the answer and fills the choice:
 // nResult and, when a button closed the dialog, the pressed button as the dialog read it from the

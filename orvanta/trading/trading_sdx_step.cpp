@@ -33,7 +33,7 @@ void SetTradingSdxHook(const TRADING_SDX_HOOK* pHook) {
 SdxStepResult RunTradingSdxStep(const SDX_ORDER_CHECK& check, CString& strFlowToken) {
     strFlowToken.Empty();
     if (!HookComplete()) {
-        DebugTrace("suitability step: the check is not available; the order of %s is refused\n",
+        DebugTrace("suitability step: the check is incomplete; the order of %s is refused\n",
                    static_cast<LPCSTR>(check.strFeatureId));
         return SDX_STEP_STOP;
     }

@@ -51,7 +51,7 @@ struct SDX_ORDER_CHECK {
 
 enum SdxStepResult {
     SDX_STEP_GO_ON = 0, // not configured, or the check lets the order go on
-    SDX_STEP_STOP,      // the check stopped the order (it showed its own messages), or it is not available
+    SDX_STEP_STOP, // the check stopped the order (it showed its own messages), or a test hook is incomplete
 };
 
 // Runs the step: the control mode of strFeatureId; modes 0 and 1 skip the check. Otherwise the
