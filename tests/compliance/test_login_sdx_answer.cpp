@@ -167,7 +167,7 @@ TEST_F(LoginSdxAnswer, FollowUpButton) {
     PressConsent(0);
     Server().Once(FUNC_SDX_CHECK, hostsim::NoAnswerReply());
     hostsim::BoxExpectation timeout;
-    timeout.text = compliance_text::kSdxFollowUpTimeout;
+    timeout.text = compliance_text::kSdxNoAnswer;
     timeout.caption = std::string(GetString(nullptr, IDS_CAPTION_INFO_TIP));
     Expect(timeout);
     Login322(ConsentReply({Button(2, "T2", "L2,")}, "确认"));
