@@ -151,7 +151,54 @@ BENCHMARK(BM_ParseQuestionnaireOf255)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
+// ---- The feature-open gate: one pass for an unnamed ID under 99 SDX entries ----------------
 
+#include "orvanta/compliance/gate.h"
+
+namespace {
+
+// A dialog entry of a feature ID that no stage names.
+class CUnnamedEntry : public IFeatureEntry {
+public:
+    int GetType() override { return GATE_CHECKED_ENTRY_TYPE; }
+    int GetLevel() override { return 2; }
+    LPCSTR GetName() override { return "fund.CX_UNNAMED"; }
+    LPCSTR GetCaption() override { return ""; }
+    const FEATURE_CLASS* GetClass() override { return nullptr; }
+    int Create(HWND, IFeature*, IFeature**) override { return 0; }
+};
+
+// Every stage runs and passes; the suitability stage walks the whole TOTAL_SDX section (99
+// entries, none naming the feature) and the gate opens.
+void BM_GatePassUnnamedIdWith99SdxEntries(benchmark::State& state) {
+    SupportLibraryInit();
+    {
+        hostsim::SimHost host;
+        hostsim::ProfileStore& client = host.Profiles().Get(hostsim::ProfileKind::kClient);
+        const int entries = 99;
+        client.SetValue("Configs/" SDX_CONFIG_SECTION "/" SDX_CONFIG_COUNT_KEY, "Val",
+                        std::to_string(entries).c_str());
+        for (int n = 1; n <= entries; ++n) {
+            char key[32];
+            snprintf(key, sizeof key, SDX_CONFIG_ENTRY_FORMAT, n);
+            const std::string value = "fund.WT_X" + std::to_string(n) + ";1";
+            client.SetValue(std::string("Configs/" SDX_CONFIG_SECTION "/") + key, "Val", value.c_str());
+        }
+        CUnnamedEntry entry;
+        if (RunFeatureGate(nullptr, &host, &host.Gui(), &entry, host.ViewWindow()) != 1)
+            state.SkipWithError("the gate did not open the feature");
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(RunFeatureGate(nullptr, &host, &host.Gui(), &entry, host.ViewWindow()));
+        }
+        if (!host.Requests().empty())
+            state.SkipWithError("the gate sent a request");
+    }
+    SupportLibraryShutdown();
+}
+BENCHMARK(BM_GatePassUnnamedIdWith99SdxEntries)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+// ---- end of the feature-open gate ----
 
 // ---- main --------------------------------------------------------------------------------------
 BENCHMARK_MAIN();

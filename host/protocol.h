@@ -153,6 +153,8 @@
 #define FIELD_251                                       251
 #define FIELD_252                                       252
 #define FIELD_253                                       253
+// Account opening.
+#define FIELD_254                                       254
 #define FIELD_255                                       255
 #define FIELD_CASH_280                                  280
 #define FIELD_BALANCE                                   300
@@ -169,6 +171,8 @@
 #define FIELD_ITEM_CODE                                 391
 #define FIELD_ITEM_NAME                                 392
 #define FIELD_393                                       393
+// Account opening.
+#define FIELD_394                                       394
 #define FIELD_395                                       395
 #define FIELD_396                                       396
 #define FIELD_397                                       397
@@ -184,6 +188,8 @@
 #define FIELD_DIVIDEND_METHOD                           408
 #define FIELD_ORDER_DATE                                409
 #define FIELD_410                                       410
+// Account opening: the company kind of a company row.
+#define FIELD_411                                       411
 #define FIELD_413                                       413
 #define FIELD_414                                       414
 #define FIELD_FUND_ACCOUNT                              417

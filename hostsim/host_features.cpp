@@ -63,7 +63,11 @@ IFeature* SimHost::OpenEntry(const std::string& featureId, IFeature* existing, i
         return nullptr;
     }
     IFeature* out = nullptr;
+    // While an entry's Create runs (the add-in's checks before it opens included), opens it
+    // asks for wait: the terminal carries them out after the call has returned.
+    ++m_createDepth;
     int r = entry->Create(m_viewWnd, existing, &out);
+    --m_createDepth;
     if (result) {
         *result = r;
     }
@@ -166,6 +170,9 @@ void SimHost::OpenFeature(LPCSTR featureId, int flag) {
 
 int SimHost::RunQueuedOpens() {
     int ran = 0;
+    if (m_createDepth > 0) {
+        return 0;
+    }
     while (!m_openQueue.empty()) {
         size_t index = m_openQueue.front();
         m_openQueue.pop_front();

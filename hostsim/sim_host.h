@@ -233,7 +233,8 @@ public:
     bool DeliverOne();
     // True while a posted answer's message has not been taken from the queue.
     bool AnswerInQueue() const { return m_posted.has_value(); }
-    // Carries out the queued opens of own features; returns how many ran.
+    // Carries out the queued opens of own features; returns how many ran. Nothing runs while an
+    // entry's Create is running (a modal loop inside it included).
     int RunQueuedOpens();
     // Runs the platform's queue until nothing is left to do (answers due now
     // and queued opens included); false when the pump ran away.
@@ -354,6 +355,7 @@ private:
     std::vector<OpenScreen> m_screens;
     IFeature* m_active = nullptr;
     std::deque<size_t> m_openQueue; // indexes into m_records.opened
+    int m_createDepth = 0;          // entries' Create calls running (queued opens wait for them)
     std::map<std::string, std::function<void(int)>> m_foreign;
     bool m_busy = false;
 

@@ -117,12 +117,13 @@ void Session::CmdOpen(const Command& c) {
         Print((wasOpen ? "shown again: " : "opened ") + ScreenTitle(screen));
         return;
     }
+    // The entry's own trace tells that it passed the module's checks and has no screen yet; a
+    // queued open that ran after it (a redirect) has traces of its own, with its own ID.
+    const std::string ownTrace = "CFeatureEntry::Create(" + c.args[0] + "): ";
     for (const std::string& t : traces) {
         std::string line = WithoutLineEnd(Shown(t));
-        if (line.find("is not part of the module") != std::string::npos) {
-            size_t colon = line.find("): ");
-            std::string why = colon == std::string::npos ? line : line.substr(colon + 3);
-            Print(c.args[0] + " is not built yet: " + why);
+        if (line.rfind(ownTrace, 0) == 0 && line.find("is not part of the module") != std::string::npos) {
+            Print(c.args[0] + " is not built yet: " + line.substr(ownTrace.size()));
             return;
         }
     }

@@ -78,4 +78,9 @@ inline constexpr char kCpRiskTypeAggressive[] = "激进型 ";
 inline constexpr char kCpButtonOk[] = "确定";
 inline constexpr char kCpButtonCancel[] = "取消";
 
+// ---- The feature-open gate ----
+// The title of the reading dialog before the fixed-investment plan screen.
+constexpr const char kGatePlanNoticeTitle[] = "提示信息";
+// ---- end of the feature-open gate ----
+
 } // namespace compliance_text

@@ -1,5 +1,6 @@
 #include "orvanta/frame/orvanta_addin.h"
 
+#include "orvanta/compliance/gate.h"
 #include "orvanta/compliance/own_answers.h"
 #include "orvanta/frame/config/config_loader.h"
 #include "orvanta/frame/feature_entry.h"
@@ -108,6 +109,11 @@ void COrvantaAddin::Reserved23(LPARAM) {
 }
 void COrvantaAddin::Reserved25(LPARAM) {
     AFX_MANAGE_STATE(GetModuleState());
+}
+
+BOOL COrvantaAddin::BeforeCreateFeature(IFeatureEntry* entry, HWND parent, IFeature*, IFeature**, int*) {
+    AFX_MANAGE_STATE(GetModuleState());
+    return RunFeatureGate(this, GetPort(), m_hostServices.pGui, entry, parent);
 }
 
 void COrvantaAddin::LoadSettings(LPARAM) {

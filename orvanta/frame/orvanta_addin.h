@@ -36,6 +36,10 @@ public:
     void Reserved22(LPARAM unused) override;
     void Reserved23(LPARAM unused) override;
     void Reserved25(LPARAM unused) override;
+    // The feature-open gate (orvanta/compliance/gate.h): non-zero lets the entry open its
+    // screen, 0 refuses it (the entry's Create then answers 0 and makes nothing).
+    BOOL BeforeCreateFeature(IFeatureEntry* entry, HWND parent, IFeature* existing, IFeature** out,
+                             int* result) override;
     // Code -65530: the argument (0: the module's own instance) becomes the
     // resource module of the module state and of the string table. Any other
     // code changes nothing. Always answers 0.

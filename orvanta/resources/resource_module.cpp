@@ -5,6 +5,8 @@
 // Trading.
 #include "orvanta/resources/dialogs_trading.h"
 #include "orvanta/resources/dialogs_queries.h"
+// Account screens.
+#include "orvanta/resources/dialogs_accounts.h"
 
 #include "win/codepage.h"
 
@@ -22,6 +24,8 @@ HINSTANCE RegisterModuleResources() {
     // Trading.
     RegisterTradingDialogs(h);
     RegisterQueryDialogs(h);
+    // Account screens.
+    RegisterAccountDialogs(h);
     return h;
 }
 

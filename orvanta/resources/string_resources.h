@@ -28,6 +28,9 @@ extern const size_t g_TradingStringCount;
 // Query screens.
 extern const STRINGRESOURCE g_QueriesStrings[];
 extern const size_t g_QueriesStringCount;
+// Account screens.
+extern const STRINGRESOURCE g_AccountsStrings[];
+extern const size_t g_AccountsStringCount;
 
 // The traditional-Chinese language module's texts, written as UTF-8 (u8"").
 extern const STRINGRESOURCE g_Big5Strings[];

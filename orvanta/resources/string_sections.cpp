@@ -11,6 +11,8 @@ const STRING_SECTION* GetStringSections(size_t* pCount) {
         // Trading.
         {"trading", g_TradingStrings, g_TradingStringCount},
         {"queries", g_QueriesStrings, g_QueriesStringCount},
+        // Account screens.
+        {"accounts", g_AccountsStrings, g_AccountsStringCount},
     };
     if (pCount)
         *pCount = sizeof(kSections) / sizeof(kSections[0]);

@@ -88,5 +88,23 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     {IDS_CP_DISCLOSURE_CAPTION, "溪桐风险揭示书"},
     {IDS_CP_DISCLOSURE_DATE, "%Y年%m月%d日"},
     {IDS_CP_LETTER_BODY, "    感谢您的参与！您的最新问卷测评结果为：%s \r\n\r\n测评日期：%s"},
+    // ---- The feature-open gate ----
+    {IDS_GATE_PARTY_B_BRANCH, "乙方：棠溪证券股份有限公司%s"},
+    {IDS_GATE_PARTY_B_PLAIN, "乙方：投资者开户所在棠溪证券股份有限公司证券营业部"},
+    {IDS_GATE_PARTY_A_NAME, "甲方：%s"},
+    {IDS_GATE_PARTY_A_PLAIN, "甲方：投资者"},
+    {IDS_GATE_DATE_LINE, "%Y年%m月%d日"},
+    {IDS_GATE_RESULT_CAPTION, "评测结果提示"},
+    {IDS_GATE_DATE_LINE_TAB, "\n\t%Y年%m月%d日"},
+    {IDS_GATE_DT_NOTICE_CAPTION, "特别提示+投资须知"},
+    {IDS_GATE_FUND_DT_AGREEMENT, "棠溪证券定期定额基金投资计划协议书"},
+    {IDS_GATE_EXPLAIN_CAPTION, "风险能力承受评估调查说明"},
+    {IDS_GATE_DEFAULT_LEVEL_ASK, "如果您不及时填写风险测评,您的风险级别将默认为'积极性',确定吗?"},
+    {IDS_GATE_ESIGN_MISSING, "您尚未签署电子签名约定书,请临柜签署!"},
+    {IDS_GATE_DT_ASSESS_FIRST,
+     "尊敬的投资者：您没有进行《风险承受能力测评》了解自己风险承受水平，请按“确认”现在参加测试。"},
+    {IDS_GATE_WEALTH_DT_AGREEMENT, "棠溪证券定期定额理财投资计划协议书"},
+    {IDS_GATE_INSTITUTION_COUNTER, "该客户号属于机构客户号，请到柜台签署合约!"},
+    // ---- end of the feature-open gate ----
 };
 const size_t g_ComplianceStringCount = sizeof(g_ComplianceStrings) / sizeof(g_ComplianceStrings[0]);

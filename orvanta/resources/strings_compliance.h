@@ -78,3 +78,22 @@ constexpr UINT IDS_CP_DISCLOSURE_CAPTION = 10411; // "溪桐风险揭示书"
 constexpr UINT IDS_CP_DISCLOSURE_DATE = 10416;    // "%Y年%m月%d日"
 constexpr UINT IDS_CP_LETTER_BODY =
     12069; // "    感谢您的参与！您的最新问卷测评结果为：%s \r\n\r\n测评日期：%s"
+
+// ---- The feature-open gate ----
+constexpr UINT IDS_GATE_PARTY_B_BRANCH = 10075; // "乙方：棠溪证券股份有限公司%s"
+constexpr UINT IDS_GATE_PARTY_B_PLAIN = 10076; // "乙方：投资者开户所在棠溪证券股份有限公司证券营业部"
+constexpr UINT IDS_GATE_PARTY_A_NAME = 10077;      // "甲方：%s"
+constexpr UINT IDS_GATE_PARTY_A_PLAIN = 10078;     // "甲方：投资者"
+constexpr UINT IDS_GATE_DATE_LINE = 10079;         // "%Y年%m月%d日"
+constexpr UINT IDS_GATE_RESULT_CAPTION = 10085;    // "评测结果提示"
+constexpr UINT IDS_GATE_DATE_LINE_TAB = 10094;     // "\n\t%Y年%m月%d日"
+constexpr UINT IDS_GATE_DT_NOTICE_CAPTION = 10096; // "特别提示+投资须知"
+constexpr UINT IDS_GATE_FUND_DT_AGREEMENT = 10097; // "棠溪证券定期定额基金投资计划协议书"
+constexpr UINT IDS_GATE_EXPLAIN_CAPTION = 10098;   // "风险能力承受评估调查说明"
+constexpr UINT IDS_GATE_DEFAULT_LEVEL_ASK =
+    10099; // "如果您不及时填写风险测评,您的风险级别将默认为'积极性',确定吗?"
+constexpr UINT IDS_GATE_ESIGN_MISSING = 12023; // "您尚未签署电子签名约定书,请临柜签署!"
+constexpr UINT IDS_GATE_DT_ASSESS_FIRST = 12025; // "尊敬的投资者：您没有进行《风险承受能力测评》..."
+constexpr UINT IDS_GATE_WEALTH_DT_AGREEMENT = 12026; // "棠溪证券定期定额理财投资计划协议书"
+constexpr UINT IDS_GATE_INSTITUTION_COUNTER = 12084; // "该客户号属于机构客户号，请到柜台签署合约!"
+// ---- end of the feature-open gate ----

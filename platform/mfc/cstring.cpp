@@ -46,7 +46,7 @@ bool InCharSet(const char* c, int n, LPCSTR set) {
     // The set ends at its NUL, which is never a trail byte: no length needed.
     for (const char* p = set; *p != '\0';) {
         const auto* u = reinterpret_cast<const unsigned char*>(p);
-        const int m = IsGbkLead(u[0]) && IsGbkTrail(u[1]) ? 2 : 1;
+        const int m = IsGbkLeadByte(u[0]) && IsGbkTrailByte(u[1]) ? 2 : 1;
         if (m == n && p[0] == c[0] && (n == 1 || p[1] == c[1])) {
             return true;
         }
@@ -475,7 +475,7 @@ int CString::Find(LPCSTR pszSub, int iStart) const {
     // Otherwise: a byte that can't lead ends a character, so the walk arrives after it;
     // the bytes between there and the candidate can all lead, pair up, and the
     // candidate is a start when their count is even. `walk` is a start already known.
-    const bool alwaysStart = !IsGbkTrail(first);
+    const bool alwaysStart = !IsGbkTrailByte(first);
     int walk = iStart;
     for (int from = iStart; from + subLen <= m_len;) {
         const void* hit = std::memchr(s + from, first, static_cast<size_t>(m_len - subLen + 1 - from));
@@ -486,7 +486,7 @@ int CString::Find(LPCSTR pszSub, int iStart) const {
         bool start = true;
         if (!alwaysStart) {
             int k = j - 1;
-            while (k >= walk && IsGbkLead(static_cast<unsigned char>(s[k]))) {
+            while (k >= walk && IsGbkLeadByte(static_cast<unsigned char>(s[k]))) {
                 --k;
             }
             start = (j - (k + 1)) % 2 == 0;

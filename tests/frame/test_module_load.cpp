@@ -33,8 +33,8 @@ size_t CountSectionEntries() {
 const size_t g_sectionEntriesAtStaticInit = CountSectionEntries();
 
 TEST(ModuleStart, StringSectionsAreCompleteWhateverTheInitialisationOrder) {
-    const size_t expected =
-        g_FrameStringCount + g_ComplianceStringCount + g_TradingStringCount + g_QueriesStringCount;
+    const size_t expected = g_FrameStringCount + g_ComplianceStringCount + g_TradingStringCount +
+                            g_QueriesStringCount + g_AccountsStringCount;
     EXPECT_EQ(g_sectionEntriesAtStaticInit, expected);
     EXPECT_EQ(CountSectionEntries(), expected);
 }
