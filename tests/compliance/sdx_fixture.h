@@ -85,6 +85,41 @@ constexpr int kConsentStartMs = 100;
 // The code the investor types into the SMS dialog.
 constexpr char kSmsCode[] = "246810";
 
+// What the dialog on screen was given: its owner add-in, parent, answer and request fields,
+// and the module state current while it is up.
+inline DialogCall SeenDialog(HWND h) {
+    DialogCall call;
+    CHostModalDlg* dlg = dynamic_cast<CHostModalDlg*>(CWnd::FromHandle(h));
+    EXPECT_NE(nullptr, dlg) << "the dialog on screen has no dialog object";
+    if (!dlg)
+        return call;
+    call.templateId = static_cast<UINT>(reinterpret_cast<uintptr_t>(dlg->m_lpszTemplateName));
+    call.owner = dlg->GetContext().pOwner;
+    call.parent = dlg->m_pParentWnd ? dlg->m_pParentWnd->GetSafeHwnd() : nullptr;
+    CKxJobPtr* answer = nullptr;
+    if (auto* consent = dynamic_cast<CConsentDocsDlg*>(dlg)) {
+        answer = consent->m_pAnswer;
+        call.itemCode = consent->m_strItemCode.GetString();
+        call.pageId = consent->m_strPageId.GetString();
+    } else if (auto* sms = dynamic_cast<CSmsVerifyDlg*>(dlg)) {
+        answer = sms->m_pAnswer;
+        call.itemCode = sms->m_strItemCode.GetString();
+        call.pageId = sms->m_strPageId.GetString();
+    }
+    call.answer = answer ? answer->Get() : nullptr;
+    call.rows = call.answer ? call.answer->GetRowCount() : 0;
+    if (call.rows > 0) {
+        call.answer->FirstRow();
+        call.answer->NextRow();
+        char text[512] = "";
+        call.answer->GetField(FIELD_TEXT, text, sizeof text, 0);
+        call.firstText = text;
+    }
+    call.moduleState = AfxGetModuleState() == AfxGetStaticModuleState();
+    call.stateDepth = AfxGetModuleStateDepth();
+    return call;
+}
+
 class SdxFixture : public orvtest::HostFixture {
 protected:
     void SetUp() override {
@@ -134,40 +169,8 @@ protected:
         return step.Do([result](HWND h) { ::EndDialog(h, result); });
     }
 
-    // What the dialog on screen was given: its owner add-in, parent, answer and request fields,
-    // and the module state current while it is up.
-    static DialogCall Seen(HWND h) {
-        DialogCall call;
-        CHostModalDlg* dlg = dynamic_cast<CHostModalDlg*>(CWnd::FromHandle(h));
-        EXPECT_NE(nullptr, dlg) << "the dialog on screen has no dialog object";
-        if (!dlg)
-            return call;
-        call.templateId = static_cast<UINT>(reinterpret_cast<uintptr_t>(dlg->m_lpszTemplateName));
-        call.owner = dlg->GetContext().pOwner;
-        call.parent = dlg->m_pParentWnd ? dlg->m_pParentWnd->GetSafeHwnd() : nullptr;
-        CKxJobPtr* answer = nullptr;
-        if (auto* consent = dynamic_cast<CConsentDocsDlg*>(dlg)) {
-            answer = consent->m_pAnswer;
-            call.itemCode = consent->m_strItemCode.GetString();
-            call.pageId = consent->m_strPageId.GetString();
-        } else if (auto* sms = dynamic_cast<CSmsVerifyDlg*>(dlg)) {
-            answer = sms->m_pAnswer;
-            call.itemCode = sms->m_strItemCode.GetString();
-            call.pageId = sms->m_strPageId.GetString();
-        }
-        call.answer = answer ? answer->Get() : nullptr;
-        call.rows = call.answer ? call.answer->GetRowCount() : 0;
-        if (call.rows > 0) {
-            call.answer->FirstRow();
-            call.answer->NextRow();
-            char text[512] = "";
-            call.answer->GetField(FIELD_TEXT, text, sizeof text, 0);
-            call.firstText = text;
-        }
-        call.moduleState = AfxGetModuleState() == AfxGetStaticModuleState();
-        call.stateDepth = AfxGetModuleStateDepth();
-        return call;
-    }
+    // What the dialog on screen was given (SeenDialog).
+    static DialogCall Seen(HWND h) { return SeenDialog(h); }
 
     // The eight fields of an exchange, in the order every exchange sends them.
     static std::vector<hostsim::FieldValue> Fields(const std::string& itemCode, const std::string& f393,
