@@ -165,15 +165,32 @@ bool IsValidUtf8(std::string_view utf8, size_t* pBadOffset) {
     return ConvertUtf8ByRuns(CP_UTF8, utf8, nullptr, pBadOffset);
 }
 
+namespace {
+
+// Whether UTF-8 text holds a character of the private use area U+E000 to U+F8FF (EE xx xx, and
+// EF 80..A3 xx). The code page's table maps bytes that are no GBK character, such as the single
+// byte 0xFF, and the user-defined ranges there; a terminal has no glyph for them.
+bool HasPrivateUse(std::string_view utf8) {
+    for (size_t i = 0; i + 1 < utf8.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const unsigned char d = static_cast<unsigned char>(utf8[i + 1]);
+        if (c == 0xEE || (c == 0xEF && d >= 0x80 && d <= 0xA3))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::string GbkForDisplay(std::string_view gbk) {
     std::string out;
-    if (GbkToUtf8(gbk, &out))
+    if (GbkToUtf8(gbk, &out) && !HasPrivateUse(out))
         return out;
     out.clear();
     for (size_t i = 0; i < gbk.size();) {
         size_t n = CharLen(kGbk, gbk, i);
         std::string piece;
-        if (Convert(kGbk, CP_UTF8, gbk.substr(i, n), &piece)) {
+        if (Convert(kGbk, CP_UTF8, gbk.substr(i, n), &piece) && !HasPrivateUse(piece)) {
             out += piece;
         } else {
             char hex[8];

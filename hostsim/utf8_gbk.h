@@ -24,7 +24,8 @@ bool GbkToUtf8(std::string_view gbk, std::string* pOut, size_t* pBadOffset = nul
 bool IsValidUtf8(std::string_view utf8, size_t* pBadOffset = nullptr);
 
 // GBK shown as UTF-8 for messages and traces: exact where possible, and every
-// byte that is not GBK shown as \xNN.
+// byte that is not GBK shown as \xNN, as are the characters the code page maps
+// into the private use area (the single byte 0xFF among them), which have no glyph.
 std::string GbkForDisplay(std::string_view gbk);
 
 // Control characters (line breaks, tabs ...) of a one-line display written

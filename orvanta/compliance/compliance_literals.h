@@ -4,16 +4,15 @@
 
 namespace compliance_text {
 
-// The suitability check (sdx_check.cpp, sdx_dialog_bridge.cpp).
+// The suitability check (sdx_check.cpp; kSdxNoAnswer also in the SMS dialog).
 // The exchanges of one check went on too long (SDX_MAX_EXCHANGES).
 inline constexpr char kSdxTooManyExchanges[] = "适当性检查交互次数过多，请稍后重试。";
 // The password prompt of answer code 10.
 inline constexpr char kSdxPasswordPrompt[] = "请输入密码";
 inline constexpr char kSdxPasswordTitle[] = "密码检验";
-// No answer in time to the follow-up request of a kind-2 button.
-inline constexpr char kSdxFollowUpTimeout[] = "198报错";
-// The one button of a consent answer without a usable button count.
-inline constexpr char kSdxFallbackButton[] = "取消";
+// No answer in time to a request 198 the investor's action sent: the follow-up request of a
+// kind-2 consent button, the SMS verification.
+inline constexpr char kSdxNoAnswer[] = "198报错";
 // ---- The notice and reading-confirmation dialogs ----
 // The check box of a notice that is agreed to only after ticking (style 12).
 inline constexpr char kNoticeAgreementTick[] = "我已阅读,并同意该协议!";
@@ -30,12 +29,12 @@ constexpr const char kConsentTickFirst[] = "请先阅读并勾选以上内容！
 constexpr const char kSecondsLeftFormat[] = "还需要%d秒";
 // A button's caption with its remaining seconds.
 constexpr const char kCaptionSecondsFormat[] = "%s(%d)";
-// The SMS verification went unanswered; the consent dialog's input request too.
-constexpr const char kSmsVerifyTimedOut[] = "198报错";
+// The consent dialog's input request went unanswered (the SMS verification: kSdxNoAnswer).
 constexpr const char kInputTimedOut[] = "超时!";
 constexpr const char kSmsEnterCode[] = "请输入验证码";
 constexpr const char kSmsGetCode[] = "获取验证码";
-// The one-button fallback of an answer without a usable button count.
+// The one-button fallback of an answer without a usable button count (its button's caption is
+// the only "取消" literal: the check reads the pressed button from the dialog's record).
 constexpr const char kConsentFallbackTitle[] = "提示信息";
 constexpr const char kConsentFallbackButton[] = "取消";
 // Separators of the suitability answer's texts.

@@ -2,6 +2,7 @@
 // either continues the exchange through the suitability check, or puts the server's documents
 // before the investor in the consent-documents dialog and acts on the pressed button. Nothing is
 // refused or allowed here: the results of the exchanges are not looked at.
+#include "orvanta/compliance/dialog_owner.h"
 #include "orvanta/compliance/own_answer_steps.h"
 
 #include "orvanta/compliance/sdx_button_actions.h"
@@ -83,7 +84,7 @@ void ShowConsentDocuments(const OwnAnswer& answer) {
     {
         // The dialog is built from the module's own resources and window map.
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        hOwner = SdxFindDialogOwner(answer.host.pPort);
+        hOwner = FindDialogOwner(answer.host.pPort);
         if (!hOwner) {
             DebugTrace("login suitability: no owner window for the consent dialog; the answer is dropped\n");
             return;

@@ -56,7 +56,7 @@ void SdxSendFollowUp(IKxGUIUtility* pGui, IAddinPort* pPort, const CString& strT
         return;
     }
     if (job->Wait(SDX_WAIT_MS, 1) != 0) {
-        ShowBox(pGui, compliance_text::kSdxFollowUpTimeout, hOwner);
+        ShowBox(pGui, compliance_text::kSdxNoAnswer, hOwner);
         return;
     }
     if (job->HasError())

@@ -3,6 +3,7 @@
 
 #include "orvanta/compliance/compliance_literals.h"
 #include "orvanta/compliance/sdx_button_actions.h"
+#include "orvanta/compliance/dialog_owner.h"
 #include "orvanta/compliance/sdx_consent_kinds.h"
 #include "orvanta/compliance/sdx_dialog_bridge.h"
 #include "orvanta/compliance/sdx_fail_open.h"
@@ -137,7 +138,7 @@ int RunDialog(const SdxCall& call, const SdxExchange& exchange, CKxJobPtr& job, 
     {
         // The dialogs are built from the module's own resources and window map.
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        hOwner = SdxFindDialogOwner(call.pPort);
+        hOwner = FindDialogOwner(call.pPort);
         if (!hOwner)
             return SdxFailOpenResult(SDX_FAIL_NO_OWNER);
         CWnd* pParent = CWnd::FromHandle(hOwner);

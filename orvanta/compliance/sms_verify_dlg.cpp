@@ -202,7 +202,7 @@ void CSmsVerifyDlg::OnVerify() {
         EndDialog(IDOK);
         return;
     case 1:
-        ShowBox(compliance_text::kSmsVerifyTimedOut, IDS_CAPTION_INFO_TIP);
+        ShowBox(compliance_text::kSdxNoAnswer, IDS_CAPTION_INFO_TIP);
         break;
     case 2:
         ShowBox(text, IDS_CAPTION_INFO_TIP);

@@ -1,9 +1,12 @@
 // The reading step of an order: a document or page the investor must read and confirm before the
-// order goes on, shown in the reading-confirmation dialog over the host's view.
+// order goes on, shown in the reading-confirmation dialog (CReadConfirmDlg) over the host's view.
 //
-// The dialog belongs to the compliance subsystem; the step reaches it through a hook set at
-// start-up (SetTradingReadHook). While no hook is set the dialog is not available and the step
-// declines, as it does without an owner window.
+// The caller says which form its document has: an address the module configured (a page of the
+// firm's site, a file of the terminal's directory), which the dialog opens under its navigation
+// policy, or a text (an agreement text of the module, a text from the server), which the dialog
+// shows as text and never opens. A text is never taken for an address.
+//
+// Tests may replace the dialog (SetTradingReadHook); without a hook the real dialog runs.
 #pragma once
 
 #include "mfc/cstring.h"
@@ -13,17 +16,25 @@ class CWnd;
 class IAddin;
 class IAddinPort;
 
-// Runs the reading-confirmation dialog modally: owner add-in, parent window object, the rectangle
-// it covers (screen coordinates), its text (a document address or a text), its second text (the
-// title) and its mode. Answers the dialog's result.
-typedef INT_PTR (*PFN_TRADING_READ_CONFIRM)(IAddin* pOwner, CWnd* pParent, const RECT& rcScreen,
-                                            LPCSTR pszText, LPCSTR pszTitle, int nMode);
+// The form of the document the step shows.
+enum TradingReadForm {
+    TRADING_READ_ADDRESS = 0, // an address: opened under the navigation policy
+    TRADING_READ_TEXT = 1,    // a text: shown as it is, never opened
+};
 
-// Sets the hook (null clears it).
+// Runs the reading-confirmation dialog modally: owner add-in, parent window object, the rectangle
+// it covers (screen coordinates), the document's form and the document (an address or a text),
+// the title and the mode. Answers the dialog's result.
+typedef INT_PTR (*PFN_TRADING_READ_CONFIRM)(IAddin* pOwner, CWnd* pParent, const RECT& rcScreen,
+                                            TradingReadForm form, LPCSTR pszDocument, LPCSTR pszTitle,
+                                            int nMode);
+
+// Replaces the dialog (null restores the real one); for tests.
 void SetTradingReadHook(PFN_TRADING_READ_CONFIRM pfn);
 
 // TRUE when the investor confirmed (the dialog ended with IDOK). Takes the host's main window
 // (IAddinPort::GetMainWnd) and view rectangle (IAddinPort::GetViewRect, in that window's client
-// coordinates, turned into screen coordinates). No port, no main window or no window object for it,
-// or no dialog: FALSE at once.
-BOOL RunTradingReadStep(IAddin* pOwner, IAddinPort* pPort, LPCSTR pszText, LPCSTR pszTitle, int nMode);
+// coordinates, turned into screen coordinates). No port, no main window or no window object for
+// it: FALSE at once.
+BOOL RunTradingReadStep(IAddin* pOwner, IAddinPort* pPort, TradingReadForm form, LPCSTR pszDocument,
+                        LPCSTR pszTitle, int nMode);

@@ -1,12 +1,25 @@
 // The suitability step of an order.
 #include "orvanta/trading/trading_sdx_step.h"
 
+#include "orvanta/compliance/sdx_check.h"
 #include "orvanta/support/verify.h"
 #include "orvanta/trading/trading_literals.h"
 
+#include "host/protocol.h"
+
 namespace {
 
-TRADING_SDX_HOOK g_hook = {};
+// RunSdxCheck with the hook's argument types.
+int RunRealCheck(IKxGUIUtility* pGui, IAddin* pOwner, IAddinPort* pPort, HWND hWnd, LPCSTR pszProductCode,
+                 LPCSTR psz393, LPCSTR pszScreenMode, LPCSTR psz125, LPCSTR pszCheckList, LPCSTR pszPageId,
+                 LONG nFirmVariant, CString& strFlowToken, LPCSTR psz1227) {
+    return RunSdxCheck(pGui, pOwner, pPort, hWnd, pszProductCode, psz393, pszScreenMode, psz125, pszCheckList,
+                       pszPageId, static_cast<int>(nFirmVariant), &strFlowToken, psz1227);
+}
+
+const TRADING_SDX_HOOK kRealCheck = {&GetSdxControlMode, &RunRealCheck, &SdxStops, FIELD_125_ALL};
+
+TRADING_SDX_HOOK g_hook = kRealCheck;
 
 bool HookComplete() {
     return g_hook.pfnGetControlMode && g_hook.pfnRunCheck && g_hook.pfnStops && g_hook.pszField125;
@@ -15,13 +28,12 @@ bool HookComplete() {
 } // namespace
 
 void SetTradingSdxHook(const TRADING_SDX_HOOK* pHook) {
-    g_hook = pHook ? *pHook : TRADING_SDX_HOOK{};
+    g_hook = pHook ? *pHook : kRealCheck;
 }
-
 SdxStepResult RunTradingSdxStep(const SDX_ORDER_CHECK& check, CString& strFlowToken) {
     strFlowToken.Empty();
     if (!HookComplete()) {
-        DebugTrace("suitability step: the check is not available; the order of %s is refused\n",
+        DebugTrace("suitability step: the check is incomplete; the order of %s is refused\n",
                    static_cast<LPCSTR>(check.strFeatureId));
         return SDX_STEP_STOP;
     }

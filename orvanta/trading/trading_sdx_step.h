@@ -2,9 +2,10 @@
 // product is checked (RunSdxCheck) before the confirmation; the check's result tells whether the
 // order stops, and the flow token it leaves goes out with the order in FIELD_FLOW_TOKEN.
 //
-// The check itself belongs to the compliance subsystem. The step reaches it through a hook set at
-// start-up (SetTradingSdxHook); while no hook is set the check is not available and the step
-// refuses the order with a trace line rather than let an unchecked order through.
+// The check itself belongs to the compliance subsystem: the step calls GetSdxControlMode,
+// RunSdxCheck and SdxStops with FIELD_125_ALL. Tests may put a hook in their place
+// (SetTradingSdxHook); a hook that lacks one of its parts is no check, and the step then refuses
+// the order with a trace line rather than let an unchecked order through.
 #pragma once
 
 #include "mfc/cstring.h"
@@ -30,7 +31,7 @@ struct TRADING_SDX_HOOK {
     LPCSTR pszField125;
 };
 
-// Sets the hook (copied; null clears it).
+// Sets the hook (copied; null restores the real check).
 void SetTradingSdxHook(const TRADING_SDX_HOOK* pHook);
 
 // One order's check.
@@ -50,7 +51,7 @@ struct SDX_ORDER_CHECK {
 
 enum SdxStepResult {
     SDX_STEP_GO_ON = 0, // not configured, or the check lets the order go on
-    SDX_STEP_STOP,      // the check stopped the order (it showed its own messages), or it is not available
+    SDX_STEP_STOP, // the check stopped the order (it showed its own messages), or a test hook is incomplete
 };
 
 // Runs the step: the control mode of strFeatureId; modes 0 and 1 skip the check. Otherwise the

@@ -183,6 +183,9 @@ LRESULT DefDlgDefault(HWND h, UINT msg, WPARAM w, LPARAM l) {
                           : GetNextDlgTabItem(h, nullptr, FALSE);
         if (target) {
             FocusControl(h, target);
+        } else if (msg == WM_ACTIVATE && f != h) {
+            // Nothing in the dialog can take the focus: the activated dialog keeps it.
+            SetFocus(h);
         }
         return 0;
     }
@@ -733,7 +736,22 @@ bool DialogPump(void* context) {
         &ctx);
 }
 
+// Showing a modal dialog activates it, and activation leaves the focus inside it: on the control
+// the dialog manager (or the dialog) chose, and when none of its controls can take the focus (all
+// hidden or disabled) on the dialog window itself, so that Enter and Escape still reach the
+// dialog.
+static void FocusDialogWithoutTarget(HWND hDlg) {
+    if (!IsWindow(hDlg) || !IsWindowVisible(hDlg) || IsEnded(hDlg)) {
+        return;
+    }
+    const HWND focus = GetFocus();
+    if (focus != hDlg && !IsChild(hDlg, focus)) {
+        SetFocus(hDlg);
+    }
+}
+
 INT_PTR RunModalLoop(HWND hDlg, PumpFn pump, void* context) {
+    FocusDialogWithoutTarget(hDlg);
     ui::ModalInfo info;
     info.dialog = hDlg;
     const DLGTEMPLATEDEF* t = TemplateOf(hDlg);

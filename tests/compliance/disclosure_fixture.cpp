@@ -113,12 +113,6 @@ void DisclosureFixture::RunRead(std::function<void(CReadConfirmDlg&)> setUp) {
     Click(kRunButtonId);
 }
 
-void DisclosureFixture::FocusInDialog(HWND hDlg) {
-    HWND focus = ::GetFocus();
-    if (!focus || (focus != hDlg && !::IsChild(hDlg, focus)))
-        ::SetFocus(hDlg);
-}
-
 ItemState DisclosureFixture::State(int id) {
     ItemState s;
     HWND dialog = Window();

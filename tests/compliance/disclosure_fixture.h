@@ -88,11 +88,6 @@ protected:
     void RunNotice(std::function<void(CNoticeDlg&)> setUp);
     void RunRead(std::function<void(CReadConfirmDlg&)> setUp);
 
-    // A dialog-script step before a key: when none of the dialog's controls could take the focus
-    // (all hidden or disabled), the focus goes to the dialog itself, as activating it does on
-    // Windows; the dialog manager here leaves it where it was.
-    static void FocusInDialog(HWND hDlg);
-
     // The state of a control of the topmost dialog (from a dialog-script step).
     ItemState State(int id);
     std::map<int, ItemState> States(std::initializer_list<int> ids);

@@ -9,7 +9,6 @@
 
 #include "orvanta/compliance/compliance_state.h"
 #include "orvanta/compliance/own_answers.h"
-#include "orvanta/compliance/sdx_dialog_bridge.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/orvanta_addin.h"
 #include "orvanta/frame/orvanta_app.h"
@@ -65,11 +64,6 @@ protected:
         g_RiskCustomerName[0] = '\0';
         debugsink::Clear();
     }
-    void TearDown() override {
-        SetSdxDialogHooks({});
-        HostFixture::TearDown();
-    }
-
     COrvantaAddin& Addin() { return *TheApp().m_pAddin; }
 
     // Sends request func with the fields to the add-in's sink under tag, as the add-in's own

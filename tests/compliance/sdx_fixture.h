@@ -1,20 +1,25 @@
 // The suitability check on the simulated host: the module linked into the test program and
 // attached, a scripted server for request 198, the check run as a caller runs it, and the
-// dialog hooks answering for the consent and SMS dialogs.
+// consent and SMS dialogs answered as the investor answers them (the fixture's Dialogs() script).
+// A dialog the script has no step for ends unattended, which fails the test.
 #pragma once
 
 #include "fixture/host_fixture.h"
 #include "fixture/printers.h"
 
 #include "orvanta/compliance/sdx_check.h"
-#include "orvanta/compliance/sdx_dialog_bridge.h"
+#include "orvanta/compliance/consent_docs_dlg.h"
+#include "orvanta/compliance/sms_verify_dlg.h"
+#include "orvanta/resources/dialogs_compliance.h"
 #include "orvanta/frame/orvanta_app.h"
 
 #include "host/protocol.h"
 #include "mfc/afxwin.h"
 #include "mfc/module_state.h"
 #include "win/debug_output.h"
+#include "win/dialog.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,8 +63,9 @@ inline hostsim::Reply ConsentReply(std::vector<Row> buttons, const std::string& 
     return hostsim::RowsReply(std::move(buttons));
 }
 
-// What a consent or SMS dialog was given, as the hook saw it.
+// What a consent or SMS dialog was given, as it showed up.
 struct DialogCall {
+    UINT templateId = 0;
     IAddin* owner = nullptr;
     HWND parent = nullptr;
     IKxJob* answer = nullptr;
@@ -71,6 +77,49 @@ struct DialogCall {
     size_t stateDepth = 0;
 };
 
+// The consent dialog's buttons, from the left.
+constexpr int kConsentButtons[SDX_MAX_BUTTONS] = {IDC_CONSENT_BUTTON1, IDC_CONSENT_BUTTON2,
+                                                  IDC_CONSENT_BUTTON3, IDC_CONSENT_BUTTON4};
+// The consent dialog's buttons become usable this long after it opened.
+constexpr int kConsentStartMs = 100;
+// The code the investor types into the SMS dialog.
+constexpr char kSmsCode[] = "246810";
+
+// What the dialog on screen was given: its owner add-in, parent, answer and request fields,
+// and the module state current while it is up.
+inline DialogCall SeenDialog(HWND h) {
+    DialogCall call;
+    CHostModalDlg* dlg = dynamic_cast<CHostModalDlg*>(CWnd::FromHandle(h));
+    EXPECT_NE(nullptr, dlg) << "the dialog on screen has no dialog object";
+    if (!dlg)
+        return call;
+    call.templateId = static_cast<UINT>(reinterpret_cast<uintptr_t>(dlg->m_lpszTemplateName));
+    call.owner = dlg->GetContext().pOwner;
+    call.parent = dlg->m_pParentWnd ? dlg->m_pParentWnd->GetSafeHwnd() : nullptr;
+    CKxJobPtr* answer = nullptr;
+    if (auto* consent = dynamic_cast<CConsentDocsDlg*>(dlg)) {
+        answer = consent->m_pAnswer;
+        call.itemCode = consent->m_strItemCode.GetString();
+        call.pageId = consent->m_strPageId.GetString();
+    } else if (auto* sms = dynamic_cast<CSmsVerifyDlg*>(dlg)) {
+        answer = sms->m_pAnswer;
+        call.itemCode = sms->m_strItemCode.GetString();
+        call.pageId = sms->m_strPageId.GetString();
+    }
+    call.answer = answer ? answer->Get() : nullptr;
+    call.rows = call.answer ? call.answer->GetRowCount() : 0;
+    if (call.rows > 0) {
+        call.answer->FirstRow();
+        call.answer->NextRow();
+        char text[512] = "";
+        call.answer->GetField(FIELD_TEXT, text, sizeof text, 0);
+        call.firstText = text;
+    }
+    call.moduleState = AfxGetModuleState() == AfxGetStaticModuleState();
+    call.stateDepth = AfxGetModuleStateDepth();
+    return call;
+}
+
 class SdxFixture : public orvtest::HostFixture {
 protected:
     void SetUp() override {
@@ -78,10 +127,6 @@ protected:
         ASSERT_TRUE(OrvantaModuleLoad());
         UseAddin(TheApp().m_pAddin);
         debugsink::Clear();
-    }
-    void TearDown() override {
-        SetSdxDialogHooks({});
-        HostFixture::TearDown();
     }
 
     // The check as the gate runs it for a feature, with the caller's token.
@@ -97,68 +142,35 @@ protected:
         return Check(pageId, &token);
     }
 
-    // The consent dialog presses button `pressed` (-1: closed without a button) with IDOK (or result).
-    void PressConsent(int pressed, INT_PTR result = IDOK) {
-        SdxDialogHooks hooks;
-        hooks.consent = [this, pressed, result](const SdxDialogRequest& request, int* pnPressed) {
-            m_dialogs.push_back(Seen(request));
-            *pnPressed = pressed;
-            return result;
-        };
-        hooks.sms = [this](const SdxDialogRequest& request) {
-            ADD_FAILURE() << "the SMS dialog opened";
-            m_dialogs.push_back(Seen(request));
-            return static_cast<INT_PTR>(IDCANCEL);
-        };
-        SetSdxDialogHooks(std::move(hooks));
+    // The next consent dialog: what it was given is kept in m_dialogs, then the investor waits
+    // until the buttons are usable and presses button `pressed` (from 0). With -1 no button is
+    // pressed: the dialog is ended from outside with `result`, as when the host takes it down.
+    ui::Script& PressConsent(int pressed, INT_PTR result = IDOK) {
+        ui::Script& step =
+            Dialogs().On(IDD_CONSENT_DOCS).Do([this](HWND h) { m_dialogs.push_back(Seen(h)); });
+        if (pressed >= 0)
+            return step.Advance(kConsentStartMs).Click(kConsentButtons[pressed]);
+        return step.Do([result](HWND h) { ::EndDialog(h, result); });
     }
-    // The SMS dialog ends with result.
-    void AnswerSms(INT_PTR result) {
-        SdxDialogHooks hooks;
-        hooks.sms = [this, result](const SdxDialogRequest& request) {
-            m_dialogs.push_back(Seen(request));
-            return result;
-        };
-        hooks.consent = [this](const SdxDialogRequest& request, int*) {
-            ADD_FAILURE() << "the consent dialog opened";
-            m_dialogs.push_back(Seen(request));
-            return static_cast<INT_PTR>(IDCANCEL);
-        };
-        SetSdxDialogHooks(std::move(hooks));
-    }
-    // Neither dialog may open.
-    void NoDialogs() {
-        SdxDialogHooks hooks;
-        hooks.sms = [](const SdxDialogRequest&) {
-            ADD_FAILURE() << "the SMS dialog opened";
-            return static_cast<INT_PTR>(IDCANCEL);
-        };
-        hooks.consent = [](const SdxDialogRequest&, int*) {
-            ADD_FAILURE() << "the consent dialog opened";
-            return static_cast<INT_PTR>(IDCANCEL);
-        };
-        SetSdxDialogHooks(std::move(hooks));
+    // The next SMS dialog: kept in m_dialogs, then IDOK types the code and presses "确定" (the
+    // server answers the verification without a text), IDCANCEL presses "取消", and any other
+    // result ends the dialog from outside with it.
+    ui::Script& AnswerSms(INT_PTR result) {
+        ui::Script& step = Dialogs().On(IDD_SMS_VERIFY).Do([this](HWND h) { m_dialogs.push_back(Seen(h)); });
+        if (result == IDOK)
+            return step
+                .Do([this](HWND) {
+                    Server().Once(FUNC_SDX_CHECK, hostsim::RowsReply({Row{{FIELD_RESULT_CODE, "0"}}}));
+                })
+                .Type(IDC_SMS_CODE, kSmsCode)
+                .Click(IDC_SMS_OK);
+        if (result == IDCANCEL)
+            return step.Click(IDC_SMS_CANCEL);
+        return step.Do([result](HWND h) { ::EndDialog(h, result); });
     }
 
-    static DialogCall Seen(const SdxDialogRequest& request) {
-        DialogCall call;
-        call.owner = request.pOwner;
-        call.parent = request.pParent ? request.pParent->GetSafeHwnd() : nullptr;
-        call.answer = request.pAnswer ? request.pAnswer->Get() : nullptr;
-        call.itemCode = request.strItemCode.GetString();
-        call.pageId = request.strPageId.GetString();
-        call.rows = call.answer ? call.answer->GetRowCount() : 0;
-        if (call.rows > 0) {
-            call.answer->FirstRow();
-            call.answer->NextRow();
-            char text[512] = "";
-            call.answer->GetField(FIELD_TEXT, text, sizeof text, 0);
-            call.firstText = text;
-        }
-        call.moduleState = AfxGetModuleState() == AfxGetStaticModuleState();
-        call.stateDepth = AfxGetModuleStateDepth();
-        return call;
-    }
+    // What the dialog on screen was given (SeenDialog).
+    static DialogCall Seen(HWND h) { return SeenDialog(h); }
 
     // The eight fields of an exchange, in the order every exchange sends them.
     static std::vector<hostsim::FieldValue> Fields(const std::string& itemCode, const std::string& f393,

@@ -11,6 +11,10 @@ using orvtest::Ok;
 using sdxtest::Answer;
 using sdxtest::Button;
 using sdxtest::ConsentReply;
+using sdxtest::DialogCall;
+using sdxtest::kConsentButtons;
+using sdxtest::kConsentStartMs;
+using sdxtest::SeenDialog;
 
 namespace {
 
@@ -30,40 +34,27 @@ protected:
              {{FIELD_PAGE_ID, SDX_PAGE_LOGIN},
               {FIELD_CHECK_LIST, "SDX.CHECK_RISK_ACCOUNT,,SDX.CHECK_EFT_CERT,"}});
     }
-    // The consent dialog presses button `pressed` and ends with result; what it was given is kept.
+    // The next consent dialog: what it was given is kept in m_seen, then the investor waits until
+    // the buttons are usable and presses button `pressed` (from 0). With -1 no button is pressed:
+    // the dialog is ended from outside with `result`. No step is scripted for the SMS dialog, so
+    // one that opens is left unattended and fails the test.
     void PressConsent(int pressed, INT_PTR result = IDOK) {
-        m_seen.clear();
-        m_seenState.clear();
-        SdxDialogHooks hooks;
-        hooks.consent = [this, pressed, result](const SdxDialogRequest& request, int* pnPressed) {
-            m_seen.push_back(Seen{request.pOwner, request.pParent ? request.pParent->GetSafeHwnd() : nullptr,
-                                  request.strPageId.GetString(), request.strItemCode.GetString()});
-            m_seenState.push_back(AfxGetModuleState() == AfxGetStaticModuleState());
-            *pnPressed = pressed;
-            return result;
-        };
-        hooks.sms = [](const SdxDialogRequest&) {
-            ADD_FAILURE() << "the SMS dialog opened";
-            return static_cast<INT_PTR>(IDCANCEL);
-        };
-        SetSdxDialogHooks(std::move(hooks));
+        ui::Script& step =
+            Dialogs().On(IDD_CONSENT_DOCS).Do([this](HWND h) { m_seen.push_back(SeenDialog(h)); });
+        if (pressed >= 0)
+            step.Advance(kConsentStartMs).Click(kConsentButtons[pressed]);
+        else
+            step.Do([result](HWND h) { ::EndDialog(h, result); });
     }
     std::vector<hostsim::Request> Checks() { return Requests(FUNC_SDX_CHECK); }
 
-    // What the consent dialog was given (the parent as its window handle).
-    struct Seen {
-        IAddin* pOwner;
-        HWND hParent;
-        std::string pageId;
-        std::string itemCode;
-    };
-    std::vector<Seen> m_seen;
-    std::vector<bool> m_seenState;
+    // What each consent dialog was given (the parent as its window handle).
+    std::vector<DialogCall> m_seen;
 };
 
 // Without a text only code 7 does anything: no password prompt, no SMS dialog, no refusal.
 TEST_F(LoginSdxAnswer, CodesWithoutTextDoNothing) {
-    PressConsent(0);
+    // No dialog is scripted: a consent or SMS dialog that opened would be left unattended.
     for (const char* code : {"0", "4", "8", "10", "", "x"})
         Login322(hostsim::RowsReply({Answer(code, "", "L,", "T")}));
     Login322(hostsim::RowsReply({}));
@@ -88,35 +79,45 @@ TEST_F(LoginSdxAnswer, CodeSevenContinuesTheCheck) {
 // window, with the add-in as owner, the answer and the page "PC.", under the module's own state.
 // Closed other than through a button that ends it with IDOK: nothing further.
 TEST_F(LoginSdxAnswer, ATextOpensTheConsentDialog) {
-    std::vector<Seen> seen;
-    std::vector<bool> seenState;
     for (int code : {8, 0}) {
+        SCOPED_TRACE(code);
+        m_seen.clear();
         // The answer's first row carries the code and the text.
-        PressConsent(0, IDCANCEL);
+        PressConsent(-1, IDCANCEL);
         Login322(ConsentReply({Button(code, "T3", "L3,", "OTC.JJSG"), Button(3, "T3", "L3,", "OTC.JJSG")},
                               "同意"));
-        seen.insert(seen.end(), m_seen.begin(), m_seen.end());
-        seenState.insert(seenState.end(), m_seenState.begin(), m_seenState.end());
+        ASSERT_EQ(1u, m_seen.size());
+        EXPECT_EQ(static_cast<UINT>(IDD_CONSENT_DOCS), m_seen[0].templateId);
+        EXPECT_EQ(static_cast<IAddin*>(&Addin()), m_seen[0].owner);
+        EXPECT_EQ(Host().PageWindow(), m_seen[0].parent);
+        EXPECT_EQ("PC.", m_seen[0].pageId);
+        EXPECT_EQ("", m_seen[0].itemCode);
+        EXPECT_EQ(2, m_seen[0].rows);
+        EXPECT_EQ(sdxtest::ConsentText(2, "同意"), m_seen[0].firstText);
+        EXPECT_TRUE(m_seen[0].moduleState);
     }
-    m_seen = seen;
-    m_seenState = seenState;
-    ASSERT_EQ(2u, m_seen.size());
-    EXPECT_EQ(static_cast<IAddin*>(&Addin()), m_seen[0].pOwner);
-    EXPECT_EQ(Host().PageWindow(), m_seen[0].hParent);
-    EXPECT_EQ("PC.", m_seen[0].pageId);
-    EXPECT_EQ("", m_seen[0].itemCode);
-    EXPECT_TRUE(m_seenState[0]);
+    // Ended from outside with IDOK but no button pressed, or closed from its system menu: nothing
+    // further either.
+    m_seen.clear();
+    PressConsent(-1, IDOK);
+    Login322(ConsentReply({Button(3, "T3", "L3,", "OTC.JJSG")}, "同意"));
+    Dialogs().On(IDD_CONSENT_DOCS).Do([this](HWND h) { m_seen.push_back(SeenDialog(h)); }).Close();
+    Login322(ConsentReply({Button(3, "T3", "L3,", "OTC.JJSG")}, "同意"));
+    EXPECT_EQ(2u, m_seen.size());
+    EXPECT_TRUE(Dialogs().Done());
     EXPECT_TRUE(Records().opened.empty());
+    EXPECT_TRUE(Params().History().empty());
     EXPECT_TRUE(Checks().empty());
 
     // With a web view the owner is the main window; without any window the answer is dropped.
     Settings().hasWebView = TRUE;
-    PressConsent(0, IDCANCEL);
+    m_seen.clear();
+    PressConsent(-1, IDCANCEL);
     Login322(ConsentReply({Button(3, "T3", "L3,", "OTC.JJSG")}, "同意"));
     ASSERT_EQ(1u, m_seen.size());
-    EXPECT_EQ(Host().MainWindow(), m_seen[0].hParent);
+    EXPECT_EQ(Host().MainWindow(), m_seen[0].parent);
     Settings().noMainWindow = true;
-    PressConsent(0);
+    m_seen.clear();
     Login322(ConsentReply({Button(3, "T3", "L3,", "OTC.JJSG")}, "同意"));
     EXPECT_TRUE(m_seen.empty());
     EXPECT_TRUE(Records().opened.empty());
@@ -167,7 +168,7 @@ TEST_F(LoginSdxAnswer, FollowUpButton) {
     PressConsent(0);
     Server().Once(FUNC_SDX_CHECK, hostsim::NoAnswerReply());
     hostsim::BoxExpectation timeout;
-    timeout.text = compliance_text::kSdxFollowUpTimeout;
+    timeout.text = compliance_text::kSdxNoAnswer;
     timeout.caption = std::string(GetString(nullptr, IDS_CAPTION_INFO_TIP));
     Expect(timeout);
     Login322(ConsentReply({Button(2, "T2", "L2,")}, "确认"));
@@ -179,10 +180,12 @@ TEST_F(LoginSdxAnswer, FollowUpButton) {
     EXPECT_EQ(Host().PageWindow(), Boxes()[0].owner);
 
     Server().Once(FUNC_SDX_CHECK, hostsim::ErrorReply(-1, -5, "错误"));
+    PressConsent(0);
     Login322(ConsentReply({Button(2, "T2", "L2,")}, "确认"));
     EXPECT_EQ(1u, Boxes().size());
     Server().Once(FUNC_SDX_CHECK, hostsim::RowsReply({Answer("0", "已记录您的确认")}));
     ExpectBox("已记录您的确认", Ok());
+    PressConsent(0);
     Login322(ConsentReply({Button(2, "T2", "L2,")}, "确认"));
     EXPECT_EQ(3u, Checks().size());
 }
@@ -195,12 +198,17 @@ TEST_F(LoginSdxAnswer, NextExchangeAndQuietKinds) {
     Login322(ConsentReply({Button(7, "T7", "L7,")}, "继续"));
     ASSERT_EQ(1u, Checks().size());
     EXPECT_TRUE(orvtest::SameFields(Checks()[0], CheckFields("L7,", "T7")));
+    // The quiet kind is the second button (a first button of kind 8 or 9 would put the dialog in
+    // its input mode, where those buttons send requests of their own and keep it open).
     for (int kind : {0, 1, 4, 6, 8, 9, 12}) {
-        PressConsent(0);
-        Login322(ConsentReply({Button(kind, "T", "L,", "OTC.JJSG")}, "按钮"));
+        SCOPED_TRACE(kind);
+        PressConsent(1);
+        Login322(ConsentReply({Button(0, "T0", "L0,"), Button(kind, "T", "L,", "OTC.JJSG")}, "放弃,按钮"));
     }
     EXPECT_EQ(1u, Checks().size());
+    EXPECT_EQ(8u, m_seen.size());
     EXPECT_TRUE(Records().opened.empty());
+    EXPECT_TRUE(Params().History().empty());
     EXPECT_TRUE(Boxes().empty());
 }
 

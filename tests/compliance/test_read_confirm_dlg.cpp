@@ -137,7 +137,6 @@ TEST_F(ReadConfirmTest, EachModeShowsItsButtonsAgreeBoxAndCountdown) {
                 for (int id : {IDC_READ_CONFIRM, IDC_READ_CANCEL, IDC_READ_COUNTDOWN})
                     EXPECT_NE(nullptr, HostCtl(id)) << id;
             })
-            .Do(FocusInDialog)
             .Key(0, VK_ESCAPE);
         RunMode(c.mode, c.seconds);
         EXPECT_EQ(IDCANCEL, Screen()->result);
@@ -168,7 +167,6 @@ TEST_F(ReadConfirmTest, TheControlsAreLaidOutOverTheWindowRectangle) {
             EXPECT_EQ(CRect(742, 920, 1105, 935), State(IDC_READ_AGREE).rect);
             EXPECT_EQ(CRect(2, 920, 164, 932), State(IDC_READ_COUNTDOWN).rect);
         })
-        .Do(FocusInDialog)
         .Key(0, VK_ESCAPE);
     RunMode(3, 0);
 }
@@ -274,7 +272,6 @@ TEST_F(ReadConfirmTest, ReadingTimesAreClamped) {
                     EXPECT_FALSE(IsEnabled(IDC_READ_CONFIRM));
                 }
             })
-            .Do(FocusInDialog)
             .Key(0, VK_ESCAPE);
         RunMode(c.mode, c.seconds);
     }
@@ -349,7 +346,7 @@ TEST_F(ReadConfirmTest, EnterConfirmsOnlyWhatTheInvestorCouldConfirm) {
             s.Tick(IDC_READ_AGREE);
         s.Do([&](HWND hDlg) { ::SetFocus(::GetDlgItem(hDlg, c.focus)); }).Key(0, VK_RETURN);
         if (c.result < 0)
-            s.Do([&](HWND) { stayedOpen = true; }).Do(FocusInDialog).Key(0, VK_ESCAPE);
+            s.Do([&](HWND) { stayedOpen = true; }).Key(0, VK_ESCAPE);
         RunMode(c.mode, c.seconds);
         if (c.result < 0) {
             EXPECT_TRUE(stayedOpen);
@@ -374,7 +371,6 @@ TEST_F(ReadConfirmTest, Variant24LetsTheBrowserShowItsOwnMenu) {
                 ASSERT_NE(nullptr, Browser());
                 EXPECT_EQ(variant == 24, Browser()->SimulateRightClick(POINT{10, 10}));
             })
-            .Do(FocusInDialog)
             .Key(0, VK_ESCAPE);
         RunMode(0, 0);
     }
@@ -413,7 +409,6 @@ TEST_F(ReadConfirmTest, Mode6TextsAndPlacesByFirmVariant) {
                 EXPECT_EQ(c.agreeRect, State(IDC_READ_AGREE).rect);
                 EXPECT_EQ(c.countdownRect, State(IDC_READ_COUNTDOWN).rect);
             })
-            .Do(FocusInDialog)
             .Key(0, VK_ESCAPE);
         RunMode(6, 1);
     }
@@ -431,7 +426,6 @@ TEST_F(ReadConfirmTest, Variant40ShortensTheMode5BoxAndDrawsTheControlsRed) {
                 EXPECT_EQ(255u, HostCtl(id)->TextColor()) << id;
             }
         })
-        .Do(FocusInDialog)
         .Key(0, VK_ESCAPE);
     RunMode(5, 0);
 
@@ -443,7 +437,6 @@ TEST_F(ReadConfirmTest, Variant40ShortensTheMode5BoxAndDrawsTheControlsRed) {
             EXPECT_EQ(CString(kAgreeText), State(IDC_READ_AGREE).text);
             EXPECT_FALSE(HostCtl(IDC_READ_CONFIRM)->TextColorSet());
         })
-        .Do(FocusInDialog)
         .Key(0, VK_ESCAPE);
     RunMode(5, 0);
 }
@@ -514,7 +507,6 @@ TEST_F(ReadConfirmTest, TheBrowserTakesThePlaceholdersPlaceAndOpensTheAddress) {
             EXPECT_EQ(0, Browser()->History()[0].flags);
             EXPECT_EQ("https://fund.example.com/notice.html", Browser()->LocationText());
         })
-        .Do(FocusInDialog)
         .Key(0, VK_ESCAPE);
     RunMode(0, 0);
 }
@@ -529,7 +521,6 @@ TEST_F(ReadConfirmTest, ADocumentOfTheTerminalsDirectoryIsShown) {
             EXPECT_FALSE(Browser()->History()[0].cancelled);
             EXPECT_EQ(home + "JJTZXZ.html", Browser()->LocationText());
         })
-        .Do(FocusInDialog)
         .Key(0, VK_ESCAPE);
     RunMode(5, 0, [&](CReadConfirmDlg& d) { d.SetDocumentAddress((home + "JJTZXZ.html").c_str()); });
 }
@@ -542,7 +533,6 @@ TEST_F(ReadConfirmTest, TheUserIdFillsThePlaceholderOfAnAddress) {
             ASSERT_NE(nullptr, Browser());
             EXPECT_EQ("https://fund.example.com/r?u=A%201%262", Browser()->LocationText());
         })
-        .Do(FocusInDialog)
         .Key(0, VK_ESCAPE);
     RunMode(0, 0, [](CReadConfirmDlg& d) { d.m_strDocument = "https://fund.example.com/r?u=@@@@@@@@"; });
 }
@@ -562,7 +552,6 @@ TEST_F(ReadConfirmTest, AddressesOutsideThePolicyAreNotLoaded) {
                 EXPECT_TRUE(Browser()->History()[0].cancelled);
                 EXPECT_EQ("", Browser()->LocationText());
             })
-            .Do(FocusInDialog)
             .Key(0, VK_ESCAPE);
         RunMode(0, 0, [&](CReadConfirmDlg& d) { d.SetDocumentAddress(address); });
         EXPECT_NE(std::string::npos, Trace().find("navigation refused")) << Trace();
@@ -595,7 +584,6 @@ TEST_F(ReadConfirmTest, ATextIsShownEscapedAndNeverNavigated) {
                 EXPECT_NE(std::string::npos, html.find(c.shown)) << html;
                 EXPECT_EQ(std::string::npos, html.find("<script>"));
             })
-            .Do(FocusInDialog)
             .Key(0, VK_ESCAPE);
         RunRead([&](CReadConfirmDlg& d) {
             d.SetDocumentText(c.text);
@@ -633,7 +621,6 @@ TEST_F(ReadConfirmTest, AHugeTextWithInvalidBytesIsShownWhole) {
             EXPECT_NE(std::string::npos, html.find(text.substr(0, body)));
             EXPECT_NE(std::string::npos, html.find("&#xFFFD;0&#xFFFD;&#xFFFD;</pre>"));
         })
-        .Do(FocusInDialog)
         .Key(0, VK_ESCAPE);
     RunRead([&](CReadConfirmDlg& d) {
         d.SetDocumentText(text.c_str());

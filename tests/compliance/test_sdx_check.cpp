@@ -61,7 +61,6 @@ TEST_F(SdxCheck, FirstAnswerOutcomes) {
         {"code missing", RowsReply({Row{{FIELD_FLOW_TOKEN, "T4"}}}), SDX_RC_CONTINUE, nullptr, "T4"},
         {"no rows", RowsReply({}), SDX_RC_CONTINUE, nullptr, ""},
     };
-    NoDialogs();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t boxes = Boxes().size();
@@ -85,7 +84,6 @@ TEST_F(SdxCheck, NextExchangesCarryTheReturnedListAndToken) {
     Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("7", "", "L2,", "T2")}));
     Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("7", "", "L3,", "T3")}));
     Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("0", "", "", "T4")}));
-    NoDialogs();
     CString token("T1");
     EXPECT_EQ(SDX_RC_CONTINUE, Check(kPage, &token, SDX_CHECK_PRODUCT, "000001", "A393", "P1227", "SM"));
     EXPECT_STREQ("T4", token);
@@ -100,7 +98,6 @@ TEST_F(SdxCheck, NextExchangesCarryTheReturnedListAndToken) {
 }
 
 TEST_F(SdxCheck, PasswordPrompt) {
-    NoDialogs();
     // Refused: the caller stops and nothing more is sent.
     Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("10", "", "L2,", "T2")}));
     Expect(hostsim::BoxExpectation{
@@ -126,7 +123,6 @@ TEST_F(SdxCheck, PasswordPrompt) {
 // The holdings page shows the answer's part 4 with part 7 as caption, cut at whole characters,
 // and opens no dialog.
 TEST_F(SdxCheck, HoldingsPageShowsAMessage) {
-    NoDialogs();
     std::string longText, longCaption;
     for (int i = 0; i < 150; ++i)
         longText += "风";
@@ -160,29 +156,45 @@ TEST_F(SdxCheck, HoldingsPageShowsAMessage) {
     }
 }
 
+// Code 8 with a text: the SMS dialog over the answer, owned by the main window (web view). A
+// verified code lets the caller go on; the dialog closed any other way stops it. The check's own
+// request goes out once; the dialog's verification carries the second row's token and list, the
+// check's item code and page, and the typed code.
 TEST_F(SdxCheck, SmsDialog) {
     Host().Settings().hasWebView = TRUE;
     struct Case {
         const char* text; // a text of fewer than seven parts still asks for the code
-        INT_PTR ending;
+        INT_PTR ending;   // IDOK: a code verified; IDCANCEL: "取消"; IDABORT: ended from outside
+        bool escape;      // Esc in place of "取消"
+        const char* phone;
         int result;
     };
     const Case cases[] = {
-        {"1{T}2{T}3{T}4{T}5{T}6{T}138****0000", IDOK, SDX_RC_CONTINUE},
-        {"1{T}2{T}3{T}4{T}5{T}6{T}138****0000", IDCANCEL, SDX_RC_BLOCKED},
-        {"请输入验证码", IDOK, SDX_RC_CONTINUE},
-        {"请输入验证码", IDABORT, SDX_RC_BLOCKED},
+        {"1{T}2{T}3{T}4{T}5{T}6{T}138****0000", IDOK, false, "138****0000", SDX_RC_CONTINUE},
+        {"1{T}2{T}3{T}4{T}5{T}6{T}138****0000", IDCANCEL, false, "138****0000", SDX_RC_BLOCKED},
+        {"1{T}2{T}3{T}4{T}5{T}6{T}138****0000", IDCANCEL, true, "138****0000", SDX_RC_BLOCKED},
+        {"请输入验证码", IDOK, false, "", SDX_RC_CONTINUE},
+        {"请输入验证码", IDABORT, false, "", SDX_RC_BLOCKED},
     };
+    size_t expected = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.ending));
+        SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.ending) + (c.escape ? " esc" : ""));
         m_dialogs.clear();
-        AnswerSms(c.ending);
+        std::string phone = "<not shown>";
+        ui::Script& step =
+            Dialogs().On(IDD_SMS_VERIFY).Do([this, &phone](HWND) { phone = TextOf(IDC_SMS_PHONE); });
+        if (c.escape)
+            step.Do([this](HWND h) { m_dialogs.push_back(Seen(h)); }).Key(IDC_SMS_CODE, VK_ESCAPE);
+        else
+            AnswerSms(c.ending);
         Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("8", c.text, "SMS.SEND,", "S1"),
                                                  Answer("0", "", "SMS.CHECK,", "S2")}));
         CString token("T1");
         EXPECT_EQ(c.result, Check(kPage, &token, SDX_CHECK_PRODUCT, "000001"));
         EXPECT_STREQ("T1", token);
+        EXPECT_EQ(c.phone, phone);
         ASSERT_EQ(1u, m_dialogs.size());
+        EXPECT_EQ(static_cast<UINT>(IDD_SMS_VERIFY), m_dialogs[0].templateId);
         EXPECT_EQ(Addin(), m_dialogs[0].owner);
         EXPECT_EQ(Host().MainWindow(), m_dialogs[0].parent);
         EXPECT_EQ(c.text, m_dialogs[0].firstText);
@@ -190,9 +202,19 @@ TEST_F(SdxCheck, SmsDialog) {
         EXPECT_EQ("000001", m_dialogs[0].itemCode);
         EXPECT_EQ(kPage, m_dialogs[0].pageId);
         EXPECT_TRUE(m_dialogs[0].moduleState);
+
+        // The check's exchange, and the dialog's verification when a code was verified.
+        expected += c.ending == IDOK ? 2 : 1;
+        const std::vector<hostsim::Request> sent = Requests(FUNC_SDX_CHECK);
+        ASSERT_EQ(expected, sent.size());
+        if (c.ending == IDOK)
+            EXPECT_TRUE(
+                SameCalls(sent.back(), {Text(FIELD_FLOW_TOKEN, "S2"), Text(FIELD_ITEM_CODE, "000001"),
+                                        Text(FIELD_CHECK_LIST, "SMS.CHECK,"),
+                                        Text(FIELD_PARAM_TEXT, kSmsCode), Text(FIELD_PAGE_ID, kPage)}));
+        else
+            EXPECT_EQ("T1", sent.back().Get(FIELD_FLOW_TOKEN)) << "the check's own exchange is the last";
     }
-    // The SMS dialog's own requests are its business: the check sent one request each time.
-    EXPECT_EQ(4u, Requests(FUNC_SDX_CHECK).size());
 }
 
 // The module's state is the current one while a dialog is up, and only then.
@@ -239,7 +261,8 @@ TEST_F(SdxCheck, DialogOwner) {
         Settings().noMainWindow = c.noMain;
         m_dialogs.clear();
         const size_t pageCalls = Records().hostPages.size();
-        PressConsent(-1, IDCANCEL);
+        if (c.parent)
+            PressConsent(-1, IDCANCEL);
         Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("0", ConsentText(1, "同意"))}));
         EXPECT_EQ(c.result, Check());
         if (c.parent) {
@@ -281,10 +304,11 @@ TEST_F(SdxCheck, SeventeenthExchangeIsBlocked) {
         Server().Clear();
         if (c.consent) {
             Server().On(FUNC_SDX_CHECK, ConsentReply({Button(7, "T7", "L7,")}, "继续"));
-            PressConsent(0);
+            // One dialog per exchange, each closed before the next exchange goes out.
+            for (int i = 0; i < SDX_MAX_EXCHANGES; ++i)
+                PressConsent(0);
         } else {
             Server().On(FUNC_SDX_CHECK, RowsReply({c.answer}));
-            NoDialogs();
         }
         if (c.prompt)
             for (int i = 0; i < SDX_MAX_EXCHANGES; ++i)
@@ -293,6 +317,7 @@ TEST_F(SdxCheck, SeventeenthExchangeIsBlocked) {
         const size_t before = Requests(FUNC_SDX_CHECK).size();
         EXPECT_EQ(SDX_RC_BLOCKED, Check());
         EXPECT_EQ(before + SDX_MAX_EXCHANGES, Requests(FUNC_SDX_CHECK).size());
+        EXPECT_TRUE(Dialogs().Done());
         CheckLastBox(0x40, c.consent ? Host().PageWindow() : Host().MainWindow());
     }
 }
@@ -300,19 +325,19 @@ TEST_F(SdxCheck, SeventeenthExchangeIsBlocked) {
 // A check that runs while another one has its dialog up (the login-time handling entered from the
 // host's idle step) keeps its own exchanges, depth and token.
 TEST_F(SdxCheck, CheckInsideADialog) {
-    SdxDialogHooks hooks;
     int inner = 99;
     CString innerToken("I0");
-    hooks.consent = [this, &inner, &innerToken](const SdxDialogRequest&, int* pnPressed) {
-        Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("7", "", "LI,", "I1")}));
-        Server().Once(FUNC_SDX_CHECK, ErrorReply(1, 5, "登录检查失败"));
-        ExpectInfoBox("登录检查失败");
-        inner = RunSdxCheck(&Host().Gui(), Addin(), &Host(), Host().MainWindow(), "", "", "", FIELD_125_ALL,
-                            "LOGIN,", SDX_PAGE_LOGIN, 0, &innerToken, "");
-        *pnPressed = 0;
-        return static_cast<INT_PTR>(IDOK);
-    };
-    SetSdxDialogHooks(hooks);
+    Dialogs()
+        .On(IDD_CONSENT_DOCS)
+        .Do([this, &inner, &innerToken](HWND) {
+            Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("7", "", "LI,", "I1")}));
+            Server().Once(FUNC_SDX_CHECK, ErrorReply(1, 5, "登录检查失败"));
+            ExpectInfoBox("登录检查失败");
+            inner = RunSdxCheck(&Host().Gui(), Addin(), &Host(), Host().MainWindow(), "", "", "",
+                                FIELD_125_ALL, "LOGIN,", SDX_PAGE_LOGIN, 0, &innerToken, "");
+        })
+        .Advance(kConsentStartMs)
+        .Click(kConsentButtons[0]);
     Server().Once(FUNC_SDX_CHECK, ConsentReply({Button(6, "T6", "L6,")}, "同意"));
     CString token("T1");
     EXPECT_EQ(SDX_RC_KIND6, Check(kPage, &token));
@@ -338,33 +363,39 @@ TEST_F(SdxCheck, SinkBoxDuringTheDialog) {
     } sink;
     sink.gui = &Host().Gui();
     Server().On(FUNC_RISK_STATUS_QUERY, RowsReply({Row{{FIELD_RESULT_CODE, "1"}}}));
-    SdxDialogHooks hooks;
-    hooks.consent = [this, &sink](const SdxDialogRequest&, int* pnPressed) {
-        IKxClient* client = Host().GetClient();
-        IKxJob* job = client->CreateJob(0, 0);
-        job->Reset(0);
-        job->SetFuncNo(FUNC_RISK_STATUS_QUERY);
-        job->SendAsync(&sink, 3, 0);
-        // The dialog's modal loop runs the host's idle step: the sink's answer comes now.
-        orvtest::HostFixture::ExpectBox("风险测评已过期");
-        Pump();
-        job->Release();
-        client->Release();
-        *pnPressed = 0;
-        return static_cast<INT_PTR>(IDOK);
-    };
-    SetSdxDialogHooks(hooks);
+    IKxClient* client = nullptr;
+    IKxJob* job = nullptr;
+    int answersBeforeThePress = -1;
+    Dialogs()
+        .On(IDD_CONSENT_DOCS)
+        .Do([this, &sink, &client, &job](HWND) {
+            client = Host().GetClient();
+            job = client->CreateJob(0, 0);
+            job->Reset(0);
+            job->SetFuncNo(FUNC_RISK_STATUS_QUERY);
+            job->SendAsync(&sink, 3, 0);
+            orvtest::HostFixture::ExpectBox("风险测评已过期");
+        })
+        // The dialog's modal loop runs the host's idle step: the sink's answer comes while the
+        // investor waits for the buttons.
+        .Advance(kConsentStartMs)
+        .Do([&sink, &answersBeforeThePress](HWND) { answersBeforeThePress = sink.answers; })
+        .Click(kConsentButtons[0]);
     Server().Once(FUNC_SDX_CHECK, ConsentReply({Button(4, "T4", "L4,")}, "放弃"));
     CString token("T1");
     EXPECT_EQ(SDX_RC_BLOCKED, Check(kPage, &token));
     EXPECT_STREQ("T4", token);
+    EXPECT_EQ(1, answersBeforeThePress);
     EXPECT_EQ(1, sink.answers);
     EXPECT_EQ(1u, Requests(FUNC_SDX_CHECK).size());
+    if (job)
+        job->Release();
+    if (client)
+        client->Release();
 }
 
 // Tokens are never cut, however long the server makes them.
 TEST_F(SdxCheck, LongTokensStayWhole) {
-    NoDialogs();
     const std::string big(20000, 'k');
     Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("7", "", std::string(5000, 'l'), big)}));
     Server().Once(FUNC_SDX_CHECK, RowsReply({Answer("0", "", "", big + "2")}));
@@ -380,7 +411,6 @@ TEST_F(SdxCheck, LongTokensStayWhole) {
 
 // Without a client service nothing can be asked: the caller goes on, as after a time-out.
 TEST_F(SdxCheck, NoClientService) {
-    NoDialogs();
     Host().SetNoClient(true);
     CString token("T1");
     EXPECT_EQ(SDX_RC_CONTINUE, Check(kPage, &token));

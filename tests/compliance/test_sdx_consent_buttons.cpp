@@ -3,6 +3,9 @@
 #include "compliance/sdx_fixture.h"
 
 #include "orvanta/compliance/compliance_literals.h"
+#include "orvanta/compliance/read_confirm_dlg.h"
+
+#include "com/web_browser.h"
 
 #include "win/shell.h"
 
@@ -111,7 +114,7 @@ TEST_F(SdxConsent, FollowUpRequest) {
         {"answered", RowsReply({Row{{FIELD_TEXT, "已记录您的选择"}}}), "已记录您的选择"},
         {"answered without a text", RowsReply({Row{{FIELD_RESULT_CODE, "0"}}}), nullptr},
         {"no rows", RowsReply({}), nullptr},
-        {"time-out", NoAnswerReply(), compliance_text::kSdxFollowUpTimeout},
+        {"time-out", NoAnswerReply(), compliance_text::kSdxNoAnswer},
         {"server error", ErrorReply(1, 3, "记录失败"), nullptr},
     };
     for (const Case& c : cases) {
@@ -244,6 +247,58 @@ TEST_F(SdxConsent, NextExchange) {
     EXPECT_TRUE(SameCalls(sent[2], Fields("391v", "393v", kPage, "L8,", "", "P", "T8")));
     // The nested exchange's box belongs to the window it was given: the dialog's owner.
     EXPECT_EQ(Host().PageWindow(), Boxes().back().owner);
+}
+
+// A button that needs the documents: pressed before they were read it is refused and the dialog
+// stays; the document's link opens the real reading dialog (mode 23, its name as title, its
+// address in the browser, owned by the page window); confirming it ticks the document's box, and
+// the same button then ends the check with its token.
+TEST_F(SdxConsent, DocumentsAreReadBeforeTheButtonActs) {
+    const std::string text = "x{T}风险揭示书{T}https://demo.example.com/docs/risk.html{T}请阅读{T}2{T}"
+                             "同意,放弃{T}适当性匹配确认";
+    std::vector<Row> rows = {Button(1, "T1", "L1,"), Button(4, "T4", "L4,")};
+    rows[0].Set(FIELD_TEXT, text);
+    Server().Once(FUNC_SDX_CHECK, RowsReply(std::move(rows)));
+    std::string readTitle, readAddress;
+    HWND readParent = nullptr;
+    bool boxBefore = true, boxAfter = false;
+    ExpectInfoBox(compliance_text::kConsentTickFirst);
+    Dialogs()
+        .On(IDD_CONSENT_DOCS)
+        .Advance(kConsentStartMs)
+        .Click(kConsentButtons[0])
+        .Do([this, &boxBefore](HWND h) {
+            EXPECT_TRUE(IsWindow(h)) << "the dialog stays";
+            boxBefore = IsDlgButtonChecked(h, IDC_CONSENT_AGREE1) == BST_CHECKED;
+        })
+        .Click(IDC_CONSENT_LINK1)
+        .On(IDD_READ_CONFIRM)
+        .Do([&](HWND h) {
+            char title[64] = "";
+            GetWindowTextA(h, title, sizeof title);
+            readTitle = title;
+            CReadConfirmDlg* read = dynamic_cast<CReadConfirmDlg*>(CWnd::FromHandle(h));
+            ASSERT_NE(nullptr, read);
+            EXPECT_EQ(23, read->m_nMode);
+            readParent = read->m_pParentWnd ? read->m_pParentWnd->GetSafeHwnd() : nullptr;
+            ASSERT_NE(nullptr, read->m_pBrowser);
+            CWebBrowserStandIn* browser = GetWebBrowserStandIn(read->m_pBrowser->m_pWebBrowser);
+            ASSERT_NE(nullptr, browser);
+            readAddress = browser->LocationText();
+        })
+        .Click(IDC_READ_CONFIRM)
+        .On(IDD_CONSENT_DOCS)
+        .Do([&boxAfter](HWND h) { boxAfter = IsDlgButtonChecked(h, IDC_CONSENT_AGREE1) == BST_CHECKED; })
+        .Click(kConsentButtons[0]);
+    CString token("T0");
+    EXPECT_EQ(SDX_RC_CONTINUE, Check(kPage, &token));
+    EXPECT_STREQ("T1", token);
+    EXPECT_FALSE(boxBefore);
+    EXPECT_TRUE(boxAfter);
+    EXPECT_EQ("风险揭示书", readTitle);
+    EXPECT_EQ("https://demo.example.com/docs/risk.html", readAddress);
+    EXPECT_EQ(Host().PageWindow(), readParent);
+    EXPECT_EQ(1u, Requests(FUNC_SDX_CHECK).size());
 }
 
 // Tokens, lists and targets of buttons come whole.

@@ -3,6 +3,7 @@
 #include "compliance/sdx_fixture.h"
 
 #include <string>
+#include <vector>
 
 namespace sdxtest {
 namespace {
@@ -55,17 +56,37 @@ TEST_F(SdxDemo, RedemptionAsksForConsent) {
     }
 }
 
-// Conversion: the SMS verification, whose send and verify requests the demo answers by token.
+// Conversion: the SMS verification, whose send and verify requests the demo answers by token:
+// the investor asks for a code, types it and confirms; the demo's verification text is shown.
 TEST_F(SdxDemo, ConversionAsksForAnSmsCode) {
-    AnswerSms(IDOK);
+    std::string phone;
+    Dialogs()
+        .On(IDD_SMS_VERIFY)
+        .Do([this, &phone](HWND h) {
+            m_dialogs.push_back(Seen(h));
+            phone = TextOf(IDC_SMS_PHONE);
+        })
+        .Click(IDC_SMS_GET_CODE)
+        .Type(IDC_SMS_CODE, "123456")
+        .Click(IDC_SMS_OK);
+    ExpectBox("验证码正确");
     CString token;
     EXPECT_EQ(SDX_RC_CONTINUE, Check("PC.fund.WT_JJZH", &token));
     ASSERT_EQ(1u, m_dialogs.size());
     EXPECT_EQ(2, m_dialogs[0].rows);
     EXPECT_NE(std::string::npos, m_dialogs[0].firstText.find("{T}138****6688"));
+    EXPECT_EQ("138****6688", phone);
 
-    // What the SMS dialog sends: the first row's token to have a code sent, the second row's with
+    // What the SMS dialog sent: the first row's token to have a code sent, the second row's with
     // the page to verify it (the token rules win over the page's rule).
+    const std::vector<Request> sent = Requests(FUNC_SDX_CHECK);
+    ASSERT_EQ(3u, sent.size());
+    EXPECT_TRUE(orvtest::SameCalls(
+        sent[1], {Text(FIELD_FLOW_TOKEN, "SMS.JJZH.SEND"), Text(FIELD_CHECK_LIST, "SDX.SMS_SEND,")}));
+    EXPECT_TRUE(orvtest::SameCalls(
+        sent[2], {Text(FIELD_FLOW_TOKEN, "SMS.JJZH.VERIFY"), Text(FIELD_ITEM_CODE, ""),
+                  Text(FIELD_CHECK_LIST, "SDX.SMS_VERIFY,"), Text(FIELD_PARAM_TEXT, "123456"),
+                  Text(FIELD_PAGE_ID, "PC.fund.WT_JJZH")}));
     EXPECT_EQ("",
               AnswerText({Text(FIELD_FLOW_TOKEN, "SMS.JJZH.SEND"), Text(FIELD_CHECK_LIST, "SDX.SMS_SEND,")}));
     EXPECT_EQ("验证码正确",
@@ -76,7 +97,6 @@ TEST_F(SdxDemo, ConversionAsksForAnSmsCode) {
 
 // Every other page passes at once.
 TEST_F(SdxDemo, OtherPagesPass) {
-    NoDialogs();
     CString token("T");
     EXPECT_EQ(SDX_RC_CONTINUE, Check("PC.fund.WT_JJSG", &token));
     EXPECT_STREQ("", token);

@@ -1,6 +1,7 @@
 // How a terminal shows the requests it carried: the suitability check's typed code
 // never appears, while the recorded request keeps it for the server and the tests.
 #include "hostsim/request.h"
+#include "hostsim/utf8_gbk.h"
 
 #include "host/protocol.h"
 
@@ -29,6 +30,22 @@ TEST(RequestDisplay, TheTypedCodeOfTheSuitabilityCheckIsHidden) {
     EXPECT_EQ(hostsim::HideTypedCodes(Sent(FUNC_SDX_CHECK | 0x10000)).Get(FIELD_PARAM_TEXT), "******");
     // Field 1227 of other requests is no code.
     EXPECT_EQ(hostsim::HideTypedCodes(Sent(2126)).Get(FIELD_PARAM_TEXT), "135790");
+}
+
+// The suitability check's market is the one byte 0xFF, which the code page maps to a character
+// without a glyph: it shows as its byte, next to GBK texts shown as they are. A user-defined GBK
+// character (0xAAA1) shows as its bytes too; a byte with no character at all already did.
+TEST(RequestDisplay, BytesWithoutAGlyphShowAsBytes) {
+    hostsim::Request r;
+    r.funcNo = FUNC_SDX_CHECK;
+    r.fields = {hostsim::Text(FIELD_125, "\xFF"), hostsim::Text(FIELD_PAGE_ID, "基金\xFF"),
+                hostsim::Text(FIELD_CHECK_LIST, "\xAA\xA1"
+                                                "a"),
+                hostsim::Text(FIELD_FLOW_TOKEN, "\x81")};
+    // The expected texts are UTF-8, as the terminal shows them.
+    EXPECT_EQ(std::string(u8"[125 '\\xFF', 362 '基金\\xFF', 1217 '\\xAA\\xA1a', 1284 '\\x81']"),
+              hostsim::DescribeFields(r.fields));
+    EXPECT_EQ(std::string(u8"基金"), hostsim::GbkForDisplay("基金"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,6 +113,77 @@ TEST_F(ModalTest, ScriptedDriverTypesTicksAndEndsWithIdOk) {
     EXPECT_EQ(out_.posted, 1); // posted messages reach the dialog inside its loop
     EXPECT_TRUE(ui::UnattendedDialogs().IsEmpty());
     EXPECT_EQ(ui::ModalDepth(), 0);
+}
+
+// A modal dialog none of whose controls can take the focus (all disabled or hidden, as a reading
+// dialog while its time runs): the dialog window itself holds the focus, so Escape and Enter reach
+// it. A disabled default button keeps Enter from answering; Escape cancels.
+const DLGITEMDEF kNoFocusItems[] = {
+    LText(6101, "请阅读", 5, 5, 80, 8),
+    EditText(6102, 5, 15, 80, 12, WS_DISABLED),
+    DefPushButton(IDOK, "确认", 5, 35, 40, 14, WS_DISABLED),
+    PushButton(IDCANCEL, "取消", 50, 35, 40, 14, 0, WS_VISIBLE),
+};
+const DLGTEMPLATEDEF kNoFocusTemplate = {
+    6264,          WS_POPUP | WS_CAPTION | DS_MODALFRAME,         0, 0, 0, 140, 55, "阅读", nullptr, 0,
+    kNoFocusItems, sizeof kNoFocusItems / sizeof kNoFocusItems[0]};
+// Only a text: Enter has no button to press and gives IDOK.
+const DLGITEMDEF kTextOnlyItems[] = {LText(6101, "请阅读", 5, 5, 80, 8)};
+const DLGTEMPLATEDEF kTextOnlyTemplate = {
+    6265, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 0, 140, 30, "阅读", nullptr, 0, kTextOnlyItems, 1};
+
+TEST_F(ModalTest, WithoutAFocusTargetTheDialogHoldsTheFocus) {
+    struct Case {
+        const DLGTEMPLATEDEF* t;
+        UINT vk;
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {&kNoFocusTemplate, VK_ESCAPE, IDCANCEL},
+        {&kTextOnlyTemplate, VK_RETURN, IDOK},
+        {&kTextOnlyTemplate, VK_ESCAPE, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.t->id) + " key " + std::to_string(c.vk));
+        ASSERT_TRUE(RegisterDialogTemplate(module_, c.t));
+        SetFocus(owner_);
+        std::vector<INT_PTR> commands;
+        HWND focus = nullptr;
+        HWND dialog = nullptr;
+        bool enterIgnored = false;
+        ui::Script script;
+        script.On(c.t->id).Do([&](HWND d) {
+            dialog = d;
+            focus = GetFocus();
+        });
+        if (c.t == &kNoFocusTemplate)
+            script.On(c.t->id).Key(0, VK_RETURN).On(c.t->id).Do([&](HWND d) {
+                enterIgnored = IsWindow(d) != FALSE;
+            });
+        script.On(c.t->id).Key(0, c.vk);
+        ui::ScopedDriver driver(script.AsDriver());
+        const INT_PTR result = DialogBoxIndirectParamA(
+            module_, c.t, owner_,
+            [](HWND h, UINT msg, WPARAM w, LPARAM) -> INT_PTR {
+                if (msg == WM_INITDIALOG)
+                    return TRUE;
+                if (msg == WM_COMMAND && (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL)) {
+                    EndDialog(h, LOWORD(w));
+                    return TRUE;
+                }
+                return FALSE;
+            },
+            0);
+        EXPECT_EQ(result, c.result);
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_EQ(focus, dialog) << "the focus stayed outside the dialog";
+        if (c.t == &kNoFocusTemplate) {
+            EXPECT_TRUE(enterIgnored) << "Enter pressed the disabled default button";
+        }
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(ui::UnattendedDialogs().IsEmpty());
+        EXPECT_EQ(GetFocus(), owner_) << "the focus goes back where it was";
+    }
 }
 
 TEST_F(ModalTest, WithoutDriverTheDialogEndsWithIdCancelAndIsRecorded) {

@@ -1,10 +1,17 @@
-// The suitability and reading steps of an order, driven through their hooks.
+// The suitability and reading steps of an order: the values they hand on (through the test hooks)
+// and the real check and reading dialog they run by default.
 #include "trading_fixture.h"
 
+#include "orvanta/compliance/read_confirm_dlg.h"
+#include "orvanta/compliance/sdx_check.h"
+#include "orvanta/frame/orvanta_app.h"
+#include "orvanta/resources/dialogs_compliance.h"
 #include "orvanta/trading/trading_read_step.h"
 #include "orvanta/trading/trading_sdx_step.h"
 
+#include "com/web_browser.h"
 #include "mfc/cwnd.h"
+#include "win/debug_output.h"
 
 namespace orvtest {
 namespace {
@@ -100,16 +107,49 @@ TEST_F(SdxStep, ModesZeroAndOneSkipTheCheck) {
     EXPECT_TRUE(g_calls.empty());
 }
 
-TEST_F(SdxStep, WithoutTheCheckTheOrderIsRefused) {
-    SetTradingSdxHook(nullptr);
+TEST_F(SdxStep, AnIncompleteHookIsNoCheck) {
+    // A hook without the field constant is no check: the order is refused.
+    TRADING_SDX_HOOK partial{&FakeMode, &FakeCheck, &FakeStops, nullptr};
+    SetTradingSdxHook(&partial);
     CString token = "old";
     EXPECT_EQ(RunTradingSdxStep(m_check, token), SDX_STEP_STOP);
     EXPECT_TRUE(token.IsEmpty());
-    // A hook without the field constant is no check either.
-    TRADING_SDX_HOOK partial{&FakeMode, &FakeCheck, &FakeStops, nullptr};
-    SetTradingSdxHook(&partial);
-    EXPECT_EQ(RunTradingSdxStep(m_check, token), SDX_STEP_STOP);
     EXPECT_TRUE(g_calls.empty());
+}
+
+// Without a hook the step runs the suitability check itself: the feature's mode from the
+// configuration, request 198 with the order's values and the 0xFF market, and the check's result.
+TEST_F(SdxStep, TheRealCheckByDefault) {
+    SetTradingSdxHook(nullptr);
+    Key(SDX_CONFIG_SECTION, SDX_CONFIG_COUNT_KEY, "2");
+    Key(SDX_CONFIG_SECTION, "SDX_FID_01", "fund.WT_JJSH;1");
+    Key(SDX_CONFIG_SECTION, "SDX_FID_02", "fund.WT_JJSG;2");
+
+    // Done: the order goes on with the check's token.
+    Server().Once(FUNC_SDX_CHECK,
+                  hostsim::RowsReply({hostsim::Row{{FIELD_RESULT_CODE, "0"}, {FIELD_FLOW_TOKEN, "T-REAL"}}}));
+    CString token = "old";
+    EXPECT_EQ(RunTradingSdxStep(m_check, token), SDX_STEP_GO_ON);
+    EXPECT_EQ(std::string(token), "T-REAL");
+    ASSERT_EQ(Requests(FUNC_SDX_CHECK).size(), 1u);
+    EXPECT_TRUE(SameCalls(
+        LastRequest(FUNC_SDX_CHECK),
+        {Text(FIELD_ITEM_CODE, "000001"), Text(FIELD_393, "98"), Text(FIELD_125, "\xFF"),
+         Text(FIELD_PAGE_ID, "PC.fund.WT_JJSG"), Text(FIELD_CHECK_LIST, "SDX.CHECK_RISK_PRODUCTCODE,"),
+         Text(FIELD_SCREEN_MODE, "1"), Text(FIELD_PARAM_TEXT, "1000.00"), Text(FIELD_FLOW_TOKEN, "")}));
+
+    // Refused: the order stops, without a token.
+    Server().Once(FUNC_SDX_CHECK,
+                  hostsim::RowsReply({hostsim::Row{{FIELD_RESULT_CODE, "4"}, {FIELD_FLOW_TOKEN, "T-NO"}}}));
+    EXPECT_EQ(RunTradingSdxStep(m_check, token), SDX_STEP_STOP);
+    EXPECT_TRUE(token.IsEmpty());
+
+    // Mode 1 (the gate's check only) and a feature not configured: no request.
+    for (const char* feature : {"fund.WT_JJSH", "fund.WT_JJCD"}) {
+        m_check.strFeatureId = feature;
+        EXPECT_EQ(RunTradingSdxStep(m_check, token), SDX_STEP_GO_ON) << feature;
+    }
+    EXPECT_EQ(Requests(FUNC_SDX_CHECK).size(), 2u);
 }
 
 // The reading dialog as the hook sees it.
@@ -117,14 +157,16 @@ struct ReadCall {
     IAddin* owner;
     HWND parent;
     RECT rect;
+    TradingReadForm form;
     std::string text, title;
     int mode;
 };
 std::vector<ReadCall> g_reads;
 INT_PTR g_readResult = IDOK;
 
-INT_PTR FakeRead(IAddin* owner, CWnd* parent, const RECT& rc, LPCSTR text, LPCSTR title, int mode) {
-    g_reads.push_back(ReadCall{owner, parent ? parent->GetSafeHwnd() : nullptr, rc, text, title, mode});
+INT_PTR FakeRead(IAddin* owner, CWnd* parent, const RECT& rc, TradingReadForm form, LPCSTR text, LPCSTR title,
+                 int mode) {
+    g_reads.push_back(ReadCall{owner, parent ? parent->GetSafeHwnd() : nullptr, rc, form, text, title, mode});
     return g_readResult;
 }
 
@@ -143,7 +185,8 @@ protected:
 };
 
 TEST_F(ReadStep, ShowsTheDialogOverTheViewInScreenCoordinates) {
-    EXPECT_TRUE(RunTradingReadStep(nullptr, &Host(), "https://example.com/a", Gbk(u8"投资者承诺函"), 1));
+    EXPECT_TRUE(RunTradingReadStep(nullptr, &Host(), TRADING_READ_ADDRESS, "https://example.com/a",
+                                   Gbk(u8"投资者承诺函"), 1));
     ASSERT_EQ(g_reads.size(), 1u);
     RECT view;
     Host().GetViewRect(&view);
@@ -153,17 +196,105 @@ TEST_F(ReadStep, ShowsTheDialogOverTheViewInScreenCoordinates) {
     EXPECT_EQ(g_reads[0].rect.top, p.y);
     EXPECT_EQ(g_reads[0].rect.right - g_reads[0].rect.left, view.right - view.left);
     EXPECT_EQ(g_reads[0].parent, Host().MainWindow());
+    EXPECT_EQ(g_reads[0].form, TRADING_READ_ADDRESS);
     EXPECT_EQ(g_reads[0].text, "https://example.com/a");
+    EXPECT_EQ(g_reads[0].title, std::string(Gbk(u8"投资者承诺函")));
     EXPECT_EQ(g_reads[0].mode, 1);
     g_readResult = IDCANCEL;
-    EXPECT_FALSE(RunTradingReadStep(nullptr, &Host(), "x", "y", 9));
+    EXPECT_FALSE(RunTradingReadStep(nullptr, &Host(), TRADING_READ_TEXT, "x", "y", 9));
+    ASSERT_EQ(g_reads.size(), 2u);
+    EXPECT_EQ(g_reads[1].form, TRADING_READ_TEXT);
 }
 
-TEST_F(ReadStep, DeclinedWithoutOwnerOrDialog) {
-    EXPECT_FALSE(RunTradingReadStep(nullptr, nullptr, "x", "y", 1));
-    SetTradingReadHook(nullptr);
-    EXPECT_FALSE(RunTradingReadStep(nullptr, &Host(), "x", "y", 1));
+TEST_F(ReadStep, DeclinedWithoutPortOrOwnerWindow) {
+    EXPECT_FALSE(RunTradingReadStep(nullptr, nullptr, TRADING_READ_ADDRESS, "x", "y", 1));
+    Settings().noMainWindow = true;
+    EXPECT_FALSE(RunTradingReadStep(nullptr, &Host(), TRADING_READ_ADDRESS, "x", "y", 1));
+    Settings().noMainWindow = false;
     EXPECT_TRUE(g_reads.empty());
+}
+
+// Without a hook the step runs the reading-confirmation dialog itself, over the view, with the
+// document in the form the caller named. The module is loaded and attached, as for an order screen.
+class ReadDialog : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        ASSERT_TRUE(OrvantaModuleLoad());
+        UseAddin(TheApp().m_pAddin);
+        debugsink::Clear();
+    }
+    // The dialog on screen and its browser.
+    static CReadConfirmDlg* Dialog(HWND h) { return dynamic_cast<CReadConfirmDlg*>(CWnd::FromHandle(h)); }
+    static CWebBrowserStandIn* Browser(HWND h) {
+        CReadConfirmDlg* dlg = Dialog(h);
+        if (!dlg || !dlg->m_pBrowser)
+            return nullptr;
+        return GetWebBrowserStandIn(dlg->m_pBrowser->m_pWebBrowser);
+    }
+};
+
+// A configured address is opened under the navigation policy: a web address loads, the title is
+// the caller's, and the confirm button answers TRUE.
+TEST_F(ReadDialog, AnAddressIsNavigated) {
+    Dialogs()
+        .On(IDD_READ_CONFIRM)
+        .Do([this](HWND h) {
+            ASSERT_NE(nullptr, Dialog(h));
+            EXPECT_FALSE(Dialog(h)->IsDocumentText());
+            ASSERT_NE(nullptr, Browser(h));
+            EXPECT_EQ("https://fund.example.com/agreement.html", Browser(h)->LocationText());
+            char title[64] = "";
+            GetWindowTextA(h, title, sizeof title);
+            EXPECT_EQ(std::string(Gbk(u8"投资者承诺函")), std::string(title));
+            EXPECT_EQ(Host().MainWindow(),
+                      Dialog(h)->m_pParentWnd ? Dialog(h)->m_pParentWnd->GetSafeHwnd() : nullptr);
+        })
+        .Click(IDC_READ_CONFIRM);
+    EXPECT_TRUE(RunTradingReadStep(nullptr, &Host(), TRADING_READ_ADDRESS,
+                                   "https://fund.example.com/agreement.html", Gbk(u8"投资者承诺函"), 0));
+
+    // An address the policy refuses is not loaded; cancelling answers FALSE.
+    debugsink::Clear();
+    Dialogs()
+        .On(IDD_READ_CONFIRM)
+        .Do([](HWND h) {
+            ASSERT_NE(nullptr, Browser(h));
+            EXPECT_EQ("", Browser(h)->LocationText());
+        })
+        .Click(IDC_READ_CANCEL);
+    EXPECT_FALSE(RunTradingReadStep(Addin(), &Host(), TRADING_READ_ADDRESS, "javascript:alert(1)", "", 0));
+    EXPECT_NE(std::string::npos, debugsink::Text().find("navigation refused")) << debugsink::Text();
+}
+
+// A text is shown as a text, escaped, and never opened, even one that reads like an address.
+TEST_F(ReadDialog, ATextIsShownNeverNavigated) {
+    struct Case {
+        const char* text;
+        const char* shown; // what the page holds of it
+    };
+    const Case cases[] = {
+        {"https://evil.example.com/", "https://evil.example.com/"},
+        {"第一条 <b>风险</b> 自担", "第一条 &lt;b&gt;风险&lt;/b&gt; 自担"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Dialogs()
+            .On(IDD_READ_CONFIRM)
+            .Do([&c](HWND h) {
+                ASSERT_NE(nullptr, Dialog(h));
+                EXPECT_TRUE(Dialog(h)->IsDocumentText());
+                ASSERT_NE(nullptr, Browser(h));
+                for (const BrowserNavigation& n : Browser(h)->History())
+                    EXPECT_EQ("about:blank", n.urlText);
+                EXPECT_EQ("about:blank", Browser(h)->LocationText());
+                const std::string html = Browser(h)->DocumentHtml();
+                EXPECT_NE(std::string::npos, html.find(c.shown)) << html;
+                EXPECT_EQ(std::string::npos, html.find("<b>")) << html;
+            })
+            .Click(IDC_READ_CONFIRM);
+        EXPECT_TRUE(RunTradingReadStep(Addin(), &Host(), TRADING_READ_TEXT, c.text, "", 0));
+    }
 }
 
 } // namespace
