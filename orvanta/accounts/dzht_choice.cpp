@@ -225,6 +225,8 @@ void CDZHT::OnProductRow(int nRow) {
         m_bBrowserShown = FALSE;
     }
     m_strProductDesc = row.Get(FIELD_251, FALSE);
+    // The titles reach their labels before any step reads the controls back.
+    UpdateData(FALSE);
     if (g_DZHTNEW) {
         GuidedFlow();
     } else {
@@ -411,6 +413,7 @@ LRESULT CDZHT::OnListCellLink(WPARAM wParam, LPARAM lParam) {
         pSettings->SetLinkText(1, m_strRiskText);
     }
     m_strContractDoc = row.Get(FIELD_1256);
+    UpdateData(FALSE);
     SendRequest(FUNC_CONTRACT_TEXT_QUERY, {{FIELD_PRODUCT_CODE, m_strProductCode}});
     ShowDocumentArea(TRUE);
     return 0;
