@@ -225,6 +225,12 @@ void CDZHT::OnProductRow(int nRow) {
         m_bBrowserShown = FALSE;
     }
     m_strProductDesc = row.Get(FIELD_251, FALSE);
+    if (m_strProductCode.IsEmpty()) {
+        // A row without a product code is no product: nothing is read, fetched or signed for it.
+        ClearProduct();
+        ShowDocumentArea(FALSE);
+        return;
+    }
     // The titles reach their labels before any step reads the controls back.
     UpdateData(FALSE);
     if (g_DZHTNEW) {
@@ -329,7 +335,10 @@ void CDZHT::GuidedFlow() {
         // The product's code survives the signing's reset for the document request.
         const CString strProduct = m_strProductCode;
         OnSign();
-        SendRequest(FUNC_CONTRACT_TEXT_QUERY, {{FIELD_PRODUCT_CODE, strProduct}});
+        // A re-query while the readings were open gave the product up: its documents are not asked.
+        if (!strProduct.IsEmpty()) {
+            SendRequest(FUNC_CONTRACT_TEXT_QUERY, {{FIELD_PRODUCT_CODE, strProduct}});
+        }
         return;
     }
     SendRequest(FUNC_CONTRACT_TEXT_QUERY, {{FIELD_PRODUCT_CODE, m_strProductCode}});
@@ -413,6 +422,11 @@ LRESULT CDZHT::OnListCellLink(WPARAM wParam, LPARAM lParam) {
         pSettings->SetLinkText(1, m_strRiskText);
     }
     m_strContractDoc = row.Get(FIELD_1256);
+    if (m_strProductCode.IsEmpty()) {
+        ClearProduct();
+        ShowDocumentArea(FALSE);
+        return -1;
+    }
     UpdateData(FALSE);
     SendRequest(FUNC_CONTRACT_TEXT_QUERY, {{FIELD_PRODUCT_CODE, m_strProductCode}});
     ShowDocumentArea(TRUE);

@@ -141,6 +141,7 @@ void CDZHT::OnSignAnswer(IKxJob* pJob) {
         strMessage = rows.Field(FIELD_TEXT);
         strCode = rows.Field(FIELD_RESULT_CODE);
         strMessage.Trim();
+        strCode.Trim();
     }
     const BOOL bAsked = g_FirmVariant != 16 && g_FirmVariant != 36 && g_FirmVariant != 70 && g_JYFXJS &&
                         m_strRiskConfirm == "1" && strCode == "1";

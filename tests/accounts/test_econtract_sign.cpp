@@ -280,3 +280,74 @@ TEST_F(EContractTest, Variant36SignsOnTheSecondPress) {
     Pump();
     EXPECT_EQ(Requests(156).size(), 1u);
 }
+
+TEST_F(EContractTest, RiskQuestionCodes) {
+    // Only a code reading 1 is the server's question; anything else is the result.
+    struct Case {
+        const char* code;
+        bool asks;
+    };
+    const Case cases[] = {{"1", true}, {" 1", true}, {"abc", false}, {"0", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.code + "'");
+        UserFlag("DZHTBZCheckRiskFlag", "DZHTCheckRiskFlag", "1");
+        ConfigKey("WTCONTROL", "JYFXJS", "1");
+        Answer(160, {Product("391001", "稳盈一号")});
+        Answer(162, {{{149, "合同"}, {1227, "P"}}});
+        Answer(156, {{{149, "服务器的话"}, {1223, c.code}}});
+        IFeature* f = OpenScreen(71);
+        ASSERT_NE(f, nullptr);
+        const size_t before = Requests(156).size();
+        for (int i = 0; i < 3; ++i) {
+            Dialogs().On(IDD_READ_CONFIRM).Advance(120000).Click(IDC_READ_CONFIRM);
+        }
+        // The question declined: nothing more is sent, no list is asked again.
+        const size_t lists = Requests(160).size();
+        ExpectBox("服务器的话", c.asks ? orvtest::Cancel() : orvtest::Button(1));
+        PickRow(0, kList1);
+        Pump();
+        EXPECT_EQ(Requests(156).size(), before + 1);
+        EXPECT_EQ(FieldOf(LastRequest(156), 1223), "1");
+        EXPECT_EQ(Requests(160).size(), lists + (c.asks ? 0 : 1));
+        Close(f);
+        Pump();
+    }
+}
+
+TEST_F(EContractTest, LongAndEmptyProductCodes) {
+    // A code longer than any buffer is carried whole; a row without one is no product.
+    const std::string longCode(1500, '7');
+    Answer(160, {Product(longCode, "稳盈一号"), Product("", "空代码")});
+    Answer(162, {{{149, "合同"}, {1227, "P"}}});
+    ASSERT_NE(OpenScreen(0), nullptr);
+    PickRow(0, kList1);
+    Pump();
+    EXPECT_EQ(FieldOf(LastRequest(162), 140), longCode);
+    const size_t texts = Requests(162).size();
+    PickRow(1, kList1);
+    Pump();
+    EXPECT_EQ(Requests(162).size(), texts);
+    EXPECT_FALSE(IsShown(kAgree));
+    ExpectBox("所签署合约相关的产品代码不存在");
+    ::SendMessageA(Window(), WM_COMMAND, MAKEWPARAM(kAgree, BN_CLICKED), 0);
+    Pump();
+    EXPECT_TRUE(Requests(156).empty());
+}
+
+TEST_F(EContractTest, RefreshWhileAReadingIsOpenSignsNothing) {
+    UserFlag("DZHTBZCheckRiskFlag", "DZHTCheckRiskFlag", "1");
+    Answer(160, {Product("391001", "稳盈一号")});
+    Answer(156, {{{149, "done"}}});
+    ASSERT_NE(OpenScreen(24), nullptr);
+    Dialogs()
+        .On(IDD_READ_CONFIRM)
+        .Do([&](HWND) { Host().SendFeatureRefresh(); })
+        .Advance(120000)
+        .Click(IDC_READ_CONFIRM);
+    Dialogs().On(IDD_READ_CONFIRM).Advance(120000).Click(IDC_READ_AGREE).Click(IDC_READ_CONFIRM);
+    ExpectBox("所签署合约相关的产品代码不存在");
+    PickRow(0, kList1);
+    Pump();
+    EXPECT_TRUE(Requests(156).empty());
+    EXPECT_TRUE(Requests(162).empty());
+}
