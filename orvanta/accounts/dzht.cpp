@@ -20,8 +20,6 @@
 namespace {
 
 constexpr COLORREF kRed = 255;
-// The start page of variant 36's browser: a setting with this default.
-const char kBrowserStartPage[] = "about:blank";
 
 // The per-user key of the e-signature agreement (variants 24 and 71).
 inline constexpr UserFlagKey kAgreementFlag{"DZHTBZCheckRiskFlag", "DZHTCheckRiskFlag", 0};
@@ -169,7 +167,8 @@ BOOL CDZHT::OnInitDialog() {
         m_pBrowser = new CBrowserCtrl(TRUE);
         m_pBrowser->Create(this, IDC_DZHT_BROWSER, nullptr);
         if (nVariant == 36) {
-            m_pBrowser->Navigate(kBrowserStartPage);
+            // The start page is a setting (WTCONTROL/DZHTSTARTPAGE, "about:blank" unless configured).
+            m_pBrowser->Navigate(g_DZHTSTARTPAGE);
         }
     }
     // 9. The e-signature agreement line.
