@@ -209,3 +209,48 @@ TEST_F(EContractChoice, CheckRiskFlagTruthTable) {
         EXPECT_EQ(CheckRiskFlag(&Host()), c.expected);
     }
 }
+
+TEST_F(EContractChoice, SignedListActionsGoToListTwoOnly) {
+    struct Case {
+        int variant;
+        int button;
+        const char* title;
+    };
+    // 7310: the risk disclosure; 7318: the contract under its title; 7320 in variant 71: the
+    // product description, under the risk disclosure's title.
+    const Case cases[] = {
+        {24, 7310, "风险揭示书"},
+        {24, 7318, "旧合同电子签名合同"},
+        {71, 7320, "风险揭示书"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        UserFlag("DZHTBZCheckRiskFlag", "DZHTCheckRiskFlag", "1");
+        Answer(160, {Product("391001", "稳盈一号")});
+        Answer(158, {Product("391009", "旧合同")});
+        IFeature* f = OpenScreen(c.variant);
+        ASSERT_NE(f, nullptr);
+        // A row of list 2 reported without a pending action does nothing, and never list 1's flow.
+        const size_t texts = Requests(162).size();
+        PickRow(0, kList2);
+        Pump();
+        EXPECT_EQ(Requests(162).size(), texts);
+        ASSERT_TRUE(List(kList2)->Select(0));
+        std::string title;
+        Dialogs()
+            .On(IDD_READ_CONFIRM)
+            .Do([&](HWND h) {
+                char buf[256] = {};
+                ::GetWindowTextA(h, buf, sizeof buf);
+                title = buf;
+            })
+            .Close();
+        Click(c.button);
+        Pump();
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(Requests(162).size(), texts);
+        EXPECT_TRUE(Requests(156).empty());
+        Close(f);
+        Pump();
+    }
+}
