@@ -7,6 +7,7 @@
 #include "text.h"
 
 #include "hostsim/scenario.h"
+#include "hostsim/user.h"
 
 #include "win/controls.h"
 #include "win/debug_output.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -123,6 +125,53 @@ Session::~Session() {
 
 // ---- Start --------------------------------------------------------------------------
 
+// ---- Login data of the data folder --------------------------------------------------------------
+// "login.txt": lines "password=TEXT" (the demo investor's trading password, which VerifyPassword
+// accepts) and "customer=TEXT" (the customer name), UTF-8. Neither is ever printed: a wrong line
+// is reported by its number only.
+bool Session::LoadLoginData(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) {
+        return true;
+    }
+    hostsim::SimUser* user = m_host->CurrentUser();
+    char line[512];
+    int number = 0;
+    bool ok = true;
+    while (std::fgets(line, sizeof line, f)) {
+        ++number;
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
+            text.pop_back();
+        }
+        if (text.empty() || text[0] == '#') {
+            continue;
+        }
+        const size_t eq = text.find('=');
+        std::string gbk;
+        if (eq == std::string::npos || !ToGbk(text.substr(eq + 1), &gbk)) {
+            std::cerr << "orvanta-host: " << path << " line " << number << " is not KEY=TEXT in UTF-8\n";
+            ok = false;
+            break;
+        }
+        const std::string key = text.substr(0, eq);
+        if (key == "password" && user) {
+            user->SetPassword(gbk);
+        } else if (key == "customer" && user) {
+            user->SetCustomerName(gbk);
+        } else if (key != "password" && key != "customer") {
+            std::cerr << "orvanta-host: " << path << " line " << number << ": unknown key\n";
+            ok = false;
+            break;
+        }
+        std::fill(text.begin(), text.end(), '\0');
+        std::fill(gbk.begin(), gbk.end(), '\0');
+    }
+    std::memset(line, 0, sizeof line);
+    std::fclose(f);
+    return ok;
+}
+
 bool Session::Start(const StartOptions& options) {
     m_host = std::make_unique<hostsim::SimHost>();
     m_host->Gui().SetStrict(true);
@@ -180,6 +229,9 @@ bool Session::Start(const StartOptions& options) {
             m_host->Settings().homeDir = home + "/";
         }
         m_host->Settings().dataDir = m_dataDir + "/";
+        if (!LoadLoginData(m_dataDir + "/login.txt")) {
+            return false;
+        }
     }
 
     m_host->Settings().exportDir = options.exportDir;

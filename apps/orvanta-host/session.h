@@ -68,6 +68,8 @@ public:
     std::vector<std::string> ArgumentCandidates(const std::string& command, size_t argIndex);
 
 private:
+    // The demo investor's login data of the data folder (login.txt); false for a malformed file.
+    bool LoadLoginData(const std::string& path);
     struct CommandDef {
         const char* name;
         const char* usage;

@@ -7,6 +7,8 @@
 #include "orvanta/resources/dialogs_queries.h"
 // Account screens.
 #include "orvanta/resources/dialogs_accounts.h"
+// E-contract screens.
+#include "orvanta/resources/dialogs_econtract.h"
 
 #include "win/codepage.h"
 
@@ -26,6 +28,8 @@ HINSTANCE RegisterModuleResources() {
     RegisterQueryDialogs(h);
     // Account screens.
     RegisterAccountDialogs(h);
+    // E-contract screens.
+    RegisterEContractDialogs(h);
     return h;
 }
 

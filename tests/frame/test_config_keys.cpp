@@ -51,6 +51,8 @@ const std::map<std::string, std::string> kDefaults = {
     {"BankLcSGGLJJZT", "1"},
     {"bBanklcCFXJS", "1"},
     {"BanklcDelayGetResultTime", "2000"},
+    // The e-contract screen's browser start page.
+    {"DZHTSTARTPAGE", "about:blank"},
 };
 
 // Defaults that differ in the firm variants 16, 32 and 51.

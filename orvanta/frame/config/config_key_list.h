@@ -181,6 +181,8 @@ CFG_TEXT(WTCONTROL, BankLcSGGLJJZT, 64, CFG_STR("1"), CFG_ALL, CFG_HOOK_NONE)
 CFG_INT(WTCONTROL, BanklcSingleSign, 0, CFG_IN(1, 61, 75), CFG_HOOK_NONE)
 CFG_INT(WTCONTROL, bBanklcCFXJS, 1, CFG_ALL, CFG_HOOK_NONE)
 CFG_INT(WTCONTROL, BanklcDelayGetResultTime, 2000, CFG_ALL, CFG_HOOK_NONE)
+// The e-contract signing screen: the start page of variant 36's embedded browser.
+CFG_TEXT(WTCONTROL, DZHTSTARTPAGE, 256, CFG_STR("about:blank"), CFG_ALL, CFG_HOOK_NONE)
 
 // ---- TOTAL: the server's function list --------------------------------------------------------
 CFG_LIST(TOTAL, WTGN, nullptr, WTGN_MAX, "WTGN_%02d", 512, nullptr, CFG_HOOK_SERVER_FUNCTION)
