@@ -113,7 +113,8 @@ LRESULT CDLG_JJRG::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         HostMessageBox(Str(IDS_PUR_NO_JOB), Str(IDS_PUR_CAPTION_INFO), kErrorBox);
         // An order that gets no answer job ends here; a result held for the dividend answer is
         // shown all the same, so the contract number is not lost.
-        if (m_orderGuard.IsOutstanding() && nTag == m_orderGuard.OutstandingTag() && m_orderGuard.TakeAnswer(nTag))
+        if (m_orderGuard.IsOutstanding() && nTag == m_orderGuard.OutstandingTag() &&
+            m_orderGuard.TakeAnswer(nTag))
             m_orderGuard.Stop();
         if (m_bAnswerTextHeld && nTag == FUNC_DIVIDEND_SET) {
             m_bAnswerTextHeld = FALSE;
@@ -204,7 +205,8 @@ LRESULT CDLG_JJRG::OnErrorAnswer(IKxJob* pJob, int nFuncNo, int nTag) {
     EnableControls(TRUE);
     const CString strError = pJob->GetErrorText() ? pJob->GetErrorText() : "";
     // 4. Firm variant 27: the missing trade account is opened on the spot.
-    if (PurchaseOrderRulesOf(v).bTradeAccountFirst && IsPlainFundMode(m_nMode) && strError.Find(Str(IDS_PUR_NO_TRADE_ACCOUNT)) >= 0) {
+    if (PurchaseOrderRulesOf(v).bTradeAccountFirst && IsPlainFundMode(m_nMode) &&
+        strError.Find(Str(IDS_PUR_NO_TRADE_ACCOUNT)) >= 0) {
         OnTradeAccountRefused(pJob);
         return -1;
     }
@@ -237,7 +239,8 @@ LRESULT CDLG_JJRG::OnErrorAnswer(IKxJob* pJob, int nFuncNo, int nTag) {
     } else if (g_WEAKTIP) {
         strText = strError;
     } else {
-        strText.Format(Str(IDS_PUR_ERROR_FORMAT), pJob->HasError(), pJob->GetErrorCode(), strError.GetString());
+        strText.Format(Str(IDS_PUR_ERROR_FORMAT), pJob->HasError(), pJob->GetErrorCode(),
+                       strError.GetString());
     }
     HostMessageBox(strText, Str(IDS_PUR_CAPTION_INFO), kWarning);
     return -1;
@@ -252,7 +255,8 @@ void CDLG_JJRG::OnTradeAccountRefused(IKxJob* pJob) {
     if (g_WEAKTIP)
         strText = strError;
     else
-        strText.Format(Str(IDS_PUR_ERROR_FORMAT), pJob->HasError(), pJob->GetErrorCode(), strError.GetString());
+        strText.Format(Str(IDS_PUR_ERROR_FORMAT), pJob->HasError(), pJob->GetErrorCode(),
+                       strError.GetString());
     HostMessageBox(strText, Str(IDS_PUR_CAPTION_INFO), kWarning);
 }
 
@@ -293,8 +297,9 @@ void CDLG_JJRG::OnCodeListAnswer(IKxJob* pJob, int nFuncNo, int nTag) {
         ListCommand(TLM_SETCOLUMN, static_cast<WPARAM>(filter.nField),
                     reinterpret_cast<LPARAM>(filter.strText.GetString()));
     ListCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(pJob), 0);
-    StoreAcceptedAnswer(GetPort(),
-                        nFuncNo == FUNC_FUND_CODES_QUERY ? trading_text::kFundCodes : trading_text::kWealthCodes, pJob);
+    StoreAcceptedAnswer(
+        GetPort(), nFuncNo == FUNC_FUND_CODES_QUERY ? trading_text::kFundCodes : trading_text::kWealthCodes,
+        pJob);
     if (nFuncNo == FUNC_FUND_CODES_QUERY)
         m_bCodeListQueryPending = FALSE;
     m_bCodeListShown = TRUE;
@@ -402,7 +407,8 @@ BOOL CDLG_JJRG::OnFundInfoAnswer(IKxJob* pJob) {
             return FALSE;
         }
         if (m_strProductFlag != "1" && m_bListRowFlag397) {
-            const int nResult = HostMessageBox(Str(IDS_PUR_ECONTRACT_SIGN), Str(IDS_CAPTION_TIP), kInfoOkCancel);
+            const int nResult =
+                HostMessageBox(Str(IDS_PUR_ECONTRACT_SIGN), Str(IDS_CAPTION_TIP), kInfoOkCancel);
             clear();
             if (nResult == IDOK && pPort)
                 pPort->OpenFeature("DZHT", 0);
@@ -492,7 +498,8 @@ BOOL CDLG_JJRG::OnFundInfoAnswer(IKxJob* pJob) {
             CJobAnswerRows list(accounts.Get());
             for (BOOL b = list.FirstRow(); b; b = list.NextRow()) {
                 const CString strAccount = CutGbk(list.Field(FIELD_FUND_ACCOUNT), kShortField);
-                if (CutGbk(list.Field(FIELD_COMPANY_CODE), kShortField) == m_strCompanyCode && !strAccount.IsEmpty()) {
+                if (CutGbk(list.Field(FIELD_COMPANY_CODE), kShortField) == m_strCompanyCode &&
+                    !strAccount.IsEmpty()) {
                     m_strAccountText = strAccount;
                     break;
                 }
@@ -568,7 +575,8 @@ BOOL CDLG_JJRG::AskRiskAndResend(IKxJob* pJob) {
     const CString strQuestion = RiskQuestionText(v, strServerText, strWord);
     const CString strCaption = Str(RiskQuestionCaptionId(v, m_bListRowFlag397));
     const RISK_QUESTION_RULE& rule = GetRiskQuestionRule(v, TRUE);
-    const RiskQuestionAnswer answer = AskRiskQuestion(GetGuiUtility(), m_hWnd, strQuestion, strCaption, rule, v);
+    const RiskQuestionAnswer answer =
+        AskRiskQuestion(GetGuiUtility(), m_hWnd, strQuestion, strCaption, rule, v);
 
     if (answer == RISK_REASSESS) {
         m_orderGuard.Stop();
@@ -634,8 +642,9 @@ BOOL CDLG_JJRG::AskRiskAndResend(IKxJob* pJob) {
     }
     // The held order once more, this time without the check; the record serves this one resend.
     m_bRiskResent = TRUE;
-    SendOrder(static_cast<WORD>(held.nMode), held.strCode, held.strAmount, held.strCompanyCode, held.strAccount,
-              m_strRiskCheckFlag, held.nChargeCode, m_nMode, held.strDate, "", held.strReferrer, "");
+    SendOrder(static_cast<WORD>(held.nMode), held.strCode, held.strAmount, held.strCompanyCode,
+              held.strAccount, m_strRiskCheckFlag, held.nChargeCode, m_nMode, held.strDate, "",
+              held.strReferrer, "");
     return TRUE;
 }
 

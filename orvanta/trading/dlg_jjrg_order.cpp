@@ -104,8 +104,9 @@ void CDLG_JJRG::OnOrder() {
     // 5. The code.
     const int nCodeLength = m_strFundCode.GetLength();
     if (nCodeLength != kCodeChars) {
-        const UINT nText =
-            nCodeLength == 0 ? IDS_PUR_ENTER_CODE : (nCodeLength < kCodeChars ? IDS_PUR_CODE_INCOMPLETE : IDS_PUR_CODE_TOO_LONG);
+        const UINT nText = nCodeLength == 0
+                               ? IDS_PUR_ENTER_CODE
+                               : (nCodeLength < kCodeChars ? IDS_PUR_CODE_INCOMPLETE : IDS_PUR_CODE_TOO_LONG);
         HostMessageBox(Str(nText), Str(IDS_CAPTION_TIP), kInfo);
         focus(IDC_PUR_CODE);
         return stop();
@@ -123,9 +124,9 @@ void CDLG_JJRG::OnOrder() {
         }
         CMoneyText amount;
         const MoneyParseResult parsed = amount.ParseTyped(m_strAmount);
-        const UINT nText = m_strAmount.IsEmpty() ? nEmpty
+        const UINT nText = m_strAmount.IsEmpty()                                                   ? nEmpty
                            : (parsed != MONEY_OK || amount < CMoneyText::FromTyped("0.000000001")) ? nInvalid
-                                                                                                    : 0;
+                                                                                                   : 0;
         if (nText) {
             HostMessageBox(Str(nText), Str(IDS_CAPTION_TIP), kInfo);
             focus(IDC_PUR_AMOUNT);
@@ -189,15 +190,18 @@ void CDLG_JJRG::OnOrder() {
         bool bAvailableKnown = false;
         const CMoneyText available = CMoneyText::FromServer(m_strAvailable, &bAvailableKnown);
         const CMoneyText amount = CMoneyText::FromTyped(m_strAmount);
-        const UINT nLead = m_nMode == 0 ? IDS_PUR_WARN_SUB : (m_nMode == 9 ? IDS_PUR_WARN_JOIN : IDS_PUR_WARN_BUY);
-        m_strWarning = CConfirmText::CashWarning(available, bAvailableKnown && !m_strAvailable.IsEmpty(), amount,
-                                                 nLead, IDS_PUR_WARN_TAIL, VariantHasRule(v, TVR_NO_CASH_WARNING));
+        const UINT nLead =
+            m_nMode == 0 ? IDS_PUR_WARN_SUB : (m_nMode == 9 ? IDS_PUR_WARN_JOIN : IDS_PUR_WARN_BUY);
+        m_strWarning =
+            CConfirmText::CashWarning(available, bAvailableKnown && !m_strAvailable.IsEmpty(), amount, nLead,
+                                      IDS_PUR_WARN_TAIL, VariantHasRule(v, TVR_NO_CASH_WARNING));
     }
 
     // 13. Firm variant 27: the trade account is asked for first; its answer runs the submission again.
     if (rules.bTradeAccountFirst) {
         if (!m_bAccountRequested) {
-            if (!SendTradeAccountRequest(0, m_strCompanyCode, m_strFundAccount, m_strFundCode, "", "", "", "", "", ""))
+            if (!SendTradeAccountRequest(0, m_strCompanyCode, m_strFundAccount, m_strFundCode, "", "", "", "",
+                                         "", ""))
                 return stop();
             return; // held: the submission goes on with the answer
         }
@@ -229,7 +233,8 @@ void CDLG_JJRG::OnOrder() {
                     pPort->OpenFeature(trading_text::kAssessmentFeature, 1);
                 return;
             }
-            if (HostMessageBox(Str(IDS_RISK_LEVEL_DEFAULT_CONFIRM), Str(IDS_CAPTION_TIP), kInfoOkCancel) != IDOK)
+            if (HostMessageBox(Str(IDS_RISK_LEVEL_DEFAULT_CONFIRM), Str(IDS_CAPTION_TIP), kInfoOkCancel) !=
+                IDOK)
                 return stop();
             WriteUserFlag(pPort, UF_FUND_STATE, 4);
             SendDefaultRiskRecord();
@@ -239,7 +244,8 @@ void CDLG_JJRG::OnOrder() {
         if (AssessmentMissing(flags)) {
             IKxUser* pUser = pPort ? pPort->GetCurrentUser() : nullptr;
             CString strText;
-            strText.Format(Str(IDS_PUR_NOT_ASSESSED_USER), pUser && pUser->GetUserId() ? pUser->GetUserId() : "");
+            strText.Format(Str(IDS_PUR_NOT_ASSESSED_USER),
+                           pUser && pUser->GetUserId() ? pUser->GetUserId() : "");
             if (HostMessageBox(strText, Str(IDS_CAPTION_TIP), kInfo) == IDOK && pPort)
                 pPort->OpenFeature(trading_text::kAssessmentFeature, 1);
             return stop();
@@ -281,8 +287,8 @@ void CDLG_JJRG::OnOrder() {
     LPCSTR c = m_strFundCode, n = m_strFundName, a = m_strAmount, w = strWords;
     switch (body.args) {
     case PUR_BODY_REFERRER:
-        strBody.Format(Str(body.nFormatId), c, n, a, w, m_strReferrer.GetString(), m_strChargeLine.GetString(),
-                       strAccountLine.GetString(), m_strWarning.GetString());
+        strBody.Format(Str(body.nFormatId), c, n, a, w, m_strReferrer.GetString(),
+                       m_strChargeLine.GetString(), strAccountLine.GetString(), m_strWarning.GetString());
         break;
     case PUR_BODY_DIVIDEND:
         strBody.Format(Str(body.nFormatId), c, n, a, w, strDividend.GetString(), m_strChargeLine.GetString(),
@@ -293,8 +299,8 @@ void CDLG_JJRG::OnOrder() {
                        strAccountLine.GetString(), m_strWarning.GetString());
         break;
     default:
-        strBody.Format(Str(body.nFormatId), c, n, a, w, m_strChargeLine.GetString(), strAccountLine.GetString(),
-                       m_strWarning.GetString());
+        strBody.Format(Str(body.nFormatId), c, n, a, w, m_strChargeLine.GetString(),
+                       strAccountLine.GetString(), m_strWarning.GetString());
         break;
     }
     CConfirmText confirm;
@@ -336,7 +342,8 @@ void CDLG_JJRG::OnOrder() {
     if (rules.bAfterHoursQuestion) {
         SYSTEMTIME now{};
         ::GetLocalTime(&now);
-        if (now.wHour >= 15 && HostMessageBox(Str(IDS_PUR_AFTER_HOURS), Str(IDS_CAPTION_TIP), kQuestion) != IDOK) {
+        if (now.wHour >= 15 &&
+            HostMessageBox(Str(IDS_PUR_AFTER_HOURS), Str(IDS_CAPTION_TIP), kQuestion) != IDOK) {
             HostMessageBox(Str(IDS_PUR_CANCELLED), Str(IDS_CAPTION_TIP), kQuestionOk);
             focus(IDC_PUR_AMOUNT);
             return stop();
@@ -367,7 +374,8 @@ void CDLG_JJRG::OnOrder() {
     BOOL bAskRisk = g_JYFXJS && (!bWealth || rules.bWealthRiskCheck);
     if (m_bProductExempt || m_bProductExempt28)
         bAskRisk = FALSE;
-    if (rules.late == PUR_LATE_DEFAULT_LEVEL && GetUserFlag(pPort, UserFlagKey{UF_KIND_FUND, "JJCPCheckRiskFlag", 0}) == 4)
+    if (rules.late == PUR_LATE_DEFAULT_LEVEL &&
+        GetUserFlag(pPort, UserFlagKey{UF_KIND_FUND, "JJCPCheckRiskFlag", 0}) == 4)
         bAskRisk = FALSE;
     if (rules.bNoMoreAskingOffered && GetUserFlag(pPort, UF_FUND_ORDER_PROMPT) == 0)
         bAskRisk = FALSE;

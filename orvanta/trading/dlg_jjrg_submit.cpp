@@ -53,9 +53,9 @@ CString CDLG_JJRG::ModeWord() const {
     return GetString(nullptr, m_nMode == 0 ? IDS_PUR_WORD_SUB : IDS_PUR_WORD_BUY);
 }
 
-int CDLG_JJRG::SendOrder(WORD nMode, LPCSTR pszCode, LPCSTR pszAmount, LPCSTR pszCompanyCode, LPCSTR pszAccount,
-                         LPCSTR pszRiskCheckFlag, int nChargeCode, int nTag, LPCSTR pszDate, LPCSTR psz951,
-                         LPCSTR pszReferrer, LPCSTR pszFlowToken) {
+int CDLG_JJRG::SendOrder(WORD nMode, LPCSTR pszCode, LPCSTR pszAmount, LPCSTR pszCompanyCode,
+                         LPCSTR pszAccount, LPCSTR pszRiskCheckFlag, int nChargeCode, int nTag,
+                         LPCSTR pszDate, LPCSTR psz951, LPCSTR pszReferrer, LPCSTR pszFlowToken) {
     EnableFeatureInput(this, 0);
     CKxJobPtr job(NewJob(GetPort(), FUNC_FUND_ORDER));
     if (!job) {
@@ -83,7 +83,8 @@ int CDLG_JJRG::SendOrder(WORD nMode, LPCSTR pszCode, LPCSTR pszAmount, LPCSTR ps
     return 1;
 }
 
-int CDLG_JJRG::SendDividendMethod(LPCSTR pszAccount, LPCSTR pszCode, LPCSTR pszMethod, LPCSTR pszCompanyCode) {
+int CDLG_JJRG::SendDividendMethod(LPCSTR pszAccount, LPCSTR pszCode, LPCSTR pszMethod,
+                                  LPCSTR pszCompanyCode) {
     CKxJobPtr job(NewJob(GetPort(), FUNC_DIVIDEND_SET));
     if (!job)
         return 0;

@@ -45,7 +45,7 @@ PURCHASE_BODY PurchaseBodyOf(WORD nMode, LONG nFirmVariant, bool bDividendShown)
     const bool b16 = nFirmVariant == 16;
     switch (nMode) {
     case 0:
-        return b16 ? PURCHASE_BODY{IDS_PUR_BODY_SUB_REFERRER, PUR_BODY_REFERRER}
+        return b16              ? PURCHASE_BODY{IDS_PUR_BODY_SUB_REFERRER, PUR_BODY_REFERRER}
                : bDividendShown ? PURCHASE_BODY{IDS_PUR_BODY_SUB_DIVIDEND, PUR_BODY_DIVIDEND}
                                 : PURCHASE_BODY{IDS_PUR_BODY_SUB, PUR_BODY_PLAIN};
     case 9:
@@ -58,7 +58,7 @@ PURCHASE_BODY PurchaseBodyOf(WORD nMode, LONG nFirmVariant, bool bDividendShown)
     case 6:
         return {IDS_PUR_BODY_RESERVE_SUB, PUR_BODY_DATE};
     default: // 1
-        return b16 ? PURCHASE_BODY{IDS_PUR_BODY_BUY_REFERRER, PUR_BODY_REFERRER}
+        return b16              ? PURCHASE_BODY{IDS_PUR_BODY_BUY_REFERRER, PUR_BODY_REFERRER}
                : bDividendShown ? PURCHASE_BODY{IDS_PUR_BODY_BUY_DIVIDEND, PUR_BODY_DIVIDEND}
                                 : PURCHASE_BODY{IDS_PUR_BODY_BUY, PUR_BODY_PLAIN};
     }

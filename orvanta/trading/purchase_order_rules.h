@@ -31,13 +31,13 @@ struct PURCHASE_ORDER_RULES {
     PurchaseEarlyStep early;
     PurchaseLateStep late;
     PurchaseRiskLines riskLines;
-    BOOL bNeedsFundAccount;     // 18: a purchase needs an account of the company
-    BOOL bTradeAccountFirst;    // 27: the trade-account request goes before the order
-    BOOL bJoinReadsAsPurchase;  // 33: "理财参与" reads "理财申购" in the confirmation
-    BOOL bAppendRiskText;       // 14: g_JJWTFXTS after the confirmation
-    BOOL bAfterHoursQuestion;   // 24: after 15:00 the order is for the next trading day
-    BOOL bWealthRiskCheck;      // 33, 36, 48: wealth orders ask the risk-match check too
-    BOOL bNoMoreAskingOffered;  // 30: the investor may stop the risk question ("WTTSJJ" = 0)
+    BOOL bNeedsFundAccount;    // 18: a purchase needs an account of the company
+    BOOL bTradeAccountFirst;   // 27: the trade-account request goes before the order
+    BOOL bJoinReadsAsPurchase; // 33: "理财参与" reads "理财申购" in the confirmation
+    BOOL bAppendRiskText;      // 14: g_JJWTFXTS after the confirmation
+    BOOL bAfterHoursQuestion;  // 24: after 15:00 the order is for the next trading day
+    BOOL bWealthRiskCheck;     // 33, 36, 48: wealth orders ask the risk-match check too
+    BOOL bNoMoreAskingOffered; // 30: the investor may stop the risk question ("WTTSJJ" = 0)
 };
 
 // The table, the default line last.

@@ -1,0 +1,352 @@
+// The subscription and purchase order on the simulated host: the stops of the submission with
+// their texts and focus, the order's fields compared whole, the risk-match question with its one
+// resend, the order guard against a second press, and the answers that follow the order.
+#include "purchase_fixture.h"
+
+#include "host/protocol.h"
+
+#include <gtest/gtest.h>
+
+namespace purchasetest {
+namespace {
+
+using orvtest::Cancel;
+using orvtest::No;
+using orvtest::Ok;
+using orvtest::SameFields;
+using orvtest::Text;
+using orvtest::Yes;
+
+class PurchaseOrder : public PurchaseScreenTest {
+protected:
+    // A fund of company 000088 with its account; its information carries the cash.
+    void PutFund(const std::string& code = "880001") {
+        PutFundCodes({FundRow(code, "稳健债券", "000088", "0"), FundRow(code, "稳健债券", "000088", "1")});
+        PutNamed("JJZHCX", 2126, {hostsim::Row{{417, "A8001"}, {426, "000088"}}});
+        Server().On(
+            2110, hostsim::RowsReply({hostsim::Row{
+                      {402, code}, {403, "稳健债券"}, {406, "1.0862"}, {426, "000088"}, {301, "5000.00"}}}));
+    }
+    // Opens the entry, types the code and the amount.
+    void Fill(const std::string& feature, const std::string& code, const std::string& amount) {
+        ASSERT_NE(OpenScreen(feature), nullptr);
+        Type(kCode, code);
+        Pump();
+        Type(kAmount, amount);
+    }
+    std::vector<std::string> BoxTexts() {
+        std::vector<std::string> out;
+        for (const hostsim::BoxRecord& b : Boxes())
+            out.push_back(b.text);
+        return out;
+    }
+};
+
+// Each stop shows its text, sends nothing, leaves the focus on the field at fault and lets the
+// next press run again.
+TEST_F(PurchaseOrder, EachStopShowsItsTextAndSendsNothing) {
+    struct Case {
+        const char* feature;
+        const char* code;
+        const char* amount;
+        const char* text;
+        int focus;
+    };
+    const Case cases[] = {
+        {"fund.WT_JJSG", "", "100", "请输入基金代码", kCode},
+        {"fund.WT_JJSG", "88000", "100", "请输入完整的基金代码", kCode},
+        {"fund.WT_JJSG", "880001", "", "请输入申购金额", kAmount},
+        {"fund.WT_JJSG", "880001", "0", "输入的申购金额无效！", kAmount},
+        {"fund.WT_JJSG", "880001", ".", "输入的申购金额无效！", kAmount},
+        {"fund.WT_JJRG", "880001", "0.0000000001", "输入的认购金额无效！", kAmount},
+        {"fund.WT_JJRG", "880001", "", "请输入认购金额", kAmount},
+        {"fund.WT_YYSG", "880001", "0", "输入的申购金额无效！", kAmount},
+        {"fund.WT_YYRG", "880001", "", "请输入认购金额", kAmount},
+        {"financ.CYLC", "880001", "", "请输入参与金额", kAmount},
+    };
+    PutFund();
+    PutNamed("LCDMCX", 2208, {hostsim::Row{{391, "880001"}, {392, "稳健理财"}, {393, "000088"}, {395, "0"}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.feature) + " " + c.code + " / " + c.amount);
+        Fill(c.feature, c.code, c.amount);
+        for (int press = 0; press < 2; ++press) {
+            ExpectBox(c.text, Ok());
+            Click(kOrder);
+        }
+        EXPECT_EQ(CountOf(2100), 0u);
+        EXPECT_EQ(::GetFocus(), Item(c.focus));
+        EXPECT_TRUE(IsEnabled(kOrder));
+    }
+}
+
+TEST_F(PurchaseOrder, QueryOnlyRefusesBeforeAnything) {
+    PutFund();
+    Host().Gui().SetQueryOnlyMode(1);
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectBox("查询模式下不能进行交易!", Ok());
+    Click(kOrder);
+    EXPECT_EQ(CountOf(2100), 0u);
+}
+
+// The order's fields, whole and in their order; the amount goes as typed, the words come from the
+// same decimal; 409 only in the reservation modes; mode 9 sends business type "1" with tag 9.
+TEST_F(PurchaseOrder, OrderFieldsByMode) {
+    struct Case {
+        const char* feature;
+        const char* biz;
+        int tag;
+        bool date;
+    };
+    const Case cases[] = {{"fund.WT_JJSG", "1", 1, false},
+                          {"fund.WT_JJRG", "0", 0, false},
+                          {"fund.WT_YYSG", "3", 3, true},
+                          {"fund.WT_YYRG", "6", 6, true}};
+    PutFund();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N1"}}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feature);
+        Fill(c.feature, "880001", "1000.50");
+        ExpectBoxContaining("1000.50", Ok());
+        ExpectAnyBox(Ok()); // the result
+        Click(kOrder);
+        const hostsim::Request order = LastRequest(2100);
+        std::vector<orvtest::FieldValue> fields = {
+            Text(400, c.biz),        Text(426, "000088"), Text(417, "A8001"), Text(402, "880001"),
+            Text(405, "1000.50"),    Text(951, ""),       Text(485, ""),      Text(1284, ""),
+            Text(1217, "SDX.ORDER"), Text(429, "-1")};
+        if (c.date)
+            fields.push_back(Text(409, order.Get(409)));
+        fields.push_back(Text(1223, "0"));
+        EXPECT_TRUE(SameFields(order, fields));
+        EXPECT_EQ(order.tag, c.tag);
+        EXPECT_EQ(order.Has(409), c.date);
+    }
+}
+
+TEST_F(PurchaseOrder, ChargeCodeFollowsTheConfiguration) {
+    Key("WTFUNC", "JJSFFS", "1");
+    PutFund();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N1"}}}));
+    Fill("fund.WT_JJSG", "880001", "100");
+    Select(kCharge, 1);
+    ExpectBoxContaining("收费方式: 后端收费", Ok());
+    ExpectAnyBox(Ok());
+    Click(kOrder);
+    EXPECT_EQ(LastRequest(2100).Get(429), "2");
+}
+
+TEST_F(PurchaseOrder, CashWarningFromExactDecimals) {
+    PutFund();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N1"}}}));
+    Fill("fund.WT_JJSG", "880001", "5000.01");
+    ExpectBoxContaining("申购金额大于可用资金,交易可能不会成功!", Ok());
+    ExpectAnyBox(Ok());
+    Click(kOrder);
+    EXPECT_EQ(CountOf(2100), 1u);
+}
+
+TEST_F(PurchaseOrder, ResultShowsTheContractNumberAndResetsTheForm) {
+    PutFund();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "20260105000200"}}}));
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectBox("基金申购已提交,合同号是20260105000200", Ok());
+    Click(kOrder);
+    EXPECT_EQ(TextOf(kCode), "");
+    EXPECT_EQ(TextOf(kAmount), "");
+    EXPECT_TRUE(IsEnabled(kOrder));
+}
+
+TEST_F(PurchaseOrder, DividendFollowUpShowsBothNumbers) {
+    Key("WTCONTROL", "JJSGRGFHFS", "1");
+    PutFund();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N100"}}}));
+    Server().On(2114, hostsim::RowsReply({hostsim::Row{{146, "D200"}}}));
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectBoxContaining("分红方式: 红利转投", Ok());
+    ExpectBox("基金申购已提交,合同号是N100\r\n开放式基金分红设置已提交,合同号是D200", Ok());
+    Click(kOrder);
+    EXPECT_TRUE(SameFields(LastRequest(2114), {Text(402, "880001"), Text(426, "000088"), Text(408, "0")}));
+}
+
+TEST_F(PurchaseOrder, RefusedDividendStillShowsTheContractNumber) {
+    Key("WTCONTROL", "JJSGRGFHFS", "1");
+    PutFund();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N100"}}}));
+    Server().On(2114, hostsim::ErrorReply(1, 7, "busy"));
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectBox("基金申购已提交,合同号是N100\r\n开放式基金分红设置已提交,证券系统返回的原因:\r\nbusy", Ok());
+    Click(kOrder);
+}
+
+TEST_F(PurchaseOrder, RefusedOrderEmptiesTheAmountAndShowsTheReason) {
+    PutFund();
+    Server().On(2100, hostsim::ErrorReply(1, 42, "额度不足"));
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectBox("错误种类:1 错误代码:42 错误信息:额度不足", Ok());
+    Click(kOrder);
+    EXPECT_EQ(TextOf(kAmount), "");
+    EXPECT_EQ(TextOf(kCode), "880001");
+    EXPECT_TRUE(IsEnabled(kOrder));
+}
+
+// ---- Risk-match question ----
+
+class PurchaseRisk : public PurchaseOrder {
+protected:
+    void SetUp() override {
+        PurchaseOrder::SetUp();
+        Key("WTCONTROL", "JYFXJS", "1");
+        PutFund();
+        Mismatch({hostsim::Row{{1223, "1"}, {149, "风险不匹配"}}});
+    }
+    // Orders asking the check get these rows; the others their contract number.
+    void Mismatch(std::vector<hostsim::Row> rows) {
+        Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N9"}}}));
+        Server().On(2100, {{1223, "1"}}, hostsim::RowsReply(std::move(rows)));
+    }
+};
+
+TEST_F(PurchaseRisk, YesResendsOnceWithoutTheCheck) {
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectBox("风险不匹配", Yes());
+    ExpectBox("基金申购已提交,合同号是N9", Ok());
+    Click(kOrder);
+    const std::vector<hostsim::Request> orders = Requests(2100);
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0].Get(1223), "1");
+    EXPECT_EQ(orders[1].Get(1223), "0");
+    EXPECT_EQ(orders[1].Get(951), "");
+    EXPECT_EQ(orders[1].Get(1284), "");
+    EXPECT_EQ(orders[1].Get(405), "100");
+    EXPECT_EQ(orders[1].Get(417), "A8001");
+    EXPECT_TRUE(IsEnabled(kOrder));
+}
+
+TEST_F(PurchaseRisk, NoCancelsAndSendsNothingMore) {
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectBox("风险不匹配", No());
+    ExpectBox("申购交易已取消!", Ok());
+    Click(kOrder);
+    EXPECT_EQ(CountOf(2100), 1u);
+    EXPECT_TRUE(IsEnabled(kOrder));
+}
+
+TEST_F(PurchaseRisk, EmptyServerTextAsksTheModeQuestion) {
+    Mismatch({hostsim::Row{{1223, "1"}}});
+    Fill("fund.WT_JJRG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectBox("该基金有风险，是否继续认购?", No());
+    ExpectAnyBox(Ok());
+    Click(kOrder);
+}
+
+TEST_F(PurchaseRisk, Variant30ThirdButtonStopsTheQuestion) {
+    Variant(30);
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectAnyBox(hostsim::BoxAnswer::Result(4));
+    ExpectAnyBox(Ok());
+    Click(kOrder);
+    ASSERT_EQ(CountOf(2100), 2u);
+    EXPECT_EQ(Profile(hostsim::ProfileKind::kUser).GetValue("12345678_JJCPCheckRiskFlag", "WTTSJJ"),
+              std::string("0"));
+    // The "4" record went out without an answer window.
+    bool bRecord = false;
+    for (const hostsim::Request& r : Requests(2110))
+        bRecord = bRecord || (r.Get(1223) == "4" && !r.hwnd);
+    EXPECT_TRUE(bRecord);
+    // The next order asks nothing.
+    Type(kCode, "880001");
+    Pump();
+    Type(kAmount, "200");
+    ExpectAnyBox(Ok());
+    ExpectAnyBox(Ok());
+    Click(kOrder);
+    EXPECT_EQ(LastRequest(2100).Get(1223), "0");
+    EXPECT_EQ(CountOf(2100), 3u);
+}
+
+TEST_F(PurchaseRisk, OverlongServerTextIsCutOnACharacter) {
+    const std::string longText(20000, 'x');
+    Mismatch({hostsim::Row{{1223, "1"}, {149, longText}}});
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectBox(std::string(511, 'x'), No());
+    ExpectAnyBox(Ok());
+    Click(kOrder);
+    EXPECT_EQ(CountOf(2100), 1u);
+}
+
+// ---- The order guard ----
+
+TEST_F(PurchaseOrder, SecondPressAndEnterWhileTheOrderIsOutSendNothing) {
+    PutFund();
+    Server().On(2100, hostsim::Reply{hostsim::RowsReply({hostsim::Row{{146, "N1"}}}).answer, false, 500});
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    Click(kOrder);
+    EXPECT_EQ(CountOf(2100), 1u);
+    EXPECT_FALSE(IsEnabled(kOrder));
+    // A press that reaches the screen all the same, and Enter in the amount.
+    ::SendMessageA(Window(), WM_COMMAND, MAKEWPARAM(kOrder, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(Item(kOrder)));
+    Key(kAmount, VK_RETURN);
+    EXPECT_EQ(CountOf(2100), 1u);
+    ExpectBox("基金申购已提交,合同号是N1", Ok());
+    Wait(600);
+    EXPECT_EQ(CountOf(2100), 1u);
+    EXPECT_TRUE(IsEnabled(kOrder));
+}
+
+// ---- Answers ----
+
+TEST_F(PurchaseOrder, CodeListStoredOnlyWhenAccepted) {
+    Server().On(2116, hostsim::ErrorReply(1, 1, "down"));
+    ASSERT_NE(OpenScreen("fund.WT_JJSG"), nullptr);
+    Pump();
+    EXPECT_TRUE(Boxes().empty());
+    Server().On(2116, hostsim::RowsReply({FundRow("880001", "稳健债券", "000088", "0")}));
+    ASSERT_NE(OpenScreen("fund.WT_JJRG"), nullptr);
+    Pump();
+    Server().On(2110, hostsim::RowsReply({hostsim::Row{{402, "880001"}, {403, "稳健债券"}, {301, "1"}}}));
+    Type(kCode, "880001");
+    EXPECT_EQ(CountOf(2110), 1u);
+}
+
+TEST_F(PurchaseOrder, FundInformationBadFieldsAndCashWithoutCurrencyZero) {
+    PutFundCodes({FundRow("880001", "稳健债券", "000088", "0")});
+    Key("WTCONTROL", "JJSGRGFHFS", "1");
+    Server().On(2110, hostsim::RowsReply(
+                          {hostsim::Row{{402, "880001"}, {403, "稳健债券"}, {429, "abc"}, {466, "99x"}}}));
+    Server().On(104, hostsim::RowsReply({hostsim::Row{{132, "1"}, {301, "77"}}}));
+    ASSERT_NE(OpenScreen("fund.WT_JJSG"), nullptr);
+    Type(kCode, "880001");
+    Pump();
+    EXPECT_EQ(TextOf(6004), "稳健债券");
+    EXPECT_EQ(TextOf(6006), "");
+    EXPECT_TRUE(IsShown(kDividend)); // 466 "99x" is no fixed method
+}
+
+TEST_F(PurchaseOrder, AnswerForACodeThatLeftTheFormIsDropped) {
+    PutFundCodes(
+        {FundRow("880001", "稳健债券", "000088", "0"), FundRow("880002", "成长混合", "000088", "0")});
+    HoldAnswers();
+    Server().Handle(2110, [](const hostsim::Request& r) -> std::optional<hostsim::Reply> {
+        return hostsim::RowsReply(
+            {hostsim::Row{{402, r.Get(402)}, {403, r.Get(402) == "880001" ? "A" : "B"}, {301, "1"}}});
+    });
+    ASSERT_NE(OpenScreen("fund.WT_JJSG"), nullptr);
+    Type(kCode, "880001");
+    Type(kCode, "880002");
+    ReleaseAnswers();
+    Pump();
+    EXPECT_EQ(TextOf(6004), "B");
+}
+
+} // namespace
+} // namespace purchasetest
