@@ -3,6 +3,8 @@
 // resend, the order guard against a second press, and the answers that follow the order.
 #include "purchase_fixture.h"
 
+#include "host/ikxclient.h"
+#include "host/ikxjob.h"
 #include "host/protocol.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +348,73 @@ TEST_F(PurchaseOrder, AnswerForACodeThatLeftTheFormIsDropped) {
     ReleaseAnswers();
     Pump();
     EXPECT_EQ(TextOf(6004), "B");
+}
+
+} // namespace
+} // namespace purchasetest
+
+namespace purchasetest {
+namespace {
+
+// A second answer of function 2100 at the screen, as a duplicated delivery: a request the test
+// sends to the screen's window with the mode's tag (fields chosen to pick the server's reply).
+class PurchaseDuplicate : public PurchaseRisk {
+protected:
+    void SendDuplicate(const std::string& riskFlag, int tag) {
+        IKxClient* client = Host().GetClient();
+        IKxJob* job = client->CreateJob(0, 0);
+        job->Reset(0);
+        job->SetFuncNo(2100);
+        job->SetField(1223, riskFlag.c_str(), 0);
+        job->Send(Window(), WM_JOB_ANSWER, tag, 0);
+        job->Release();
+        client->Release();
+    }
+};
+
+TEST_F(PurchaseDuplicate, DuplicatedRiskAnswerResendsOnce) {
+    Server().On(2100, {{1223, "0"}},
+                hostsim::Reply{hostsim::RowsReply({hostsim::Row{{146, "N9"}}}).answer, false, 500});
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectBox("风险不匹配", Yes());
+    Click(kOrder);
+    ASSERT_EQ(Requests(2100).size(), 2u);
+    // The first order's mismatch answer once more while the resend is out: nothing is asked.
+    SendDuplicate("1", 1);
+    Pump();
+    EXPECT_EQ(Requests(2100).size(), 3u); // the test's own request only
+    ExpectBox("基金申购已提交,合同号是N9", Ok());
+    Wait(600);
+    EXPECT_EQ(Boxes().size(), 3u);
+    // An answer after the form was reset finds no order: it shows nothing.
+    SendDuplicate("0", 1);
+    Wait(600);
+    EXPECT_EQ(Boxes().size(), 3u);
+    EXPECT_TRUE(IsEnabled(kOrder));
+}
+
+// The suitability check of a configured feature: request 198 carries the product, its company, the
+// business type, the page of the feature and the amount; the order then carries "SDX.ORDER".
+TEST_F(PurchaseOrder, SuitabilityCheckArguments) {
+    Key("TOTAL_SDX", "SDX_GN", "1");
+    Key("TOTAL_SDX", "SDX_FID_01", "fund.WT_JJSG;2");
+    PutFund();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N1"}}}));
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectAnyBox(Ok());
+    Click(kOrder);
+    ASSERT_EQ(Requests(198).size(), 1u);
+    const hostsim::Request check = LastRequest(198);
+    EXPECT_EQ(check.Get(391), "880001");
+    EXPECT_EQ(check.Get(393), "000088");
+    EXPECT_EQ(check.Get(130), "1");
+    EXPECT_EQ(check.Get(362), "PC.fund.WT_JJSG");
+    EXPECT_EQ(check.Get(1217), "SDX.CHECK_RISK_PRODUCTCODE,");
+    EXPECT_EQ(check.Get(1227), "100");
+    EXPECT_EQ(check.Get(125), "\xFF");
+    EXPECT_EQ(CountOf(2100), 1u);
 }
 
 } // namespace
