@@ -242,10 +242,10 @@ void CDLG_JJRG::OnOrder() {
         break;
     case PUR_LATE_USER_BOX:
         if (AssessmentMissing(flags)) {
-            IKxUser* pUser = pPort ? pPort->GetCurrentUser() : nullptr;
+            CKxUserPtr user(pPort ? pPort->GetCurrentUser() : nullptr);
+            LPCSTR pszUserId = user ? user->GetUserId() : nullptr;
             CString strText;
-            strText.Format(Str(IDS_PUR_NOT_ASSESSED_USER),
-                           pUser && pUser->GetUserId() ? pUser->GetUserId() : "");
+            strText.Format(Str(IDS_PUR_NOT_ASSESSED_USER), pszUserId ? pszUserId : "");
             if (HostMessageBox(strText, Str(IDS_CAPTION_TIP), kInfo) == IDOK && pPort)
                 pPort->OpenFeature(trading_text::kAssessmentFeature, 1);
             return stop();

@@ -419,3 +419,115 @@ TEST_F(PurchaseOrder, SuitabilityCheckArguments) {
 
 } // namespace
 } // namespace purchasetest
+
+namespace purchasetest {
+namespace {
+
+// The assessment steps of the firm variants: a missing (state 0) or expired (3) assessment stops
+// the order with the variant's box and may open the questionnaire; variant 6 may take the default
+// level instead, which is recorded (136) and lets the order go on.
+class PurchaseAssessment : public PurchaseOrder {
+protected:
+    void FundFlags(int state) {
+        hostsim::ProfileStore& store = Profile(hostsim::ProfileKind::kUser);
+        const std::string element = "12345678_JJCPCheckRiskFlag";
+        store.SetValue(element, "HaveJJCPCheckRiskFlag", "1");
+        store.SetValue(element, "JJCPCheckRiskFlag", std::to_string(state).c_str());
+        store.SetValue(element, "HaveJJCP", "0");
+    }
+    bool OpenedAssessment() {
+        for (const hostsim::OpenedFeature& f : Records().opened)
+            if (f.id == "fund.JJCP")
+                return true;
+        return false;
+    }
+};
+
+TEST_F(PurchaseAssessment, VariantStops) {
+    struct Case {
+        int variant;
+        int state;
+        const char* part; // of the box's text
+        UINT flags;
+        bool opens; // the box is answered OK and the questionnaire opens
+    };
+    const Case cases[] = {
+        {40, 0, "您尚未进行风险承受能力等级测评", 0x40, false},
+        {40, 3, "测评结果已过期", 0x40, false},
+        {30, 3, "您尚未进行风险承受能力等级测评", 0x41, true},
+        {32, 0, "该客户[12345678]还没有进行基金投资抗风险级别评定", 0x40, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant * 10 + c.state);
+        Variant(c.variant);
+        Key("WTFUNC", "JJCP", "1");
+        FundFlags(c.state);
+        PutFund();
+        Fill("fund.WT_JJSG", "880001", "100");
+        Records().opened.clear();
+        const size_t nBoxes = Boxes().size();
+        ExpectBoxContaining(c.part, Ok());
+        Click(kOrder);
+        ASSERT_EQ(Boxes().size(), nBoxes + 1);
+        EXPECT_EQ(Boxes().back().flags, c.flags);
+        EXPECT_EQ(OpenedAssessment(), c.opens);
+        EXPECT_EQ(CountOf(2100), 0u);
+        if (!c.opens) { // else the questionnaire is the active screen now
+            EXPECT_TRUE(IsEnabled(kOrder));
+        }
+    }
+}
+
+TEST_F(PurchaseAssessment, Variant6DefaultLevelIsRecordedAndTheOrderGoesOn) {
+    Variant(6);
+    Key("WTFUNC", "JJCP", "1");
+    Key("WTCONTROL", "JYFXJS", "1");
+    FundFlags(0);
+    PutFund();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N6"}}}));
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Cancel());                                                           // the configured text
+    ExpectBox("如果您不及时填写风险测评,您的风险级别将默认为'积极性',确定吗?", Ok()); // the default level
+    ExpectAnyBox(Ok());                                                               // the confirmation
+    ExpectAnyBox(Ok());                                                               // the result
+    Click(kOrder);
+    EXPECT_TRUE(SameFields(LastRequest(136), {Text(113, "2")}));
+    EXPECT_EQ(LastRequest(136).tag, 136);
+    EXPECT_EQ(
+        Profile(hostsim::ProfileKind::kUser).GetValue("12345678_JJCPCheckRiskFlag", "JJCPCheckRiskFlag"),
+        std::string("4"));
+    // The default level asks no risk-match check.
+    EXPECT_EQ(LastRequest(2100).Get(1223), "0");
+}
+
+TEST_F(PurchaseOrder, NonTradingTimeQuestionCancelStops) {
+    Key("WTCONTROL", "NoTimeTip", "1");
+    Clock(2026, 1, 5, 16, 0, 0);
+    PutFund();
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectBoxContaining("现为非交易时段", Cancel());
+    Click(kOrder);
+    EXPECT_EQ(CountOf(2100), 0u);
+}
+
+TEST_F(PurchaseOrder, Variant18SendsTwoDecimalsAndNeedsAnAccount) {
+    Variant(18);
+    PutFund();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, "N18"}}}));
+    Fill("fund.WT_JJSG", "880001", "12.345");
+    ExpectBoxContaining("申购金额: 12.35", Ok());
+    ExpectBox("本次委托已受理，请两个工作日后（QD基金三个工作日）查询基金公司确认情况!", Ok());
+    Click(kOrder);
+    EXPECT_EQ(LastRequest(2100).Get(405), "12.35");
+    // Without an account of the company a purchase is refused.
+    PutNamed("JJZHCX", 2126, {hostsim::Row{{417, "B1"}, {426, "000099"}}});
+    Type(kCode, "880001");
+    Pump();
+    Type(kAmount, "10");
+    ExpectBox("您没有开立该基金的基金账户，请开立稳健债券账户!", Ok());
+    Click(kOrder);
+    EXPECT_EQ(CountOf(2100), 1u);
+}
+
+} // namespace
+} // namespace purchasetest
