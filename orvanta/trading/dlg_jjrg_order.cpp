@@ -314,6 +314,28 @@ void CDLG_JJRG::OnOrder() {
     const CString strTitle = Str(bWealth ? IDS_PUR_TITLE_WEALTH : IDS_PUR_TITLE_FUND);
     const CString strText = confirm.Compose(bWealth ? IDS_PUR_INTRO_WEALTH : IDS_PUR_INTRO_FUND);
 
+    // What the confirmation shows is what goes out: the order's values are taken here, before the
+    // modal steps, so that an answer arriving while a box is open (fund information, cash) cannot
+    // change the order the investor confirms. The charge code (step 22) needs no box.
+    // 22. The charge code.
+    int nChargeCode = -1;
+    if (g_JJSFFS) {
+        if (g_HAVEC)
+            nChargeCode = m_nChargeIndex == 2 ? 4 : m_nChargeIndex + 1;
+        else
+            nChargeCode = (m_cboCharge.GetSafeHwnd() ? m_cboCharge.GetCurSel() : -1) + 1;
+    }
+
+    RESEND_ORDER order;
+    order.nMode = m_nMode;
+    order.strCode = m_strFundCode;
+    order.strAmount = m_strAmount;
+    order.strCompanyCode = m_strCompanyCode;
+    order.strReferrer = m_strReferrer;
+    order.strAccount = m_strFundAccount;
+    order.nChargeCode = nChargeCode;
+    order.strDate = m_strReserveDate;
+
     // 19. The product's suitability check.
     CString strFlowToken;
     {
@@ -323,10 +345,10 @@ void CDLG_JJRG::OnOrder() {
         check.pPort = pPort;
         check.hWnd = m_hWnd;
         check.strFeatureId = FeatureId();
-        check.strProductCode = m_strFundCode;
-        check.str393 = m_strCompanyCode;
+        check.strProductCode = order.strCode;
+        check.str393 = order.strCompanyCode;
         check.strScreenMode = BizTypeText(m_nMode);
-        check.str1227 = m_strAmount;
+        check.str1227 = order.strAmount;
         check.nFirmVariant = v;
         if (RunTradingSdxStep(check, strFlowToken) == SDX_STEP_STOP)
             return stop();
@@ -350,26 +372,8 @@ void CDLG_JJRG::OnOrder() {
         }
     }
 
-    // 22. The charge code.
-    int nChargeCode = -1;
-    if (g_JJSFFS) {
-        if (g_HAVEC)
-            nChargeCode = m_nChargeIndex == 2 ? 4 : m_nChargeIndex + 1;
-        else
-            nChargeCode = (m_cboCharge.GetSafeHwnd() ? m_cboCharge.GetCurSel() : -1) + 1;
-    }
-
     // 23. The risk-match check and the resend record. The record is kept for every order sent, so
     // that a later resend (risk match, automatic account opening) sends this order and no other.
-    RESEND_ORDER order;
-    order.nMode = m_nMode;
-    order.strCode = m_strFundCode;
-    order.strAmount = m_strAmount;
-    order.strCompanyCode = m_strCompanyCode;
-    order.strReferrer = m_strReferrer;
-    order.strAccount = m_strFundAccount;
-    order.nChargeCode = nChargeCode;
-    order.strDate = m_strReserveDate;
     m_orderGuard.Hold(order);
     BOOL bAskRisk = g_JYFXJS && (!bWealth || rules.bWealthRiskCheck);
     if (m_bProductExempt || m_bProductExempt28)
@@ -382,6 +386,7 @@ void CDLG_JJRG::OnOrder() {
     m_strRiskCheckFlag = bAskRisk ? "1" : "0";
 
     // 24. The order; the submission runs until its answer.
-    SendOrder(m_nMode, m_strFundCode, m_strAmount, m_strCompanyCode, m_strFundAccount, m_strRiskCheckFlag,
-              nChargeCode, m_nMode, m_strReserveDate, "", m_strReferrer, strFlowToken);
+    SendOrder(static_cast<WORD>(order.nMode), order.strCode, order.strAmount, order.strCompanyCode,
+              order.strAccount, m_strRiskCheckFlag, order.nChargeCode, order.nMode, order.strDate, "",
+              order.strReferrer, strFlowToken);
 }
