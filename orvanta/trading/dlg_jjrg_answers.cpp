@@ -64,6 +64,28 @@ bool ReadsAs(const CString& strText, long n) {
     return *pEnd == '\0' && value == n;
 }
 
+// A server text to show or keep: cut as the field's buffer is, and a lead byte of GBK that has no
+// valid second byte dropped, so a broken text never joins with what follows it in a box.
+CString ServerText(CAnswerRows& rows, int nField) {
+    const CString strCut = CutGbk(rows.Field(nField), kLongField);
+    CString strOut;
+    const int n = strCut.GetLength();
+    for (int k = 0; k < n; ++k) {
+        const unsigned char c = static_cast<unsigned char>(strCut[k]);
+        if (c < 0x81 || c == 0xFF) {
+            strOut += static_cast<char>(c);
+            continue;
+        }
+        const unsigned char t = k + 1 < n ? static_cast<unsigned char>(strCut[k + 1]) : 0;
+        if (t >= 0x40 && t <= 0xFE && t != 0x7F) {
+            strOut += static_cast<char>(c);
+            strOut += static_cast<char>(t);
+            ++k;
+        }
+    }
+    return strOut;
+}
+
 // The number a text holds, 0 when it holds none (as the server's flags are read).
 long NumberOf(const CString& strText) {
     return std::strtol(strText.GetString(), nullptr, 10);
@@ -570,7 +592,7 @@ BOOL CDLG_JJRG::AskRiskAndResend(IKxJob* pJob) {
     const LONG v = g_FirmVariant;
     IAddinPort* pPort = GetPort();
     CJobAnswerRows rows(pJob);
-    const CString strServerText = rows.FirstRow() ? CutGbk(rows.Field(FIELD_TEXT), kLongField) : CString();
+    const CString strServerText = rows.FirstRow() ? ServerText(rows, FIELD_TEXT) : CString();
     const CString strWord = ModeWord();
     const CString strQuestion = RiskQuestionText(v, strServerText, strWord);
     const CString strCaption = Str(RiskQuestionCaptionId(v, m_bListRowFlag397));
@@ -652,8 +674,8 @@ void CDLG_JJRG::ShowOrderResult(IKxJob* pJob) {
     const LONG v = g_FirmVariant;
     CJobAnswerRows rows(pJob);
     const BOOL bRow = rows.FirstRow();
-    const CString strOrderNo = bRow ? CutGbk(rows.Field(FIELD_ORDER_NO), kLongField) : CString();
-    const CString strServerText = bRow ? CutGbk(rows.Field(FIELD_TEXT), kLongField) : CString();
+    const CString strOrderNo = bRow ? ServerText(rows, FIELD_ORDER_NO) : CString();
+    const CString strServerText = bRow ? ServerText(rows, FIELD_TEXT) : CString();
     CString strText;
     if (VariantHasRule(v, TVR_PLAIN_FAILURE_TEXT))
         strText.Format(Str(IDS_PUR_RESULT_16), strOrderNo.GetString());
@@ -726,7 +748,7 @@ void CDLG_JJRG::ResetOrderForm() {
 void CDLG_JJRG::OnDividendAnswer(IKxJob* pJob) {
     const LONG v = g_FirmVariant;
     CJobAnswerRows rows(pJob);
-    const CString strOrderNo = rows.FirstRow() ? CutGbk(rows.Field(FIELD_ORDER_NO), kLongField) : CString();
+    const CString strOrderNo = rows.FirstRow() ? ServerText(rows, FIELD_ORDER_NO) : CString();
     CString strLine;
     if (!strOrderNo.IsEmpty())
         strLine.Format(Str(IDS_PUR_DIVIDEND_SENT), strOrderNo.GetString());

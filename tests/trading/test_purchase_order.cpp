@@ -531,3 +531,62 @@ TEST_F(PurchaseOrder, Variant18SendsTwoDecimalsAndNeedsAnAccount) {
 
 } // namespace
 } // namespace purchasetest
+
+namespace purchasetest {
+namespace {
+
+// Refusals of the order by variant and switch; the amount is emptied in each.
+TEST_F(PurchaseOrder, RefusalTexts) {
+    struct Case {
+        int variant;
+        bool weakTip;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, false, "错误种类:1 错误代码:9 错误信息:拒绝"},
+        {0, true, "拒绝"},
+        {16, true, "您的申请处理失败，原因是:\r\n拒绝"},
+        {40, false, "基金申购请求处理失败，证券系统返回的原因:\r\n拒绝"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Variant(c.variant);
+        Key("WTCONTROL", "WEAKTIP", c.weakTip ? "1" : "0");
+        PutFund();
+        Server().On(2100, hostsim::ErrorReply(1, 9, "拒绝"));
+        Fill("fund.WT_JJSG", "880001", "100");
+        ExpectAnyBox(Ok());
+        ExpectBox(c.text, Ok());
+        Click(kOrder);
+        EXPECT_EQ(TextOf(kAmount), "");
+        EXPECT_TRUE(IsEnabled(kOrder));
+    }
+}
+
+// Broken order answers: no rows, a result code that is no number, a result in broken GBK; each
+// shows one result, asks nothing and leaves the order button usable.
+TEST_F(PurchaseRisk, BrokenOrderAnswers) {
+    struct Case {
+        std::vector<hostsim::Row> rows;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, "基金申购已提交,合同号是"},
+        {{hostsim::Row{{1223, "abc"}, {146, "N7"}}}, "基金申购已提交,合同号是N7"},
+        {{hostsim::Row{{1223, "0"}, {146, "N8\x81"}}}, "基金申购已提交,合同号是N8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Server().On(2100, {{1223, "1"}}, hostsim::RowsReply(c.rows));
+        Fill("fund.WT_JJSG", "880001", "100");
+        const size_t before = Requests(2100).size();
+        ExpectAnyBox(Ok());
+        ExpectBox(c.text, Ok());
+        Click(kOrder);
+        EXPECT_EQ(Requests(2100).size(), before + 1);
+        EXPECT_TRUE(IsEnabled(kOrder));
+    }
+}
+
+} // namespace
+} // namespace purchasetest
