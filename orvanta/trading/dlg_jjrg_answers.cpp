@@ -33,6 +33,7 @@
 #include "orvanta/trading/trading_literals.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -581,8 +582,13 @@ void CDLG_JJRG::SendRiskRecord(LPCSTR pszResult) {
     }
     job->Reset(0);
     job->SetFuncNo(FUNC_FUND_INFO_QUERY);
+    // The consent record names the fund first, the refusal record the business type.
+    const BOOL bRefusal = std::strcmp(pszResult, "3") == 0;
+    if (bRefusal)
+        job->SetField(FIELD_BIZ_TYPE, BizTypeText(m_nMode), 0);
     job->SetField(FIELD_FUND_CODE, m_strFundCode, 0);
-    job->SetField(FIELD_BIZ_TYPE, BizTypeText(m_nMode), 0);
+    if (!bRefusal)
+        job->SetField(FIELD_BIZ_TYPE, BizTypeText(m_nMode), 0);
     job->SetField(FIELD_COMPANY_CODE, m_strCompanyCode, 0);
     job->SetField(FIELD_RESULT_CODE, pszResult, 0);
     job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0);

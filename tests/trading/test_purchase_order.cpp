@@ -590,3 +590,35 @@ TEST_F(PurchaseRisk, BrokenOrderAnswers) {
 
 } // namespace
 } // namespace purchasetest
+
+namespace purchasetest {
+namespace {
+
+// Firm variant 24 tells the server the investor's answer to the question: consent "2" before the
+// resend, refusal "3" instead of it, both as fund-information records of the form's fund.
+TEST_F(PurchaseRisk, Variant24RecordsTheAnswer) {
+    Variant(24);
+    Clock(2026, 1, 5, 10, 0, 0);
+    Fill("fund.WT_JJSG", "880001", "100");
+    ExpectAnyBox(Ok());
+    ExpectAnyBox(Ok()); // the question (OK goes on)
+    ExpectAnyBox(Ok()); // the result
+    Click(kOrder);
+    ASSERT_EQ(CountOf(2100), 2u);
+    EXPECT_TRUE(SameFields(LastRequest(2110),
+                           {Text(402, "880001"), Text(400, "1"), Text(426, "000088"), Text(1223, "2")}));
+
+    Type(kCode, "880001");
+    Pump();
+    Type(kAmount, "100");
+    ExpectAnyBox(Ok());
+    ExpectAnyBox(Cancel());
+    ExpectBox("申购交易已取消!", Ok());
+    Click(kOrder);
+    EXPECT_EQ(CountOf(2100), 3u);
+    EXPECT_TRUE(SameFields(LastRequest(2110),
+                           {Text(400, "1"), Text(402, "880001"), Text(426, "000088"), Text(1223, "3")}));
+}
+
+} // namespace
+} // namespace purchasetest
