@@ -1,7 +1,8 @@
 // The subscription and purchase screen with a large code list: a 20,000-row "JJDMCX" kept by the
 // host handed to the list with the mode's status filter (the account change reloads it), and a
 // keystroke that completes a code with that list cached: the walk of every row that fills the
-// drop-down of the code's three companies and asks for the fund's information.
+// drop-down of the code's three companies and asks for the fund's information; and a 20,000-row
+// 2116 answer arriving at the screen: stored under its name, filtered and handed to the list.
 #include "host/iaddinport.h"
 #include "host/ikxclient.h"
 #include "host/ikxjob.h"
@@ -91,7 +92,34 @@ public:
         return static_cast<int>(SendMessageA(GetDlgItem(Screen(), kCodeChoice), CB_GETCOUNT, 0, 0));
     }
 
+    // A 2116 answer of kRows rows arrives at the screen as the answer of its code-list query (tag 0,
+    // the subscription mode); the rows the list shows then.
+    size_t CodeListArrives() {
+        m_host->Server().Once(2116, hostsim::RowsReply(m_codeRows));
+        IKxClient* client = m_host->GetClient();
+        IKxJob* job = client->CreateJob(0, 0);
+        job->Reset(0);
+        job->SetFuncNo(2116);
+        job->Send(Screen(), WM_JOB_ANSWER, 0, 0);
+        job->Release();
+        client->Release();
+        m_host->Pump();
+        hostsim::ListControl* list = List();
+        return list ? list->ShownRows().size() : 0;
+    }
+    // Rows of the named answer the host keeps under the name.
+    int StoredRows(const char* name) {
+        IKxClient* client = m_host->GetClient();
+        IKxJob* job = m_host->GetCachedAnswer(client, name, 0);
+        const int n = job ? job->GetRowCount() : 0;
+        if (job)
+            job->Release();
+        client->Release();
+        return n;
+    }
+
 private:
+    std::vector<hostsim::Row> m_codeRows = FundCodeRows(kRows);
     void Put(const char* name, int func, const std::vector<hostsim::Row>& rows) {
         m_host->Server().Once(func, hostsim::RowsReply(rows));
         IKxClient* client = m_host->GetClient();
@@ -142,6 +170,19 @@ void BM_PurchaseCodeCompleted(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_PurchaseCodeCompleted)->Unit(benchmark::kMillisecond);
+
+void BM_PurchaseCodeListArrives(benchmark::State& state) {
+    PurchaseBench& b = Bench();
+    size_t shown = 0;
+    for (auto _ : state) {
+        shown = b.CodeListArrives();
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != static_cast<size_t>((kRows - 3) / 2 + 3) || b.StoredRows("JJDMCX") != kRows)
+        state.SkipWithError("the arrived code list is not stored and shown with the subscription filter");
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_PurchaseCodeListArrives)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -126,5 +126,7 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     {IDS_EXIT_CONFIRM_CAPTION, "退出确认"},
     {IDS_NOTICE_BRANCH_PLACEHOLDER, "{_营业部名称_}"},
     {IDS_NOTICE_CUSTOMER_PLACEHOLDER, "{_客户名称_}"},
+    // The investor-rights notice: the gate's notice caption and the order screens' reading title.
+    {IDS_RIGHTS_NOTICE_TITLE, "投资人权益须知"},
 };
 const size_t g_ComplianceStringCount = sizeof(g_ComplianceStrings) / sizeof(g_ComplianceStrings[0]);

@@ -113,3 +113,6 @@ constexpr UINT IDS_RISK_LEVEL_VARIANT58 = 12011;          // "您的风险等级
 constexpr UINT IDS_EXIT_CONFIRM_CAPTION = 12036;          // "退出确认"
 constexpr UINT IDS_NOTICE_BRANCH_PLACEHOLDER = 38775;     // "{_营业部名称_}"
 constexpr UINT IDS_NOTICE_CUSTOMER_PLACEHOLDER = 38776;   // "{_客户名称_}"
+
+// The investor-rights notice: the gate's notice caption and the order screens' reading title.
+constexpr UINT IDS_RIGHTS_NOTICE_TITLE = 10903; // "投资人权益须知"

@@ -74,7 +74,6 @@ constexpr UINT IDS_CANCEL_CONFIRM_ZZJH = 38799;      // "操作类别: %s\t\t\r\
 constexpr UINT IDS_CANCEL_BUTTON_TERMINATE = 38800;  // "解 约"
 
 // The redemption screen (CWT_JJSH), with the title of the investor-rights notice of firm variant 25.
-constexpr UINT IDS_JJSH_RIGHTS_NOTICE_TITLE = 10903; // "投资人权益须知"
 constexpr UINT IDS_JJSH_CHARGE_FRONT = 10925;        // "前端收费"
 constexpr UINT IDS_JJSH_CHARGE_BACK = 10926;         // "后端收费"
 constexpr UINT IDS_JJSH_CHARGE_C = 10927;            // "C类收费"
@@ -140,3 +139,81 @@ constexpr UINT IDS_JJSH_LARGE_AUTO_CANCEL = 10978;  // "未赎回部分自动撤
 constexpr UINT IDS_JJSH_LARGE_AUTO_DELAY = 10979;   // "未赎回部分自动延迟"
 constexpr UINT IDS_JJSH_LABEL_LARGE16 = 10980;      // "巨额赎回标志:"
 constexpr UINT IDS_JJSH_LARGE_POSTPONE = 10981;     // "赎回顺延"
+
+// ---- The subscription and purchase screen: the order submission and its answers ----
+// Assessment and notice steps.
+constexpr UINT IDS_PUR_NOT_ASSESSED = 10243; // "尊敬的投资者，您尚未进行风险承受能力等级测评..."
+constexpr UINT IDS_PUR_ASSESSMENT_EXPIRED = 38815; // "尊敬的投资者，您最近一次进行的风险承受能力等级测评结果已过期..."
+constexpr UINT IDS_PUR_NOT_ASSESSED_USER = 10268; // "该客户[%s]还没有进行基金投资抗风险级别评定..."
+constexpr UINT IDS_PUR_NON_TRADING_TIME = 10244; // "现为非交易时段，您的委托将被系统作为下一交易时段的正式委托..."
+// Code and amount checks.
+constexpr UINT IDS_PUR_ENTER_CODE = 10245;     // "请输入基金代码"
+constexpr UINT IDS_PUR_CODE_INCOMPLETE = 10246; // "请输入完整的基金代码"
+constexpr UINT IDS_PUR_CODE_TOO_LONG = 10247;   // "基金代码长度不对!"
+constexpr UINT IDS_PUR_SUB_AMOUNT_INVALID = 10248;  // "输入的认购金额无效！"
+constexpr UINT IDS_PUR_SUB_AMOUNT_EMPTY = 10249;    // "请输入认购金额"
+constexpr UINT IDS_PUR_BUY_AMOUNT_INVALID = 10250;  // "输入的申购金额无效！"
+constexpr UINT IDS_PUR_BUY_AMOUNT_EMPTY = 10251;    // "请输入申购金额"
+constexpr UINT IDS_PUR_JOIN_AMOUNT_INVALID = 10252; // "输入的参与金额无效！"
+constexpr UINT IDS_PUR_JOIN_AMOUNT_EMPTY = 10253;   // "请输入参与金额"
+constexpr UINT IDS_PUR_WEALTH_ONLY_A3 = 10255;      // "理财菜单仅支持集合理财产品!"
+constexpr UINT IDS_PUR_GO_TO_BRANCH = 10256;        // "请到营业部办理相关业务!"
+// Account, charge and warning lines.
+constexpr UINT IDS_PUR_WEALTH_ACCOUNT_LINE = 10257; // "理财账户: %s"
+constexpr UINT IDS_PUR_FUND_ACCOUNT_LINE = 10258;   // "基金账户: %s"
+constexpr UINT IDS_PUR_NO_FUND_ACCOUNT = 10259; // "您没有开立该基金的基金账户，请开立%s账户!"
+constexpr UINT IDS_PUR_CHARGE_LINE_FRONT = 10260;   // "收费方式: 前端收费\r\n"
+constexpr UINT IDS_PUR_CHARGE_LINE_BACK = 10261;    // "收费方式: 后端收费\r\n"
+constexpr UINT IDS_PUR_CHARGE_LINE_CLASS_C = 10262; // "收费方式: C类收费\r\n"
+constexpr UINT IDS_PUR_WARN_SUB = 10263;  // "认购金额大于可用资金,"
+constexpr UINT IDS_PUR_WARN_JOIN = 10264; // "参与金额大于可用资金,"
+constexpr UINT IDS_PUR_WARN_BUY = 10265;  // "申购金额大于可用资金,"
+constexpr UINT IDS_PUR_WARN_TAIL = 10266; // "交易可能不会成功!"
+constexpr UINT IDS_PUR_FUND_RISK_LEAD = 38816; // "基金风险:"
+constexpr UINT IDS_PUR_RISK_LINES = 1847;      // "产品风险: %s\r\n客户风险: %s\r\n%s"
+// The confirmation bodies, titles and introductions.
+constexpr UINT IDS_PUR_BODY_SUB_REFERRER = 10269;
+constexpr UINT IDS_PUR_BODY_SUB_DIVIDEND = 10270;
+constexpr UINT IDS_PUR_BODY_SUB = 10271;
+constexpr UINT IDS_PUR_BODY_BUY_REFERRER = 10272;
+constexpr UINT IDS_PUR_BODY_BUY_DIVIDEND = 10273;
+constexpr UINT IDS_PUR_BODY_BUY = 10274;
+constexpr UINT IDS_PUR_BODY_JOIN_REFERRER = 10275;
+constexpr UINT IDS_PUR_BODY_JOIN = 10276;
+constexpr UINT IDS_PUR_BODY_WEALTH_SUB = 10277;
+constexpr UINT IDS_PUR_BODY_RESERVE_BUY = 10278;
+constexpr UINT IDS_PUR_BODY_RESERVE_SUB = 10279;
+constexpr UINT IDS_PUR_TITLE_WEALTH = 10280; // "理财产品交易确认"
+constexpr UINT IDS_PUR_INTRO_WEALTH = 10281; // "确认以下数据前,请仔细核对理财账号与理财产品代码是否匹配!\r\n\r\n%s"
+constexpr UINT IDS_PUR_TITLE_FUND = 10282;   // "基金交易确认"
+constexpr UINT IDS_PUR_INTRO_FUND = 10283;   // "确认以下数据前,请仔细核对基金账号与基金代码是否匹配!\r\n\r\n%s"
+constexpr UINT IDS_PUR_DEFAULT_DIVIDEND = 38782; // "默认方式"
+constexpr UINT IDS_PUR_AFTER_HOURS = 10284;  // "本日交易时间结束，该笔委托做为下一交易日委托!"
+constexpr UINT IDS_PUR_CANCELLED = 10285;    // "您已取消了此笔委托操作!"
+// The answers.
+constexpr UINT IDS_PUR_NO_JOB = 10290;            // "未能获得可用的工作句柄"
+constexpr UINT IDS_PUR_NO_TRADE_ACCOUNT = 10291;  // "交易帐户不存在"
+constexpr UINT IDS_PUR_WORD_SUB = 10293;          // "认购"
+constexpr UINT IDS_PUR_WORD_BUY = 10294;          // "申购"
+constexpr UINT IDS_PUR_DIVIDEND_REFUSED_32 = 10299; // "\r\n开放式基金分红设置已提交,证券系统返回的原因:%s"
+constexpr UINT IDS_PUR_ACCEPTED_NOTE_32 = 10300;    // "\r\n\r\n本次委托已受理。..."
+constexpr UINT IDS_PUR_DIVIDEND_REFUSED = 10301; // "\r\n开放式基金分红设置已提交,证券系统返回的原因:\r\n%s"
+constexpr UINT IDS_PUR_FAILED_16 = 10302;        // "您的申请处理失败，原因是:\r\n%s"
+constexpr UINT IDS_PUR_FAILED_40 = 10303;        // "基金%s请求处理失败，证券系统返回的原因:\r\n%s"
+constexpr UINT IDS_PUR_ERROR_FORMAT = 10304;     // "错误种类:%d 错误代码:%d 错误信息:%s"
+constexpr UINT IDS_PUR_PREVIOUS_NAV = 10306;     // "前日净值:"
+constexpr UINT IDS_PUR_OPEN_FUND_ACCOUNT = 10307; // "您需要开通%s的基金帐号,是否现在开通？"
+constexpr UINT IDS_PUR_LETTER_DATE = 10312;       // "%Y年%m月%d日"
+constexpr UINT IDS_PUR_ACCEPTED_18 = 10314; // "本次委托已受理，请两个工作日后（QD基金三个工作日）查询基金公司确认情况!"
+constexpr UINT IDS_PUR_OP_SUB = 10315;         // "基金认购"
+constexpr UINT IDS_PUR_OP_BUY = 10316;         // "基金申购"
+constexpr UINT IDS_PUR_OP_RESERVE_BUY = 10317; // "基金预约申购"
+constexpr UINT IDS_PUR_OP_RESERVE_SUB = 10318; // "基金预约认购"
+constexpr UINT IDS_PUR_OP_JOIN = 10319;        // "参与理财"
+constexpr UINT IDS_PUR_RESULT = 10320;         // "%s已提交,合同号是%s"
+constexpr UINT IDS_PUR_RESULT_16 = 10321;      // "您的申请已提交,合同号是%s"
+constexpr UINT IDS_PUR_DIVIDEND_SENT = 10323;  // "\r\n开放式基金分红设置已提交,合同号是%s"
+constexpr UINT IDS_PUR_DIVIDEND_NOTE_4 = 10324; // "\r\n\r\n分红方式修改结果以基金公司为准"
+constexpr UINT IDS_PUR_ESIGN_FIRST = 12038;     // "本产品使用电子合同，请先到开户营业部临柜签署《电子签名约定书》"
+constexpr UINT IDS_PUR_ECONTRACT_SIGN = 12039;  // "参与本产品需签署电子合同，请点击“确认”签署本产品电子合同."
+constexpr UINT IDS_PUR_DIVIDEND_SENT_61 = 12041; // "\r\n开放式基金分红设置已提交。"

@@ -429,16 +429,6 @@ LRESULT CDLG_JJRG::OnListRowActivate(WPARAM, LPARAM lParam) {
 
 // ---- Answers ---------------------------------------------------------------------------------
 
-LRESULT CDLG_JJRG::OnJobAnswer(WPARAM wParam, LPARAM) {
-    // Every answer first ends the wait its request began and gives the screen its input back; the
-    // answer job is let go here until the answer handling reads it by its function.
-    IAddinPort* pPort = GetPort();
-    CKxJobPtr job(pPort ? pPort->GetAnswerJob(wParam) : nullptr);
-    EndWait();
-    EnableControls(TRUE);
-    return 0;
-}
-
 void CDLG_JJRG::OnOrderClicked() {
     OnOrder();
 }

@@ -11,7 +11,8 @@
 // Files: dlg_jjrg.cpp (construction, data exchange, start-up, activation, list rows, answers),
 // dlg_jjrg_layout.cpp (modes, optional rows, sizes), dlg_jjrg_inputs.cpp (code input, lists,
 // query bar, account change, refresh), dlg_jjrg_keys.cpp (keyboard), dlg_jjrg_amount.cpp
-// (amount edit and spin), dlg_jjrg_order.cpp (the submission).
+// (amount edit and spin), dlg_jjrg_order.cpp (the submission's steps), dlg_jjrg_submit.cpp (the
+// requests the submission and the answers send), dlg_jjrg_answers.cpp (the answers).
 #pragma once
 
 #include "orvanta/frame/feature_dlg.h"
@@ -24,16 +25,48 @@
 
 #include <vector>
 
+class IKxJob;
+
 class CDLG_JJRG : public CFeatureDlg {
 public:
     CDLG_JJRG();
     ~CDLG_JJRG() override;
 
     // The order button is the input a pending request switches off.
-    void EnableControls(BOOL bEnable) override { EnableTradeButton(bEnable); }
+    // The order button is the input a pending request switches off; while an order runs it stays
+    // off whatever other answer arrives (the order guard gives it back).
+    void EnableControls(BOOL bEnable) override { EnableTradeButton(bEnable && !m_orderGuard.IsSubmitting()); }
 
     // The submission (button 6027, Enter on the order button or in the last field of the form).
     void OnOrder();
+
+    // ---- Requests of the submission and the answers (dlg_jjrg_submit.cpp) ----
+    // The order 2100 (tag nTag): the wait begins, the fields go out in their order; 409 only in the
+    // reservation modes (3, 6). The order guard records the tag as outstanding. 1 when sent.
+    int SendOrder(WORD nMode, LPCSTR pszCode, LPCSTR pszAmount, LPCSTR pszCompanyCode, LPCSTR pszAccount,
+                  LPCSTR pszRiskCheckFlag, int nChargeCode, int nTag, LPCSTR pszDate, LPCSTR psz951,
+                  LPCSTR pszReferrer, LPCSTR pszFlowToken);
+    // The dividend method 2114 (tag 2114), without a wait. 1 when sent.
+    int SendDividendMethod(LPCSTR pszAccount, LPCSTR pszCode, LPCSTR pszMethod, LPCSTR pszCompanyCode);
+    // The trade-account request 2156 (tag = operation mode): the wait begins. The contact texts are
+    // empty from the submission; the contact-information dialog passes its own.
+    int SendTradeAccountRequest(int nOpMode, LPCSTR pszCompanyCode, LPCSTR pszAccount, LPCSTR pszCode,
+                                LPCSTR pszName, LPCSTR pszPhone, LPCSTR pszMobile, LPCSTR pszEmail,
+                                LPCSTR pszAddress, LPCSTR pszPostcode);
+    // The default-risk-level record 136 (op mode "2", tag 136), without a wait.
+    void SendDefaultRiskRecord();
+    // 0 when the fund assessment is missing (never reports an expired one), else 1.
+    BOOL CheckRiskFlag();
+    // The reading-confirmation dialog over the host's view: TRUE when the investor confirmed.
+    BOOL ShowReadConfirm(LPCSTR pszText, LPCSTR pszTitle, int nMode);
+    // The word of the mode (10293 "认购" in mode 0, else 10294 "申购") and the business type text
+    // ("%d" of the mode; mode 9 "1", mode 10 "0").
+    CString ModeWord() const;
+    static CString BizTypeText(int nMode);
+    // The held order as the last submission sent it (empty record: nothing was sent).
+    const RESEND_ORDER& ResendRecord() const { return m_orderGuard.Held(); }
+    // The risk-match check asked of the last order ("1") or not ("0").
+    const CString& RiskCheckFlag() const { return m_strRiskCheckFlag; }
 
     // Optional rows: shows both and stacks them at m_nNextRowTop (the label 6 pixels lower).
     void PlaceRow(UINT nLabelId, UINT nInputId);
@@ -107,6 +140,27 @@ protected:
     afx_msg void OnOrderClicked();
     afx_msg void OnCodeChange();
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
+    // The answers by function (dlg_jjrg_answers.cpp). The hooks of the trade-account flows: the
+    // refusal that names a missing trade account (firm variant 27, modes 0 and 1) and the 2156
+    // answer go through OnTradeAccountRefused / OnTradeAccountAnswer.
+    LRESULT OnErrorAnswer(IKxJob* pJob, int nFuncNo, int nTag);
+    void OnCashAnswer(IKxJob* pJob);
+    void OnRiskStatusAnswer(IKxJob* pJob);
+    void OnCodeListAnswer(IKxJob* pJob, int nFuncNo, int nTag);
+    BOOL OnFundInfoAnswer(IKxJob* pJob);
+    BOOL OnOrderAnswer(IKxJob* pJob, int nTag);
+    void OnDividendAnswer(IKxJob* pJob);
+    void OnTradeAccountRefused(IKxJob* pJob);
+    void OnTradeAccountAnswer(IKxJob* pJob);
+    // After the order answer: the risk-match question and the resend (FALSE: nothing resent).
+    BOOL AskRiskAndResend(IKxJob* pJob);
+    // The order's result: the dividend request or the box, and the form reset.
+    void ShowOrderResult(IKxJob* pJob);
+    void ResetOrderForm();
+    // Sends the fund-information record of the risk-match question (1223 "2" or "3"), with the wait.
+    void SendRiskRecord(LPCSTR pszResult);
+    void CheckFixedDividendCode(const CString& strCode);
+    BOOL IsWealthCodeListed(const CString& strCode);
     afx_msg LRESULT OnListRowActivate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnFeatureActivate(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -152,6 +206,10 @@ private:
 
     // Set while the screen itself writes the code edit, so that its change is no new input.
     BOOL m_bCodeChanging;
+    // The result text of an order held for the dividend answer; set while that answer is awaited.
+    BOOL m_bAnswerTextHeld = FALSE;
+    // Set while the order resent after the risk-match question is out.
+    BOOL m_bRiskResent = FALSE;
     // The company codes of the query bar's company items (item data = position here).
     std::vector<CString> m_filterCompanyCodes;
 };

@@ -12,6 +12,7 @@
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/resources/dialogs_trading.h"
 #include "orvanta/resources/strings_frame.h"
+#include "orvanta/resources/strings_compliance.h"
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/answer_rows.h"
 #include "orvanta/support/string_table.h"
@@ -54,7 +55,7 @@ BOOL CWT_JJSH::CheckInvestorRights() {
     if (nNoticeRead == 0 && g_TPWXURL[0] != '\0') {
         // The configured address is opened as an address; the flag is written only once the
         // investor confirmed.
-        if (!ShowReadConfirm(g_TPWXURL, GetString(nullptr, IDS_JJSH_RIGHTS_NOTICE_TITLE), kReadModeNotice))
+        if (!ShowReadConfirm(g_TPWXURL, GetString(nullptr, IDS_RIGHTS_NOTICE_TITLE), kReadModeNotice))
             return FALSE;
         WriteUserFlag(pPort, UF_FUND_RIGHTS_NOTICE, 1);
     }
