@@ -234,6 +234,11 @@ std::string RefusedMarkup(std::string_view text) {
         i = e == std::string_view::npos ? text.size() : e + end.size();
     };
     while (i < text.size()) {
+        // Only markup starts ('<') and references ('&') can be refused: jump to the next one.
+        while (i < text.size() && text[i] != '<' && text[i] != '&')
+            ++i;
+        if (i == text.size())
+            break;
         if (text.compare(i, 4, "<!--") == 0) {
             skipTo("-->");
         } else if (text.compare(i, 9, "<![CDATA[") == 0) {

@@ -4,7 +4,8 @@
 
 CPoolLiveMap::CPoolLiveMap(UINT elementsPerBlock, UINT elementSize)
     : m_nPerBlock(elementsPerBlock), m_nElementSize(elementSize),
-      m_nBlockBytes(static_cast<uintptr_t>(elementsPerBlock) * elementSize), m_nPageBits(0) {
+      m_nBlockBytes(static_cast<uintptr_t>(elementsPerBlock) * elementSize), m_nPageBits(0),
+      m_nReciprocal(UINT64_MAX / (elementSize < 1 ? 1 : elementSize) + 1) {
     while (m_nPageBits < 63 && (uintptr_t(1) << m_nPageBits) < m_nBlockBytes) {
         ++m_nPageBits;
     }
@@ -95,12 +96,15 @@ long long CPoolLiveMap::Find(const void* p) const {
         if (address < base || address - base >= m_nBlockBytes) {
             continue;
         }
-        // One division (in 32 bits when a block is that small): the element's number in
-        // its block, and p must be that element's start.
+        // The element's number in its block, and p must be that element's start. A
+        // block of at most 4 GB divides by a multiplication with the element size's
+        // reciprocal (exact for every 32-bit offset), a larger one by a division.
         const uintptr_t offset = address - base;
-        const uintptr_t element = m_nBlockBytes <= UINT32_MAX
-                                      ? static_cast<uint32_t>(offset) / static_cast<uint32_t>(m_nElementSize)
-                                      : offset / m_nElementSize;
+        const uintptr_t element =
+            m_nElementSize == 1 ? offset
+            : m_nBlockBytes <= UINT32_MAX
+                ? static_cast<uintptr_t>((static_cast<unsigned __int128>(m_nReciprocal) * offset) >> 64)
+                : offset / m_nElementSize;
         if (element * m_nElementSize != offset) {
             return -1;
         }

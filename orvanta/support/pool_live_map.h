@@ -53,6 +53,7 @@ private:
     UINT m_nElementSize;
     uintptr_t m_nBlockBytes;
     int m_nPageBits;                // log2 of the page size
+    uint64_t m_nReciprocal;         // 2^64 / element size, rounded up (unused for a size of 1)
     int m_nPerBlockShift = -1;      // log2 of m_nPerBlock when it is a power of two
     std::vector<char*> m_bases;     // in the order the blocks were made
     std::vector<PageEntry> m_pages; // open addressing, a power of two of slots

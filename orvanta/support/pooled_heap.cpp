@@ -133,6 +133,22 @@ void CPoolHeap::Free(void* pElement) {
         return;
     }
     CAutoLock lock(&m_lock);
+    FreeLocked(pElement);
+}
+
+void CPoolHeap::FreeMany(void* const* elements, int count) {
+    if (elements == nullptr || count <= 0) {
+        return;
+    }
+    CAutoLock lock(&m_lock);
+    for (int i = 0; i < count; ++i) {
+        if (elements[i] != nullptr) {
+            FreeLocked(elements[i]);
+        }
+    }
+}
+
+void CPoolHeap::FreeLocked(void* pElement) {
     // A pointer not handed out by this heap, or already given back, is reported and
     // ignored: taking it in would hand the same memory out twice.
     if (m_bPooled) {

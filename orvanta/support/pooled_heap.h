@@ -36,6 +36,9 @@ public:
     // Returns the live element at `pos` and moves `pos` on (null after the last one).
     // Start with the result of HasAllocations.
     virtual void* GetNextAllocation(POSITION& pos) = 0;
+    // Gives back `count` elements in their order under one taking of the lock, each as
+    // Free does (null skipped, a foreign or freed pointer reported and ignored).
+    virtual void FreeMany(void* const* elements, int count) = 0;
 
 protected:
     ~INamedHeap() = default;
@@ -62,8 +65,11 @@ public:
     int GetMaxCount() override;
     POSITION HasAllocations() override;
     void* GetNextAllocation(POSITION& pos) override;
+    void FreeMany(void* const* elements, int count) override;
 
 private:
+    // Free without taking the lock: the caller holds it.
+    void FreeLocked(void* pElement);
     void* NewBlock();
     bool AddBlockElements(void* block);
 

@@ -145,7 +145,53 @@ void CXmlDocument::FreeAllAttribs(XMLNODE* pNode) {
     }
 }
 
+namespace {
+
+// Records released by a subtree removal, given back to their heap a batch at a
+// time: one taking of the heap's lock per batch instead of one per record. Each
+// heap still gets its records in the order they were released.
+class CReleaseBatch {
+public:
+    explicit CReleaseBatch(INamedHeap* pHeap) : m_pHeap(pHeap), m_nCount(0) {}
+    ~CReleaseBatch() { Flush(); }
+    CReleaseBatch(const CReleaseBatch&) = delete;
+    CReleaseBatch& operator=(const CReleaseBatch&) = delete;
+
+    void Add(void* p) {
+        if (!m_pHeap)
+            return;
+        if (m_nCount == kSize)
+            Flush();
+        m_items[m_nCount++] = p;
+    }
+    void Flush() {
+        if (m_nCount)
+            m_pHeap->FreeMany(m_items, m_nCount);
+        m_nCount = 0;
+    }
+
+private:
+    static const int kSize = 64;
+    INamedHeap* m_pHeap;
+    int m_nCount;
+    void* m_items[kSize];
+};
+
+void ReleaseStr(XMLSTR& str, CReleaseBatch& smallStrs) {
+    if (str.m_pStr) {
+        if (str.m_bSmall)
+            smallStrs.Add(str.m_pStr);
+        else
+            free(str.m_pStr);
+    }
+    str.m_pStr = NULL;
+    str.m_bSmall = FALSE;
+}
+
+} // namespace
+
 void CXmlDocument::FreeSubtree(XMLNODE* pTop) {
+    CReleaseBatch nodes(m_pheapXmlNodes), attribs(m_pheapXmlAttribs), smallStrs(m_pheapXmlSmallStrs);
     // Without recursion, so that any depth of nesting is released: detach the
     // first child and descend into it; a node without children is released and
     // the walk goes back up to its parent.
@@ -163,13 +209,23 @@ void CXmlDocument::FreeSubtree(XMLNODE* pTop) {
             continue;
         }
         XMLNODE* pUp = (pCur == pTop) ? NULL : pCur->pParent;
-        FreeAllAttribs(pCur);
-        FreeStr(pCur->name);
+        XMLATTRIB* pAttrib = pCur->pFirstAttr;
+        pCur->pFirstAttr = NULL;
+        while (pAttrib) {
+            XMLATTRIB* pNext = pAttrib->pNext;
+            ReleaseStr(pAttrib->name, smallStrs);
+            ReleaseStr(pAttrib->value, smallStrs);
+            pAttrib->pNext = NULL;
+            pAttrib->name.m_bSmall = kFreedFlag;
+            attribs.Add(pAttrib);
+            pAttrib = pNext;
+        }
+        ReleaseStr(pCur->name, smallStrs);
         pCur->pParent = NULL;
         pCur->pNext = NULL;
         pCur->pPrev = NULL;
         pCur->name.m_bSmall = kFreedFlag;
-        m_pheapXmlNodes->Free(pCur);
+        nodes.Add(pCur);
         pCur = pUp;
     }
 }

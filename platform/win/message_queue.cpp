@@ -81,8 +81,7 @@ bool InRange(UINT msg, UINT lo, UINT hi) {
     return msg >= lo && msg <= hi;
 }
 
-void PushBack(const MSG& m) {
-    Queue& q = Q();
+void PushBack(Queue& q, const MSG& m) {
     q.posted.push_back(Posted{m, false});
     ++q.live;
 }
@@ -95,16 +94,14 @@ void PushFront(const MSG& m) {
     q.memo.valid = false; // the new first message may match
 }
 
-void DropGoneFront() {
-    Queue& q = Q();
+void DropGoneFront(Queue& q) {
     while (!q.posted.empty() && q.posted.front().gone) {
         q.posted.pop_front();
         ++q.frontSeq;
     }
 }
 
-void NoteTaken(const MSG& m) {
-    Queue& q = Q();
+void NoteTaken(Queue& q, const MSG& m) {
     q.lastTime = static_cast<LONG>(m.time);
     q.lastPos = static_cast<DWORD>(MAKELONG(m.pt.x, m.pt.y));
     switch (m.message) {
@@ -195,11 +192,10 @@ bool DispatchOne(const MSG& m, PumpFilter filter, void* context, bool useInstall
 
 } // namespace
 
-LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    Window* w = FindAny(hwnd);
-    if (!w) {
-        return 0;
-    }
+namespace {
+
+// Send to a window already looked up.
+LRESULT SendTo(Window* w, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Queue& q = Q();
     if (q.sendDepth >= kMaxSendDepth) {
         ReportRunaway("messages nested too deeply; a send was refused");
@@ -212,6 +208,16 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return r;
 }
 
+} // namespace
+
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    Window* w = FindAny(hwnd);
+    if (!w) {
+        return 0;
+    }
+    return SendTo(w, hwnd, msg, wParam, lParam);
+}
+
 void DropQueuedMessagesFor(HWND hwnd) {
     Queue& q = Q();
     for (Posted& p : q.posted) {
@@ -220,7 +226,7 @@ void DropQueuedMessagesFor(HWND hwnd) {
             --q.live;
         }
     }
-    DropGoneFront();
+    DropGoneFront(q);
 }
 
 void NoteWindowTreeChanged() {
@@ -242,12 +248,12 @@ BOOL PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     if (hWnd && !FindAnyOrFail(hWnd)) {
         return FALSE;
     }
-    PushBack(MakeMsg(hWnd, Msg, wParam, lParam));
+    PushBack(Q(), MakeMsg(hWnd, Msg, wParam, lParam));
     return TRUE;
 }
 
 BOOL PostThreadMessageA(DWORD, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    PushBack(MakeMsg(nullptr, Msg, wParam, lParam));
+    PushBack(Q(), MakeMsg(nullptr, Msg, wParam, lParam));
     return TRUE;
 }
 
@@ -263,10 +269,11 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
     if (hWnd == nullptr && wMsgFilterMin == 0 && wMsgFilterMax == 0 && !q.posted.empty()) {
         *lpMsg = q.posted.front().msg;
         if (remove) {
-            q.posted.front().gone = true;
+            q.posted.pop_front();
+            ++q.frontSeq;
             --q.live;
-            DropGoneFront();
-            NoteTaken(*lpMsg);
+            DropGoneFront(q);
+            NoteTaken(q, *lpMsg);
         }
         return TRUE;
     }
@@ -293,8 +300,8 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
         if (remove) {
             q.posted[i].gone = true;
             --q.live;
-            DropGoneFront();
-            NoteTaken(*lpMsg);
+            DropGoneFront(q);
+            NoteTaken(q, *lpMsg);
         }
         return TRUE;
     }
@@ -310,7 +317,7 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
         if (TakePendingTimer(hWnd, remove, &m)) {
             *lpMsg = m;
             if (remove) {
-                NoteTaken(m);
+                NoteTaken(q, m);
             }
             return TRUE;
         }
@@ -349,10 +356,11 @@ LRESULT DispatchMessageA(const MSG* lpMsg) {
         proc(lpMsg->hwnd, WM_TIMER, lpMsg->wParam, GetTickCount());
         return 0;
     }
-    if (!lpMsg->hwnd || !FindAny(lpMsg->hwnd)) {
+    Window* w = lpMsg->hwnd ? FindAny(lpMsg->hwnd) : nullptr;
+    if (!w) {
         return 0;
     }
-    return Send(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
+    return SendTo(w, lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
 }
 
 BOOL TranslateMessage(const MSG* lpMsg) {

@@ -1,13 +1,54 @@
 #include "win/sync.h"
 
 #include <atomic>
-#include <mutex>
+#include <linux/futex.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
-std::recursive_mutex* LockOf(LPCRITICAL_SECTION cs) {
-    return static_cast<std::recursive_mutex*>(cs->Impl);
+// The lock behind a section is a plain (non-recursive) futex lock: recursion is
+// counted in the section itself. A thread that already owns the section sees its own
+// ID in OwningThread and only counts; no other thread can write that ID there, so the
+// check needs no ordering. Only the first entry and the last leave touch the lock:
+// one atomic exchange each while nobody waits.
+class CSectionLock {
+public:
+    void lock() {
+        int expected = 0;
+        if (m_state.compare_exchange_strong(expected, 1, std::memory_order_acquire)) {
+            return;
+        }
+        // Contended: mark the lock as waited for and sleep until it is given back.
+        while (m_state.exchange(2, std::memory_order_acquire) != 0) {
+            syscall(SYS_futex, reinterpret_cast<int*>(&m_state), FUTEX_WAIT_PRIVATE, 2, nullptr, nullptr, 0);
+        }
+    }
+    bool try_lock() {
+        int expected = 0;
+        return m_state.compare_exchange_strong(expected, 1, std::memory_order_acquire);
+    }
+    void unlock() {
+        if (m_state.exchange(0, std::memory_order_release) == 2) {
+            syscall(SYS_futex, reinterpret_cast<int*>(&m_state), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
+        }
+    }
+
+private:
+    std::atomic<int> m_state{0}; // 0 free, 1 held, 2 held with waiters
+};
+static_assert(sizeof(std::atomic<int>) == sizeof(int), "the futex word is a plain int");
+
+CSectionLock* LockOf(LPCRITICAL_SECTION cs) {
+    return static_cast<CSectionLock*>(cs->Impl);
+}
+
+DWORD OwnerOf(LPCRITICAL_SECTION cs) {
+    return __atomic_load_n(&cs->OwningThread, __ATOMIC_RELAXED);
+}
+
+void SetOwner(LPCRITICAL_SECTION cs, DWORD id) {
+    __atomic_store_n(&cs->OwningThread, id, __ATOMIC_RELAXED);
 }
 
 std::atomic<DWORD> g_nextThreadId{0x1000};
@@ -18,10 +59,10 @@ void InitializeCriticalSection(LPCRITICAL_SECTION lpCriticalSection) {
     if (lpCriticalSection == nullptr) {
         return;
     }
-    lpCriticalSection->Impl = new std::recursive_mutex();
+    lpCriticalSection->Impl = new CSectionLock();
     lpCriticalSection->LockCount = -1;
     lpCriticalSection->RecursionCount = 0;
-    lpCriticalSection->OwningThread = 0;
+    SetOwner(lpCriticalSection, 0);
     lpCriticalSection->SpinCount = 0;
 }
 
@@ -40,9 +81,15 @@ void EnterCriticalSection(LPCRITICAL_SECTION lpCriticalSection) {
     if (lpCriticalSection->Impl == nullptr) {
         InitializeCriticalSection(lpCriticalSection);
     }
+    const DWORD self = GetCurrentThreadId();
+    if (OwnerOf(lpCriticalSection) == self) {
+        ++lpCriticalSection->RecursionCount;
+        ++lpCriticalSection->LockCount;
+        return;
+    }
     LockOf(lpCriticalSection)->lock();
-    lpCriticalSection->OwningThread = GetCurrentThreadId();
-    ++lpCriticalSection->RecursionCount;
+    SetOwner(lpCriticalSection, self);
+    lpCriticalSection->RecursionCount = 1;
     ++lpCriticalSection->LockCount;
 }
 
@@ -53,11 +100,17 @@ BOOL TryEnterCriticalSection(LPCRITICAL_SECTION lpCriticalSection) {
     if (lpCriticalSection->Impl == nullptr) {
         InitializeCriticalSection(lpCriticalSection);
     }
+    const DWORD self = GetCurrentThreadId();
+    if (OwnerOf(lpCriticalSection) == self) {
+        ++lpCriticalSection->RecursionCount;
+        ++lpCriticalSection->LockCount;
+        return TRUE;
+    }
     if (!LockOf(lpCriticalSection)->try_lock()) {
         return FALSE;
     }
-    lpCriticalSection->OwningThread = GetCurrentThreadId();
-    ++lpCriticalSection->RecursionCount;
+    SetOwner(lpCriticalSection, self);
+    lpCriticalSection->RecursionCount = 1;
     ++lpCriticalSection->LockCount;
     return TRUE;
 }
@@ -65,34 +118,33 @@ BOOL TryEnterCriticalSection(LPCRITICAL_SECTION lpCriticalSection) {
 void LeaveCriticalSection(LPCRITICAL_SECTION lpCriticalSection) {
     // Leaving a section this thread does not hold is ignored: unlocking a
     // mutex one does not own is undefined behaviour.
-    if (lpCriticalSection == nullptr || lpCriticalSection->Impl == nullptr ||
-        lpCriticalSection->RecursionCount <= 0 || lpCriticalSection->OwningThread != GetCurrentThreadId()) {
+    if (lpCriticalSection == nullptr || OwnerOf(lpCriticalSection) != GetCurrentThreadId() ||
+        lpCriticalSection->Impl == nullptr || lpCriticalSection->RecursionCount <= 0) {
         return;
     }
     --lpCriticalSection->LockCount;
     if (--lpCriticalSection->RecursionCount == 0) {
-        lpCriticalSection->OwningThread = 0;
+        SetOwner(lpCriticalSection, 0);
+        LockOf(lpCriticalSection)->unlock();
     }
-    LockOf(lpCriticalSection)->unlock();
 }
 
 void DeleteCriticalSection(LPCRITICAL_SECTION lpCriticalSection) {
     if (lpCriticalSection == nullptr || lpCriticalSection->Impl == nullptr) {
         return;
     }
-    std::recursive_mutex* lock = LockOf(lpCriticalSection);
+    CSectionLock* lock = LockOf(lpCriticalSection);
     // A section deleted while this thread still holds it is released first.
-    if (lpCriticalSection->OwningThread == GetCurrentThreadId()) {
-        while (lpCriticalSection->RecursionCount > 0) {
-            --lpCriticalSection->RecursionCount;
-            lock->unlock();
-        }
+    if (OwnerOf(lpCriticalSection) == GetCurrentThreadId() && lpCriticalSection->RecursionCount > 0) {
+        lpCriticalSection->RecursionCount = 0;
+        SetOwner(lpCriticalSection, 0);
+        lock->unlock();
     }
     delete lock;
     lpCriticalSection->Impl = nullptr;
     lpCriticalSection->LockCount = -1;
     lpCriticalSection->RecursionCount = 0;
-    lpCriticalSection->OwningThread = 0;
+    SetOwner(lpCriticalSection, 0);
 }
 
 LONG InterlockedIncrement(LONG volatile* Addend) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,36 @@ TEST(CriticalSection, DeleteWhileHeldAndEnterBeforeInitialize) {
     LeaveCriticalSection(&lazy);
     DeleteCriticalSection(&lazy);
     DeleteCriticalSection(&lazy); // twice is harmless
+}
+
+// Threads that enter the section (twice, recursively) around an unguarded counter:
+// no update is lost, so the lock excludes under contention and wakes the waiters.
+TEST(CriticalSection, ExcludesUnderContention) {
+    CRITICAL_SECTION cs;
+    InitializeCriticalSection(&cs);
+    long counter = 0;
+    const int kThreads = 4, kRounds = 20000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kRounds; ++i) {
+                EnterCriticalSection(&cs);
+                EnterCriticalSection(&cs);
+                const long seen = counter;
+                std::this_thread::yield();
+                counter = seen + 1;
+                LeaveCriticalSection(&cs);
+                LeaveCriticalSection(&cs);
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(counter, static_cast<long>(kThreads) * kRounds);
+    EXPECT_EQ(cs.RecursionCount, 0);
+    EXPECT_EQ(cs.OwningThread, 0u);
+    DeleteCriticalSection(&cs);
 }
 
 TEST(Interlocked, ReturnNewOrOldValuesAsWin32Does) {

@@ -122,6 +122,34 @@ TEST_F(VerifyTest, HeapReportsADoubleFreeAndAForeignPointer) {
     DestroyNamedHeap(heap);
 }
 
+// A batch given back at once: the same reports as one Free each, nulls skipped, and
+// the elements reused in the batch's order.
+TEST_F(VerifyTest, HeapBatchFreeReportsLikeSingleFreesAndKeepsTheOrder) {
+    INamedHeap* heap = CreateNamedHeap("XMLSMALLSTR", 0, 1, 4, 16, 0, TRUE, nullptr);
+    void* a = heap->Alloc();
+    void* b = heap->Alloc();
+    void* c = heap->Alloc();
+    void* d = heap->Alloc();
+    int local = 0;
+    void* batch[] = {c, nullptr, a, c, &local, static_cast<char*>(d) + 1};
+    heap->FreeMany(batch, 6);
+    ASSERT_EQ(debugsink::VerifyBoxes().Count(), 3u); // c again, the local, inside d
+    for (const auto& box : debugsink::VerifyBoxes().Records()) {
+        EXPECT_EQ(box.text, "FILE: LINE:0 EXCEPTION: IsLive(pElement)");
+    }
+    EXPECT_EQ(heap->GetUsedCount(), 2);
+    EXPECT_EQ(heap->GetFreeCount(), 2);
+    EXPECT_EQ(heap->Alloc(), c);
+    EXPECT_EQ(heap->Alloc(), a);
+    heap->FreeMany(nullptr, 3);
+    heap->FreeMany(batch, 0);
+    EXPECT_EQ(debugsink::VerifyBoxes().Count(), 3u);
+    void* rest[] = {a, b, c, d};
+    heap->FreeMany(rest, 4);
+    EXPECT_EQ(heap->GetUsedCount(), 0);
+    DestroyNamedHeap(heap);
+}
+
 TEST_F(VerifyTest, PlexBlocksChainAtTheHeadAndFreeAsAWhole) {
     void* head = nullptr;
     void* first = AllocPlexBlock(&head, 10, 6); // six-byte elements take eight bytes each
