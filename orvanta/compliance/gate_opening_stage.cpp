@@ -23,6 +23,8 @@
 #include "mfc/afxwin.h"
 #include "win/clock.h"
 
+#include <cstring>
+
 namespace {
 
 const char kOpening[] = "fund.JJKH";
@@ -254,8 +256,17 @@ CString ReadLoginUserText(IKxClient* pClient, LPCSTR pszAttribute) {
         return CString();
     char szValue[GATE_LOGIN_TEXT_SIZE + 1] = {};
     uid.ReadString(pszAttribute, szValue, GATE_LOGIN_TEXT_SIZE, "");
-    // The read keeps at most 31 bytes; a character cut in two there is left out.
-    return CutWholeChars(szValue, GATE_LOGIN_TEXT_SIZE - 1);
+    // The read keeps at most 31 bytes; a character it cut in two at the end is left out.
+    const int nLength = static_cast<int>(std::strlen(szValue));
+    int i = 0;
+    while (i < nLength) {
+        const unsigned char c = static_cast<unsigned char>(szValue[i]);
+        const int nChar = (c >= 0x81 && c <= 0xFE) ? 2 : 1;
+        if (i + nChar > nLength)
+            break;
+        i += nChar;
+    }
+    return CString(szValue, i);
 }
 
 CString FormatRightsAcceptance(const SYSTEMTIME& st, LPCSTR pszUserId) {
