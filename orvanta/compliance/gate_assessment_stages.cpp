@@ -164,8 +164,9 @@ int WebAssessment(GateContext& ctx, const CString& strConfigured) {
         return WebAssessmentOfVariant102(ctx, strAddress);
     if (g_FirmVariant == kVariantReadingDialog && g_UrgentXML)
         return ReadingDialogOfVariant61(ctx);
-    OpenAssessmentPage(ctx.pPort, strAddress);
-    WriteUserFlag(ctx.pPort, UF_FUND_COMPLETED, 1);
+    // Opening the page counts as taking the assessment; a page that could not be opened does not.
+    if (OpenAssessmentPage(ctx.pPort, strAddress))
+        WriteUserFlag(ctx.pPort, UF_FUND_COMPLETED, 1);
     return GATE_REFUSE;
 }
 
@@ -241,8 +242,8 @@ int GateStageWealthAssessment(GateContext& ctx) {
     if (!HasClient(ctx.pPort))
         return GATE_REFUSE;
     const CString strAddress = g_fxcsurl;
-    OpenAssessmentPage(ctx.pPort, strAddress);
-    WriteUserFlag(ctx.pPort, UF_WEALTH_COMPLETED, 1);
+    if (OpenAssessmentPage(ctx.pPort, strAddress))
+        WriteUserFlag(ctx.pPort, UF_WEALTH_COMPLETED, 1);
     return GATE_REFUSE;
 }
 
