@@ -166,7 +166,7 @@ int ServerNoticeOfVariant14(GateContext& ctx, const RiskFlags& flags) {
             return GATE_REFUSE;
         CJobAnswerRows rows(job.Get());
         if (rows.FirstRow())
-            strNotice = CutWholeChars(rows.Field(FIELD_TEXT), kServerNoticeSize - 1);
+            strNotice = WholeCharsOnly(rows.Field(FIELD_TEXT), kServerNoticeSize - 1);
     }
     if (strNotice.IsEmpty())
         return GATE_OPEN;
@@ -246,6 +246,22 @@ int ShowDisclosure(GateContext& ctx, BOOL bWealth) {
 
 } // namespace
 
+CString WholeCharsOnly(LPCSTR pszText, int nMaxBytes) {
+    if (!pszText)
+        return CString();
+    const int nLength =
+        static_cast<int>(strnlen(pszText, static_cast<size_t>(nMaxBytes > 0 ? nMaxBytes : 0)));
+    int i = 0;
+    while (i < nLength) {
+        const unsigned char c = static_cast<unsigned char>(pszText[i]);
+        const int nChar = (c >= 0x81 && c <= 0xFE) ? 2 : 1;
+        if (i + nChar > nLength)
+            break;
+        i += nChar;
+    }
+    return CString(pszText, i);
+}
+
 CString ReadLoginUserText(IKxClient* pClient, LPCSTR pszAttribute) {
     if (!pClient || !pClient->GetProfile())
         return CString();
@@ -257,16 +273,7 @@ CString ReadLoginUserText(IKxClient* pClient, LPCSTR pszAttribute) {
     char szValue[GATE_LOGIN_TEXT_SIZE + 1] = {};
     uid.ReadString(pszAttribute, szValue, GATE_LOGIN_TEXT_SIZE, "");
     // The read keeps at most 31 bytes; a character it cut in two at the end is left out.
-    const int nLength = static_cast<int>(std::strlen(szValue));
-    int i = 0;
-    while (i < nLength) {
-        const unsigned char c = static_cast<unsigned char>(szValue[i]);
-        const int nChar = (c >= 0x81 && c <= 0xFE) ? 2 : 1;
-        if (i + nChar > nLength)
-            break;
-        i += nChar;
-    }
-    return CString(szValue, i);
+    return WholeCharsOnly(szValue, GATE_LOGIN_TEXT_SIZE - 1);
 }
 
 CString FormatRightsAcceptance(const SYSTEMTIME& st, LPCSTR pszUserId) {

@@ -17,6 +17,10 @@ class IKxClient;
 // Firm variant 49: the disclosure's stand-in for the user name.
 #define GATE_USER_NAME_PLACEHOLDER "[******]"
 
+// At most nMaxBytes bytes of the text, whole characters only: a lead byte of a Chinese character
+// whose second byte is cut off or missing is left out at the end.
+CString WholeCharsOnly(LPCSTR pszText, int nMaxBytes);
+
 // An attribute of the element "UID" under the client profile's root: at most 31 bytes, a
 // character cut in two at the end left out; "" without a profile, the element or the attribute.
 CString ReadLoginUserText(IKxClient* pClient, LPCSTR pszAttribute);

@@ -337,6 +337,9 @@ TEST_F(GateOpening, Variant14ServerNotice) {
         {"empty text", hostsim::RowsReply({Row{{FIELD_TEXT, ""}}}), 0, 1, 1},
         {"error", hostsim::ErrorReply(1, -1, "系统忙"), 0, 0, 1},
         {"no answer in time", hostsim::NoAnswerReply(), 0, 1, 1},
+        // A lead byte without its second byte at the end is not part of the text shown.
+        {"invalid GBK at the end", hostsim::RowsReply({Row{{FIELD_TEXT, "权益须知正文\x81"}}}),
+         IDC_NOTICE_READ, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
