@@ -172,6 +172,7 @@ void Load(TradingServer& server, const json& doc) {
     std::vector<Entry> entries;
     std::vector<std::pair<int, std::vector<int>>> columns;
     std::vector<std::pair<int, std::vector<FieldDef>>> fields;
+    std::vector<std::pair<std::string, InvestorIdentity>> investors;
     const json* answers = nullptr;
     if (doc.is_array()) {
         answers = &doc;
@@ -227,6 +228,32 @@ void Load(TradingServer& server, const json& doc) {
                         fields.emplace_back(func, std::move(defs));
                     }
                 }
+            } else if (k == "investors") {
+                // {"USER ID": {"branchNo": 12, "branchName": "...", "customerName": "..."}}
+                if (!v.is_object()) {
+                    throw LoadError("investors: expected an object keyed by user ID");
+                }
+                for (auto u = v.begin(); u != v.end(); ++u) {
+                    std::string w = "investors." + u.key();
+                    if (!u.value().is_object()) {
+                        throw LoadError(w + ": expected an object");
+                    }
+                    InvestorIdentity identity;
+                    for (auto m = u.value().begin(); m != u.value().end(); ++m) {
+                        if (m.key() == "branchNo") {
+                            identity.branchNo = IntOf(m.value(), w + ".branchNo");
+                        } else if (m.key() == "branchName" || m.key() == "customerName") {
+                            if (!m.value().is_string()) {
+                                throw LoadError(w + "." + m.key() + ": expected a text");
+                            }
+                            std::string text = Gbk(m.value().get<std::string>(), w + "." + m.key());
+                            (m.key() == "branchName" ? identity.branchName : identity.customerName) = text;
+                        } else {
+                            throw LoadError(w + "." + m.key() + ": unknown key");
+                        }
+                    }
+                    investors.emplace_back(Gbk(u.key(), w), std::move(identity));
+                }
             } else {
                 throw LoadError(k + ": unknown key");
             }
@@ -252,6 +279,9 @@ void Load(TradingServer& server, const json& doc) {
     }
     for (auto& f : fields) {
         server.DefineFields(f.first, std::move(f.second));
+    }
+    for (auto& i : investors) {
+        server.DefineInvestor(i.first, std::move(i.second));
     }
 }
 

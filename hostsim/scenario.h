@@ -10,7 +10,8 @@
 //       {"func": 2116, "latency": 500, "rows": [[[402, "000001"], [403, "A"]]]}
 //     ],
 //     "columns": {"2126": [417, 426]},
-//     "fields": {"2118": [122, {"id": 454, "hidden": true}]}
+//     "fields": {"2118": [122, {"id": 454, "hidden": true}]},
+//     "investors": {"12345678": {"branchNo": 12, "branchName": "西湖营业部", "customerName": "张明远"}}
 //   }
 //
 // A top-level array is a list of answers. Row fields keep their order; a row

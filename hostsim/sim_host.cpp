@@ -64,6 +64,7 @@ SimClient& SimHost::SwitchClient(const std::string& userId) {
     }
     m_users.push_back(std::make_unique<SimUser>(m_faults, m_nextId++, userId));
     SimUser* user = m_users.back().get();
+    ApplyInvestorIdentity(user);
     user->HostHold();
     m_clients.push_back(
         std::make_unique<SimClient>(m_faults, static_cast<ClientHost&>(*this), m_nextId++, user));
@@ -80,6 +81,14 @@ void SimHost::LogIn(const std::string& userId) {
         m_addin->OnLogin(0);
     }
     Pump();
+}
+
+void SimHost::ApplyInvestorIdentity(SimUser* user) {
+    const InvestorIdentity* identity = user ? m_server.Investor(user->UserId()) : nullptr;
+    if (identity) {
+        user->SetBranch(identity->branchNo, identity->branchName);
+        user->SetCustomerName(identity->customerName);
+    }
 }
 
 SimJob* SimHost::NewJob(SimClient& client) {

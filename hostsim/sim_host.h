@@ -172,6 +172,9 @@ public:
     // The current client and its user (null when there is none).
     SimClient* CurrentClient() const { return m_client; }
     SimUser* CurrentUser() const { return m_client ? m_client->User() : nullptr; }
+    // Gives the user the branch and name the server's data holds for its user ID (when it does);
+    // logging in does it, and the host application once more after loading its data.
+    void ApplyInvestorIdentity(SimUser* user);
     // A new account logs in: a new client with a new user becomes current. The
     // old ones live on while the module holds references to them.
     SimClient& SwitchClient(const std::string& userId);

@@ -85,7 +85,17 @@ const std::vector<FieldDef>* TradingServer::Fields(int func) const {
     return it == m_fields.end() ? nullptr : &it->second;
 }
 
+void TradingServer::DefineInvestor(const std::string& userId, InvestorIdentity identity) {
+    m_investors[userId] = std::move(identity);
+}
+
+const InvestorIdentity* TradingServer::Investor(const std::string& userId) const {
+    auto it = m_investors.find(userId);
+    return it == m_investors.end() ? nullptr : &it->second;
+}
+
 void TradingServer::Clear() {
+    m_investors.clear();
     m_rules.clear();
     m_columns.clear();
     m_fields.clear();

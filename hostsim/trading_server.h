@@ -20,6 +20,14 @@ struct FieldDef {
     bool hidden = false;
 };
 
+// What the server knows of an investor beyond the user ID: the branch and the customer's name
+// (GBK), handed to the host's user when that investor logs in.
+struct InvestorIdentity {
+    int branchNo = 0;
+    std::string branchName;
+    std::string customerName;
+};
+
 class TradingServer {
 public:
     // A handler may decline a request (nullopt): the next rule is asked.
@@ -55,6 +63,10 @@ public:
     void SetAnswerFuncHighBits(int bits) { m_highBits = bits & ~0xFFFF; }
     int AnswerFuncHighBits() const { return m_highBits; }
 
+    // The identity of an investor (by user ID); null when none was given.
+    void DefineInvestor(const std::string& userId, InvestorIdentity identity);
+    const InvestorIdentity* Investor(const std::string& userId) const;
+
     // Forgets every rule and definition.
     void Clear();
     int RuleCount() const { return static_cast<int>(m_rules.size()); }
@@ -72,6 +84,7 @@ private:
     std::vector<Rule> m_rules;
     std::map<int, std::vector<int>> m_columns;
     std::map<int, std::vector<FieldDef>> m_fields;
+    std::map<std::string, InvestorIdentity> m_investors;
     int m_highBits = 0;
 };
 

@@ -210,6 +210,8 @@ bool Session::Start(const StartOptions& options) {
                 std::cerr << "orvanta-host: " << error << "\n";
                 return false;
             }
+            // The investor logged in at start gets the identity the data gives.
+            m_host->ApplyInvestorIdentity(m_host->CurrentUser());
         } else if (errno != ENOENT) {
             std::cerr << "orvanta-host: cannot read " << server << ": " << std::strerror(errno) << "\n";
             return false;

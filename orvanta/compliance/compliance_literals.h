@@ -99,4 +99,16 @@ inline constexpr char kRepoAgreementFile[] = "gzhgxy.txt";
 inline constexpr char kInvestorRightsCaption[] = "苍梧证券公司证券投资基金投资人权益须知";
 inline constexpr char kRepoAgreementCaption[] = "国债回购协议";
 
+// ---- Gate stages: account opening, trade screens and assessment entries ----
+// The buttons of the "assess now or later" box (Contract 4: relabels OK and Cancel only).
+constexpr const char kGateAssessNowOrLater[] = "现在测评,以后测评";
+// The button of firm variant 7's assessment prompt.
+constexpr const char kGateStartAssessment[] = "现在开始测评";
+// The title of the investor-rights notice of firm variant 40.
+constexpr const char kGateRightsNoticeTitle[] = "苍梧证券公司证券投资基金投资人权益须知";
+// The flow token and the word of the recorded acceptance.
+constexpr const char kGateRightsFlowToken[] = "JijinQYXZ";
+constexpr const char kGateAccepted[] = "接受";
+// ---- end of the gate stages ----
+
 } // namespace compliance_text

@@ -33,6 +33,9 @@ struct GateContext {
     HWND hParent = nullptr;        // the window the screen would open in; owner of the boxes
     CString strFeatureId;          // the entry's feature ID
     CString strHomeDir;            // the terminal's directory, fetched once per pass
+    // Firm variant 51: the investor's own assessment address, found by stage 2 and used by stage 5
+    // of the same pass only (never kept for a later pass or another investor).
+    CString strOwnPageUrl;
 
     // The feature ID equals pszId ignoring the case of letters.
     BOOL IsFeature(LPCSTR pszId) const;

@@ -4,7 +4,8 @@
 
 #include "orvanta/compliance/gate.h"
 
-// ---- Account opening, trade screens and assessment entries (gate_early_stages.cpp) ----------
+// ---- Account opening (gate_opening_stage.cpp), trade screens (gate_trade_check_stage.cpp) and
+// ---- the assessment entries (gate_assessment_stages.cpp) -------------------------------------
 int GateStageAccountOpening(GateContext& ctx);        // 1: "fund.JJKH", "fund.JJKH_OTHER", "financ.LCKH"
 int GateStageInvestorPageAddress(GateContext& ctx);   // 2: "fund.JJCP" in firm variant 51
 int GateStageTradeScreenCheck(GateContext& ctx);      // 3: the trade screens of the firm variant

@@ -89,6 +89,10 @@ protected:
     IFeature* OpenScreen(int firmVariant = 0, const std::string& featureId = "fund.JJKH") {
         Variant(firmVariant);
         Load();
+        // Firm variant 40's gate shows the investor-rights notice before a first fund account;
+        // the screen's own tests open it for an investor who has one.
+        if (firmVariant == 40)
+            PutNamedAnswer("JJZHCX", 2126, {{{426, "000088"}}});
         return Open(featureId);
     }
 

@@ -1,5 +1,6 @@
 #include "compliance/gate_fixture.h"
 
+#include "orvanta/compliance/notice_dlg.h"
 #include "orvanta/frame/default.h"
 #include "orvanta/frame/feature_classes.h"
 #include "orvanta/frame/feature_dlg.h"
@@ -69,6 +70,8 @@ void GateFixture::SetUp() {
     g_FirmVariant = 0;
     g_PLDTURL[0] = g_DZHTLINK[0] = g_TitleWord[0] = '\0';
     g_RiskExplainPending = g_RiskExplainShow = g_TZFXCPInProgress = 0;
+    g_NOQUERYJJKH = g_PLJJKH = g_RGSGCPTIP = g_UrgentXML = 0;
+    g_JJCPTipInfo[0] = g_JJCPYJGQ[0] = g_JJCPJJGQ[0] = g_url[0] = g_fxcsurl[0] = g_CYBCPURL[0] = '\0';
     debugsink::Clear();
     UseAddin(TheApp().m_pAddin);
 }
@@ -145,6 +148,10 @@ std::vector<std::string> GateFixture::TitleCalls() {
     return out;
 }
 
+void GateFixture::StandInFor(const char* screenClass) {
+    SetFeatureFactory(screenClass, &CreateFeatureObject<CGateStandInScreen>, sizeof(CGateStandInScreen));
+}
+
 std::string GateFixture::Trace() {
     return debugsink::Text();
 }
@@ -157,6 +164,8 @@ void GateFixture::AnswerNotice(int button) {
             ::GetWindowTextA(hDlg, title, sizeof title);
             m_noticeTitle = title;
             m_noticeText = TextOf(IDC_NOTICE_TEXT).c_str();
+            CNoticeDlg* dlg = dynamic_cast<CNoticeDlg*>(CWnd::FromHandle(hDlg));
+            m_noticeStyle = dlg ? dlg->m_nStyle : 0;
         })
         .Click(button);
 }

@@ -54,6 +54,10 @@ protected:
     std::string m_noticeTitle;
     // A dialog step that keeps the notice's text and title, then clicks.
     void AnswerNotice(int button);
+    // The style number of the notice dialog that ran last (set by AnswerNotice).
+    int m_noticeStyle = 0;
+    // The stand-in screen opens for the entries of this screen class from now on.
+    void StandInFor(const char* screenClass);
 
     std::string m_home;
 };

@@ -157,6 +157,9 @@ protected:
             const size_t requests = AllRequests().size();
             if (!c.noBox)
                 ExpectBox(c.text, c.answer);
+            // Firm variant 40 sends the questionnaire on to "CYBCP", whose gate tells what it is for.
+            if (c.variant == 40 && !c.opened.empty())
+                ExpectBox(S(IDS_GATE_CYB_INTRO), Ok());
             Row row{{FIELD_RESULT_CODE, c.state}};
             for (const auto& f : c.fields)
                 row.Set(f.first, f.second);
@@ -221,7 +224,8 @@ TEST_F(FundRiskPrompts, StateExpired) {
          0x41,
          nullptr,
          Ok(),
-         {"fund.JJCP/0"},
+         // Firm variant 40's gate sends the questionnaire entry on to "CYBCP".
+         {"fund.JJCP/0", "CYBCP/1"},
          0,
          0,
          {}},
@@ -307,7 +311,7 @@ TEST_F(FundRiskPrompts, StateNotAssessed) {
     const std::string pair = S(IDS_OWN_NOT_ASSESSED_VARIANT40) + "\r\n\r\n" + S(IDS_OWN_ASSESS_NOW_VARIANT40);
     Run({
         {16, "0", {}, "", true, kBox, 0, nullptr, Ok(), {}, 0, 0, {}},
-        {40, "0", {}, pair, false, kBox, 0x24, nullptr, Yes(), {"fund.JJCP/0"}, 0, 0, {}},
+        {40, "0", {}, pair, false, kBox, 0x24, nullptr, Yes(), {"fund.JJCP/0", "CYBCP/1"}, 0, 0, {}},
         {40, "0", {}, pair, false, kBox, 0x24, nullptr, No(), {}, 0, 0, {}},
         {7, "0", {}, "", true, kBox, 0, nullptr, Ok(), {}, 0, 0, {}},
         {7,

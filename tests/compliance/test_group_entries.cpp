@@ -191,6 +191,8 @@ TEST_F(GroupEntries, FundReminderDeclinedAsksAgain) {
     strText.Format("%s\r\n\r\n%s", GetString(nullptr, IDS_OWN_NOT_ASSESSED_VARIANT40),
                    GetString(nullptr, IDS_OWN_ASSESS_NOW_VARIANT40));
     ExpectBox(strText.GetString(), orvtest::Ok());
+    // The questionnaire it opens meets the gate, which sends variant 40 to its own assessment.
+    ExpectString(IDS_GATE_CYB_INTRO, orvtest::Ok());
     OpenGroup(GROUP_FUND_ID);
     ASSERT_TRUE(WriteFreshFundStatus(&Host(), 3, 0));
     g_FirmVariant = 16;
@@ -223,6 +225,8 @@ TEST_F(GroupEntries, WealthReminderTexts) {
     EXPECT_TRUE(Boxes().empty());
     g_FirmVariant = 48;
     ExpectString(IDS_ASSESS_NOW_PROMPT, orvtest::Ok());
+    // The wealth assessment it opens meets the gate, which has no page configured for it.
+    ExpectString(IDS_GATE_ASSESS_LINK_EMPTY, orvtest::Ok());
     OpenGroup(GROUP_FINANC_ID);
     g_FirmVariant = 16;
     OWN_SET_TEXT(g_fxcsurl, "https://demo.example.com/risk");

@@ -121,7 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, QuestionnaireTypes,
     ::testing::Values(TypeCase{"fund.JJCP", 0, "JJWJNR", false, "JJCPCheckRiskFlag", "HaveJJCP"},
                       TypeCase{"FXXXCP", 0, "JJWJNR", false, "JJCPCheckRiskFlag", "HaveJJCP"},
-                      TypeCase{"financ.LCCP", 0, "JJWJNR", false, "JJCPCheckRiskFlag", "HaveJJCP"},
                       TypeCase{"fund.JGBJJCP", 1, "JGBWJNR", false, "JJCPCheckRiskFlag", "HaveJJCP"},
                       TypeCase{"CYBCP", 4, "CYBWJNR", false, "JJCPCheckRiskFlag", "HaveJJCP"},
                       TypeCase{"CP_TZFXCP", 6, "GPFXWJNR", true, "GPCPCheckRiskFlag", "HaveGPCP"}),
@@ -138,9 +137,17 @@ TEST_F(Questionnaire, FundEntriesShareTheirContent) {
     ServeContent(0, Questions({3}));
     ASSERT_NE(Open("fund.JJCP"), nullptr);
     ASSERT_NE(Open("FXXXCP"), nullptr);
-    ASSERT_NE(Open("financ.LCCP"), nullptr);
     EXPECT_EQ(Requests(138).size(), 1u);
     EXPECT_EQ(RowsShown(), 3);
+}
+
+// The wealth-product entry shares the screen's class, but the gate sends it to its page (or
+// tells that none is configured): its questionnaire never opens from the entry.
+TEST_F(Questionnaire, WealthEntryGoesToItsPageNotTheQuestionnaire) {
+    ServeContent(0, Questions({3}));
+    ExpectBox(GetString(nullptr, IDS_GATE_ASSESS_LINK_EMPTY), Ok());
+    EXPECT_EQ(Open("financ.LCCP"), nullptr);
+    EXPECT_TRUE(Requests(138).empty());
 }
 
 // Firm variant 40 also marks "HaveJJCP" in the type's own node, and records nothing more for type 4.
@@ -156,6 +163,8 @@ TEST_F(Questionnaire, FirmVariant40RecordsInTheTypesNode) {
     EXPECT_EQ(Stored("GPCPCheckRiskFlag", "HaveGPCP"), "1");
     EXPECT_EQ(Stored("JJCPCheckRiskFlag", "HaveJJCP"), "<none>");
 
+    // The gate of firm variant 40 tells what the second-board assessment is for first.
+    ExpectBox(GetString(nullptr, IDS_GATE_CYB_INTRO), Ok());
     ASSERT_NE(Open("CYBCP"), nullptr);
     Answer(0);
     EXPECT_EQ(Stored("JJCPCheckRiskFlag", "HaveJJCP"), "1");
@@ -359,7 +368,9 @@ TEST_P(QuestionnaireRefusalVariant, NextButtonAfterARefusal) {
     g_FirmVariant = variant;
     ServeContent(0, Questions({2}));
     Server().On(136, hostsim::ErrorReply(1, -1, "拒绝"));
-    ASSERT_NE(Open("fund.JJCP"), nullptr);
+    // Firm variant 40's gate sends "fund.JJCP" on to "CYBCP"; the other fund entry of the same
+    // questionnaire opens it there.
+    ASSERT_NE(Open(variant == 40 ? "FXXXCP" : "fund.JJCP"), nullptr);
     ExpectBoxContaining("拒绝", Ok());
     Answer(0);
     const bool hidden = variant == 25 || variant == 40 || variant == 45;

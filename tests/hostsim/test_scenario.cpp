@@ -116,6 +116,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected an integer"}),
     [](const ::testing::TestParamInfo<BadCase>& i) { return std::string(i.param.name); });
 
+// The investors' branch and name: given to the host's user when that investor logs in.
+TEST(Scenario, InvestorsGiveTheUsersTheirBranchAndName) {
+    TradingServer server;
+    std::string error;
+    ASSERT_TRUE(hostsim::LoadScenarioText(
+        server,
+        u8R"({"investors": {"20000001": {"branchNo": 12, "branchName": "西湖营业部", "customerName": "李清和"}}})",
+        &error))
+        << error;
+    const hostsim::InvestorIdentity* identity = server.Investor("20000001");
+    ASSERT_NE(identity, nullptr);
+    EXPECT_EQ(identity->branchNo, 12);
+    EXPECT_EQ(identity->branchName, "西湖营业部");
+    EXPECT_EQ(identity->customerName, "李清和");
+    EXPECT_EQ(server.Investor("12345678"), nullptr);
+    // A bad entry loads nothing.
+    TradingServer other;
+    EXPECT_FALSE(hostsim::LoadScenarioText(other, R"({"investors": {"1": {"branch": 1}}})", &error));
+    EXPECT_THAT(error, orvtest::HasText("unknown key"));
+    EXPECT_FALSE(hostsim::LoadScenarioText(other, R"({"investors": {"1": {"branchName": 5}}})", &error));
+    EXPECT_THAT(error, orvtest::HasText("expected a text"));
+    EXPECT_EQ(other.Investor("1"), nullptr);
+}
+
 TEST(Scenario, FileThatIsMissingSaysSo) {
     TradingServer server;
     std::string error;
