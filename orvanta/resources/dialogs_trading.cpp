@@ -79,7 +79,8 @@ constexpr DLGITEMDEF kConvertItems[] = {
     LText(IDC_JJZH_RISK, "", 46, 36, 70, 12, SS_SUNKEN, kHidden),
     LText(IDC_JJZH_SHARES_LABEL, "转换份额:", 4, 53, 40, 8),
     EditText(IDC_JJZH_SHARES, 46, 51, 62, 12, ES_AUTOHSCROLL),
-    DlgControl(IDC_JJZH_SPIN, UPDOWN_CLASS, "Spin1", 108, 51, 8, 12, WS_VISIBLE | UDS_ARROWKEYS | UDS_ALIGNRIGHT),
+    DlgControl(IDC_JJZH_SPIN, UPDOWN_CLASS, "Spin1", 108, 51, 8, 12,
+               WS_VISIBLE | UDS_ARROWKEYS | UDS_ALIGNRIGHT),
     LText(IDC_JJZH_LARGE_LABEL, "巨额方式:", 4, 68, 40, 8, 0, kHidden),
     ComboBox(IDC_JJZH_LARGE, 46, 66, 70, 60, CBS_DROPDOWNLIST, WS_VISIBLE),
     LText(IDC_JJZH_CHARGE_LABEL, "收费方式:", 4, 83, 40, 8, 0, kHidden),
@@ -94,8 +95,18 @@ constexpr DLGITEMDEF kConvertItems[] = {
 } // namespace
 
 const DLGTEMPLATEDEF g_ConvertTemplate = {
-    IDD_CONVERT, WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT, 0, 0, 0, 404, 348, "",
-    nullptr, 9, kConvertItems, static_cast<UINT>(sizeof(kConvertItems) / sizeof(kConvertItems[0])),
+    IDD_CONVERT,
+    WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT,
+    0,
+    0,
+    0,
+    404,
+    348,
+    "",
+    nullptr,
+    9,
+    kConvertItems,
+    static_cast<UINT>(sizeof(kConvertItems) / sizeof(kConvertItems[0])),
 };
 
 namespace {
@@ -182,7 +193,17 @@ const DLGTEMPLATEDEF g_PurchaseTemplate = {
 
 // ---- The order-cancellation screen ----
 const DLGTEMPLATEDEF g_OrderCancelTemplate = {
-    IDD_ORDER_CANCEL, kCancelScreenStyle, 0, 0, 0, 418, 254, "", nullptr, 9, kOrderCancelItems,
+    IDD_ORDER_CANCEL,
+    kCancelScreenStyle,
+    0,
+    0,
+    0,
+    418,
+    254,
+    "",
+    nullptr,
+    9,
+    kOrderCancelItems,
     static_cast<UINT>(sizeof(kOrderCancelItems) / sizeof(kOrderCancelItems[0])),
 };
 
