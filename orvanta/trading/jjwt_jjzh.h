@@ -111,6 +111,8 @@ private:
     BOOL CheckForm();
     BOOL m_bShowingData = FALSE;
     BOOL m_bWritingSource = FALSE;
+    // The conversion went out again after the risk-match question and its answer is awaited.
+    BOOL m_bResendOut = FALSE;
     // The target the last fund-information lookup asked for: only its answer sets the risk.
     CString m_strAskedTarget;
 };

@@ -270,6 +270,7 @@ LRESULT CJJWT_JJZH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     IAddinPort* pPort = GetPort();
     CKxJobPtr job(pPort ? pPort->GetAnswerJob(wParam) : nullptr);
     if (!job) {
+        m_bResendOut = FALSE;
         m_guard.Stop();
         EndWaitAndEnable();
         Box(IDS_ZH_NO_JOB, IDS_ZH_CAPTION_INFO, MB_ICONERROR);
@@ -287,6 +288,7 @@ LRESULT CJJWT_JJZH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
 
     if (job->HasError() != 0) {
         if (nFuncNo == FUNC_FUND_CONVERT) {
+            m_bResendOut = FALSE;
             m_guard.Stop();
             EnableControls(!IsWaiting());
         }
@@ -375,6 +377,15 @@ void CJJWT_JJZH::ShowAnswerError(IKxJob* pJob, int nFuncNo) {
 void CJJWT_JJZH::OnConvertAnswer(IKxJob* pJob) {
     const BOOL bRow = FirstRow(pJob);
     const CString strResult = bRow ? ReadFieldGbk(pJob, FIELD_RESULT_CODE, kTextBytes) : CString();
+    if (g_JYFXJS != 0 && m_bResendOut && strResult == "1") {
+        // The question again while its resend is out: a duplicate of the answer already handled.
+        // It is dropped; the resend stays outstanding and its own answer ends the conversion.
+        m_guard.Sent(FUNC_FUND_CONVERT);
+        BeginWait();
+        EnableControls(FALSE);
+        return;
+    }
+    m_bResendOut = FALSE;
     if (g_JYFXJS != 0 && m_strRiskCheckFlag == "1" && strResult == "1") {
         CString strQuestion = bRow ? ReadFieldGbk(pJob, FIELD_TEXT, kTextBytes) : CString();
         if (strQuestion.IsEmpty())
@@ -394,7 +405,8 @@ void CJJWT_JJZH::OnConvertAnswer(IKxJob* pJob) {
         if ((answer == RISK_ACCEPTED || answer == RISK_ACCEPTED_NO_MORE_ASKING) && m_guard.HasHeld()) {
             const RESEND_ORDER held = m_guard.Held();
             m_guard.DropHeld();
-            if (!SendConvertOrder(held, "0", "")) {
+            m_bResendOut = SendConvertOrder(held, "0", "");
+            if (!m_bResendOut) {
                 m_guard.Stop();
                 EnableControls(!IsWaiting());
             }

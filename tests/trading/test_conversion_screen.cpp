@@ -414,3 +414,36 @@ TEST_F(ConversionTest, AFailedCodeListGoesToTheReferenceListWithoutABox) {
 
 } // namespace
 } // namespace converttest
+
+namespace converttest {
+namespace {
+
+TEST_F(ConversionTest, ADuplicatedRiskAnswerResendsOnce) {
+    Key("WTCONTROL", "JYFXJS", "1");
+    Server().On(2104, hostsim::RowsReply({hostsim::Row{{1223, "1"}, {149, ""}}}));
+    Server().On(2104, {{1223, "0"}}, hostsim::RowsReply({hostsim::Row{{146, "C0002"}}}));
+    Start();
+    FillForm();
+    HoldAnswers();
+    ExpectBoxContaining("基金转换", orvtest::Ok());
+    PressOk();
+    // A second copy of the question arrives with the same tag.
+    SendTo(Window(), 2104, 2104);
+    ExpectBox("该基金有风险,是否继续转换?", orvtest::Yes());
+    ExpectBox("开放式基金转换已提交,合同号是C0002", orvtest::Ok());
+    HoldAnswers(false);
+    ReleaseAnswers();
+    Pump();
+    ReleaseAnswers();
+    Pump();
+    const auto sent = Requests(2104);
+    // The module's conversion, the stray copy, and one resend.
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].Get(1223), "0");
+    EXPECT_EQ(Boxes().size(), 3u);
+    EXPECT_TRUE(IsEnabled(kOk));
+    EXPECT_EQ(Txt(kSource), "");
+}
+
+} // namespace
+} // namespace converttest
