@@ -15,6 +15,7 @@
 #include "orvanta/trading/conversion_charge.h"
 #include "orvanta/trading/firm_variants.h"
 #include "orvanta/trading/gbk_field.h"
+#include "orvanta/trading/home_file.h"
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/trading_literals.h"
@@ -40,6 +41,7 @@ constexpr int kVariantChargeFree = 12;
 constexpr int kVariantCustomerRisk = 61;
 constexpr int kBizTypeConvert = 7;
 constexpr char kColumns[] = "402,403,";
+constexpr COLORREF kRed = 255;
 
 bool IsEditOrCombo(HWND hWnd) {
     char cls[32] = {};
@@ -138,6 +140,26 @@ BOOL CJJWT_JJZH::OnInitDialog() {
             p->EnableWindow(FALSE);
     }
 
+    // The tips of the fund conversion, from the terminal's directory, in red.
+    if (m_nMode == 0) {
+        CString strTips;
+        CRect rcTips;
+        if (ReadHomeFile(pPort, trading_text::kOrderTipsFile, strTips) == HOME_FILE_READ &&
+            ItemRect(IDC_JJZH_TIPS, rcTips)) {
+            if (IControlSettings* pSettings = m_lblTip.GetSettings())
+                pSettings->SetText(strTips);
+            else if (CWnd* pTips = GetDlgItem(IDC_JJZH_TIPS))
+                pTips->SetWindowText(strTips);
+            ShowItem(IDC_JJZH_TIPS, TRUE);
+            const int nHeight = CalcTextHeight(this, strTips, IDC_JJZH_TIPS);
+            GetDlgItem(IDC_JJZH_TIPS)
+                ->MoveWindow(rcTips.left - 20, rcTips.top - 30, rcTips.Width() + 40,
+                             nHeight > 0 ? nHeight : rcTips.Height());
+        }
+    }
+    if (IControlSettings* pSettings = m_lblTip.GetSettings())
+        pSettings->SetTextColor(kRed);
+
     CRect rc;
     m_nNextRowTop = ItemRect(IDC_JJZH_SHARES, rc) ? rc.bottom + 2 : 0;
     if (m_cboCharge.GetSafeHwnd()) {
@@ -192,6 +214,12 @@ BOOL CJJWT_JJZH::OnInitDialog() {
     m_wndCodeList.Create(pPort, m_hWnd, CRect(0, 0, 100, 100), IDC_JJZH_REF_LIST, WS_CHILD | WS_VISIBLE, "");
 
     CKxJobPtr accounts(OpenNamedAnswer(pPort, trading_text::kFundAccounts));
+    if (IsShown(IDC_JJZH_SHARES_WORDS) && IsShown(IDC_JJZH_TIPS)) {
+        CRect rcWords, rcTips;
+        if (ItemRect(IDC_JJZH_SHARES_WORDS, rcWords) && ItemRect(IDC_JJZH_TIPS, rcTips))
+            GetDlgItem(IDC_JJZH_TIPS)
+                ->MoveWindow(rcWords.left, rcWords.bottom + 5, rcTips.Width(), rcTips.Height());
+    }
     if (!accounts)
         SendPlain(FUNC_FUND_ACCOUNTS_QUERY);
     CKxJobPtr codes(OpenNamedAnswer(pPort, trading_text::kFundCodes));

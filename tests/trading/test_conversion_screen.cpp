@@ -447,3 +447,24 @@ TEST_F(ConversionTest, ADuplicatedRiskAnswerResendsOnce) {
 
 } // namespace
 } // namespace converttest
+
+namespace converttest {
+namespace {
+
+TEST_F(ConversionTest, TheFundConversionShowsTheTipsFileAndTheWealthOneDoesNot) {
+    constexpr int kTips = 6254;
+    HomeFile("jjwttip.txt", "转换提示");
+    Start();
+    EXPECT_TRUE(::IsWindowVisible(Item(kTips)));
+    EXPECT_EQ(Txt(kTips), "转换提示");
+    Start("financ.LCZH");
+    EXPECT_FALSE(::IsWindowVisible(Item(kTips)));
+}
+
+TEST_F(ConversionTest, WithoutATipsFileTheLabelStaysHidden) {
+    Start();
+    EXPECT_FALSE(::IsWindowVisible(Item(6254)));
+}
+
+} // namespace
+} // namespace converttest
