@@ -4,6 +4,7 @@
 #include "conversion_fixture.h"
 
 #include "host/messages.h"
+#include "orvanta/compliance/user_flags.h"
 
 #include <gtest/gtest.h>
 
@@ -464,6 +465,65 @@ TEST_F(ConversionTest, TheFundConversionShowsTheTipsFileAndTheWealthOneDoesNot) 
 TEST_F(ConversionTest, WithoutATipsFileTheLabelStaysHidden) {
     Start();
     EXPECT_FALSE(::IsWindowVisible(Item(6254)));
+}
+
+} // namespace
+} // namespace converttest
+
+namespace converttest {
+namespace {
+
+TEST_F(ConversionTest, Variant61AsksTheCustomersRiskOnceAndTheConfirmationShowsIt) {
+    Variant(61);
+    Server().On(140, {{132, "-1"}}, hostsim::RowsReply({hostsim::Row{{181, "3"}, {182, "稳健型"}}}));
+    Start();
+    const size_t asked = Requests(140).size();
+    ASSERT_GE(asked, 1u);
+    EXPECT_EQ(LastRequest(140).Get(132), "-1");
+    FillForm();
+    ExpectBoxContaining("产品风险: 中风险\r\n客户风险: 稳健型\r\n", orvtest::Ok());
+    ExpectBoxContaining("合同号", orvtest::Ok());
+    PressOk();
+    // The kept answer serves the next activation.
+    ::SendMessageA(Window(), WM_FEATURE_ACTIVATE, 0, 0);
+    Pump();
+    EXPECT_EQ(Requests(140).size(), asked);
+}
+
+TEST_F(ConversionTest, Variant33TakesTheSourceFromTheListOnly) {
+    Variant(33);
+    Start();
+    EXPECT_FALSE(IsEnabled(kSource));
+    EXPECT_FALSE(IsEnabled(kCharge));
+}
+
+TEST_F(ConversionTest, Variant18SendsTwoDecimalsAndNamesItsFailure) {
+    Variant(18);
+    Server().On(2104, hostsim::ErrorReply(1, -5, "余额不足"));
+    Start();
+    FillForm("12.5");
+    ExpectBoxContaining("转换份额: 12.50\r\n", orvtest::Ok());
+    ExpectBox("余额不足,开放式基金转换未提交", orvtest::Ok());
+    PressOk();
+    EXPECT_EQ(LastRequest(2104).Get(405), "12.50");
+}
+
+TEST_F(ConversionTest, Variant32SendsAnInvestorNeverAssessedToTheAssessment) {
+    Variant(32);
+    Key("WTFUNC", "JJCP", "1");
+    Start();
+    // Stored as never assessed.
+    ASSERT_TRUE(WriteUserFlag(&Host(), UF_FUND_HAVE_STATUS, 1));
+    ASSERT_TRUE(WriteUserFlag(&Host(), UF_FUND_STATE, 0));
+    ASSERT_TRUE(WriteUserFlag(&Host(), UF_FUND_COMPLETED, 0));
+    FillForm();
+    ExpectBoxContaining("还没有进行基金投资抗风险级别评定", orvtest::Ok());
+    PressOk();
+    EXPECT_TRUE(Requests(2104).empty());
+    bool opened = false;
+    for (const auto& o : Records().opened)
+        opened = opened || (o.id == "fund.JJCP" && o.flag == 1);
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
