@@ -528,3 +528,34 @@ TEST_F(ConversionTest, Variant32SendsAnInvestorNeverAssessedToTheAssessment) {
 
 } // namespace
 } // namespace converttest
+
+namespace converttest {
+namespace {
+
+TEST_F(ConversionTest, QueryOnlyModeRefusesBeforeAnyCheck) {
+    Host().Gui().SetQueryOnlyMode(1);
+    Start();
+    ExpectBox("查询模式下不能进行交易!", orvtest::Ok());
+    PressOk();
+    EXPECT_EQ(Boxes().size(), 1u);
+    EXPECT_TRUE(Requests(2104).empty());
+}
+
+TEST_F(ConversionTest, ALateRiskAnswerForAnEarlierTargetIsDropped) {
+    Start();
+    PickRow(0, kHoldList);
+    Pump();
+    HoldAnswers();
+    Type(kTarget, "110003");
+    // The investor types another target before the lookup answers.
+    Type(kTarget, "11000");
+    HoldAnswers(false);
+    ReleaseAnswers();
+    Pump();
+    EXPECT_EQ(Txt(kRisk), "");
+    Type(kTarget, "110003");
+    EXPECT_EQ(Txt(kRisk), "中风险");
+}
+
+} // namespace
+} // namespace converttest
