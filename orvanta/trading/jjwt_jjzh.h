@@ -5,8 +5,9 @@
 // investor, and sends one conversion (2104), after whose answer the form is cleared and the
 // holdings are asked again.
 //
-// Files: construction, layout, activation and the inputs (jjwt_jjzh.cpp); the submission and the
-// answers (jjwt_jjzh_order.cpp); the charge tables (conversion_charge.h).
+// Files: construction, layout and activation (jjwt_jjzh.cpp); the inputs, the lists and the keys
+// (jjwt_jjzh_input.cpp); the submission (jjwt_jjzh_order.cpp); the answers (jjwt_jjzh_answer.cpp);
+// the charge tables (conversion_charge.h).
 #pragma once
 
 #include "orvanta/frame/feature_dlg.h"
