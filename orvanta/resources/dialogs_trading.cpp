@@ -63,6 +63,52 @@ const DLGTEMPLATEDEF g_RedeemTemplate = {
     static_cast<UINT>(sizeof(kRedeemItems) / sizeof(kRedeemItems[0])),
 };
 
+// ---- The conversion screen (CJJWT_JJZH) -------------------------------------------------------------
+// The order form on the left; the title 6020 marks where the reference list begins when it is shown,
+// the hint 6016 sits over the holdings list. The screen creates both host lists and places them.
+namespace {
+
+constexpr DLGITEMDEF kConvertItems[] = {
+    LText(static_cast<UINT>(-1), "转出代码:", 4, 8, 40, 8),
+    EditText(IDC_JJZH_SOURCE, 46, 6, 70, 12, ES_AUTOHSCROLL),
+    LText(static_cast<UINT>(-1), "转入代码:", 4, 23, 40, 8),
+    EditText(IDC_JJZH_TARGET, 46, 21, 70, 12, ES_AUTOHSCROLL),
+    LText(IDC_JJZH_MAX_LABEL, "最大可转:", 4, 38, 40, 8),
+    LText(IDC_JJZH_MAX, "", 46, 36, 70, 12, SS_SUNKEN),
+    LText(IDC_JJZH_RISK_LABEL, "基金风险:", 4, 38, 40, 8, 0, kHidden),
+    LText(IDC_JJZH_RISK, "", 46, 36, 70, 12, SS_SUNKEN, kHidden),
+    LText(IDC_JJZH_SHARES_LABEL, "转换份额:", 4, 53, 40, 8),
+    EditText(IDC_JJZH_SHARES, 46, 51, 62, 12, ES_AUTOHSCROLL),
+    DlgControl(IDC_JJZH_SPIN, UPDOWN_CLASS, "Spin1", 108, 51, 8, 12,
+               WS_VISIBLE | UDS_ARROWKEYS | UDS_ALIGNRIGHT),
+    LText(IDC_JJZH_LARGE_LABEL, "巨额方式:", 4, 68, 40, 8, 0, kHidden),
+    ComboBox(IDC_JJZH_LARGE, 46, 66, 70, 60, CBS_DROPDOWNLIST, WS_VISIBLE),
+    LText(IDC_JJZH_CHARGE_LABEL, "收费方式:", 4, 83, 40, 8, 0, kHidden),
+    ComboBox(IDC_JJZH_CHARGE, 46, 81, 70, 60, CBS_DROPDOWNLIST, WS_VISIBLE),
+    PushButton(IDC_JJZH_OK, "确 定", 46, 98, 50, 14),
+    LText(IDC_JJZH_SHARES_WORDS, "", 4, 116, 140, 10, 0, kHidden),
+    LText(IDC_JJZH_TIPS, "", 24, 160, 120, 110, 0, kHidden),
+    LText(IDC_JJZH_LIST_HINT, "可双击下面列表行来选择基金代码", 250, 8, 150, 8),
+    LText(IDC_JJZH_REF_TITLE, "可转换基金参考————", 150, 8, 96, 8, 0, kHidden),
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_ConvertTemplate = {
+    IDD_CONVERT,
+    WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT,
+    0,
+    0,
+    0,
+    404,
+    348,
+    "",
+    nullptr,
+    9,
+    kConvertItems,
+    static_cast<UINT>(sizeof(kConvertItems) / sizeof(kConvertItems[0])),
+};
+
 namespace {
 
 constexpr DWORD kScreenStyle = WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT;
@@ -136,6 +182,7 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_PurchaseTemplate,
     &g_OrderCancelTemplate,
     &g_RedeemTemplate,
+    &g_ConvertTemplate,
 };
 
 } // namespace
@@ -146,7 +193,17 @@ const DLGTEMPLATEDEF g_PurchaseTemplate = {
 
 // ---- The order-cancellation screen ----
 const DLGTEMPLATEDEF g_OrderCancelTemplate = {
-    IDD_ORDER_CANCEL, kCancelScreenStyle, 0, 0, 0, 418, 254, "", nullptr, 9, kOrderCancelItems,
+    IDD_ORDER_CANCEL,
+    kCancelScreenStyle,
+    0,
+    0,
+    0,
+    418,
+    254,
+    "",
+    nullptr,
+    9,
+    kOrderCancelItems,
     static_cast<UINT>(sizeof(kOrderCancelItems) / sizeof(kOrderCancelItems[0])),
 };
 

@@ -94,3 +94,27 @@ extern const DLGTEMPLATEDEF g_PurchaseTemplate;
 #define IDC_JJSH_SHARES_WORDS 7312
 #define IDC_JJSH_LIST 100
 extern const DLGTEMPLATEDEF g_RedeemTemplate;
+
+// ---- The conversion screen (CJJWT_JJZH, template 6026) ----------------------------------------------
+#define IDD_CONVERT 6026
+#define IDC_JJZH_SOURCE 6072
+#define IDC_JJZH_TARGET 6073
+#define IDC_JJZH_MAX_LABEL 7382
+#define IDC_JJZH_MAX 6074
+#define IDC_JJZH_RISK_LABEL 6196
+#define IDC_JJZH_RISK 6013
+#define IDC_JJZH_SHARES_LABEL 6031
+#define IDC_JJZH_SHARES 6075
+#define IDC_JJZH_SPIN 6021
+#define IDC_JJZH_LARGE_LABEL 6069
+#define IDC_JJZH_LARGE 6053
+#define IDC_JJZH_CHARGE_LABEL 6192
+#define IDC_JJZH_CHARGE 6193
+#define IDC_JJZH_OK 6027
+#define IDC_JJZH_SHARES_WORDS 7405
+#define IDC_JJZH_TIPS 6254
+#define IDC_JJZH_LIST_HINT 6016
+#define IDC_JJZH_REF_TITLE 6020
+#define IDC_JJZH_HOLD_LIST 100
+#define IDC_JJZH_REF_LIST 101
+extern const DLGTEMPLATEDEF g_ConvertTemplate;
