@@ -120,11 +120,12 @@ void CDlg_BankLC::OnOrder() {
         return;
     }
 
-    // The record, from the exact decimal that is sent.
+    // The record: the amount goes out as the investor typed it (checked above to be an exact
+    // decimal), and the capital numerals of the confirmation are read from the same text.
     BANKLC_ORDER order;
     order.nFuncNo = FUNC_FUND_ORDER;
     order.strCode = m_strCode;
-    order.strAmount = amount.Text();
+    order.strAmount = m_strAmount;
     if (m_nMode == BANKLC_MODE_REDEEM) {
         order.strShares = order.strAmount;
         if (g_FirmVariant == kVariantEsign) {
