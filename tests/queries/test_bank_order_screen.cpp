@@ -213,3 +213,79 @@ TEST_F(BankOrderTest, RefusedOrderShowsTheServersTextAndKeepsInputs) {
 
 } // namespace
 } // namespace banktest
+
+namespace banktest {
+namespace {
+
+using orvtest::Ok;
+
+TEST_F(BankOrderTest, HostNotifyDropsTheNamedListSoTheNextOpeningAsksAgain) {
+    Load();
+    IFeature* screen = Open("banklc.WT_JJSG");
+    ASSERT_NE(screen, nullptr);
+    const std::vector<std::string> stored = StoredNames();
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_EQ(stored[0], "banklc_2262");
+    EXPECT_EQ(stored[1], "banklc_2256");
+    screen->OnHostNotify(nullptr, 0);
+    Pump();
+    Close(screen);
+    ASSERT_NE(Open("banklc.WT_JJSG"), nullptr);
+    EXPECT_EQ(CountOf(2256), 2u);
+    EXPECT_EQ(CountOf(2262), 1u) << "the account list is still kept";
+}
+
+TEST_F(BankOrderTest, RefusedListsKeepNothingAndTheHoldingsListShowsItsFailure) {
+    Server().On(2256, hostsim::ErrorReply(1, -1, "暂停销售"));
+    Server().On(2258, hostsim::ErrorReply(1, -1, "查询失败"));
+    Load();
+    ASSERT_NE(Open("banklc.WT_JJSG"), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(StoredNames().size() == 1u && StoredNames()[0] == "banklc_2262");
+    // No list to choose from: a row choice tells so.
+    ExpectBox("Job已损坏，请刷新", Ok());
+    ::SendMessageA(Window(), WM_LIST_ROW_ACTIVATE, 0, reinterpret_cast<LPARAM>("0"));
+    Pump();
+    EXPECT_EQ(CountOf(2110), 0u);
+
+    Close(Active());
+    ASSERT_NE(Open("banklc.WT_JJSH"), nullptr);
+    ASSERT_NE(List(kList), nullptr);
+    EXPECT_TRUE((List(kList)->Options() & 1) != 0);
+    EXPECT_EQ(StoredNames().size(), 1u);
+}
+
+TEST_F(BankOrderTest, RefusedProductInformationShowsTheServersTextAndLeavesValuesEmpty) {
+    Server().On(2110, hostsim::ErrorReply(1, -1, "产品不存在"));
+    Load();
+    ASSERT_NE(Open("banklc.WT_JJSG"), nullptr);
+    ExpectBox("产品不存在", Ok());
+    PickRow(0, kList);
+    EXPECT_EQ(TextOf(kName), "");
+    EXPECT_EQ(TextOf(kNav), "");
+    EXPECT_FALSE(Host().IsBusy());
+}
+
+TEST_F(BankOrderTest, AnEmptyProductAnswerAsksNoCashAndFindsNoAccount) {
+    Server().On(2110, hostsim::RowsReply({}));
+    Load();
+    ASSERT_NE(Open("banklc.WT_JJSG"), nullptr);
+    PickRow(0, kList);
+    EXPECT_EQ(CountOf(104), 0u);
+    EXPECT_EQ(TextOf(kName), "");
+}
+
+TEST_F(BankOrderTest, CashComesFromTheFirstCurrencyZeroRow) {
+    Server().On(2110, hostsim::RowsReply({hostsim::Row{{403, "稳健一号"}, {426, "C01"}, {406, "1.0"}}}));
+    Server().On(104, hostsim::RowsReply({hostsim::Row{{132, "1"}, {301, "9.00"}},
+                                         hostsim::Row{{132, "0"}, {301, "777.70"}},
+                                         hostsim::Row{{132, "0"}, {301, "1.00"}}}));
+    Load();
+    ASSERT_NE(Open("banklc.WT_JJSG"), nullptr);
+    PickRow(0, kList);
+    ASSERT_EQ(CountOf(104), 1u);
+    EXPECT_EQ(TextOf(kAvailable), "777.70");
+}
+
+} // namespace
+} // namespace banktest
