@@ -152,3 +152,42 @@ TEST_F(BankOrderChecks, RefreshResetsTheColumnsAtTheNextAccountChange) {
 
 } // namespace
 } // namespace banktest
+
+namespace banktest {
+namespace {
+
+using hostsim::Int;
+using hostsim::Text;
+using orvtest::Ok;
+using orvtest::SameFields;
+
+TEST_F(BankOrderTest, Variant52SubscriptionNamesTheProductNumberSendsTheAltFieldsAndItsOwnFinalText) {
+    Variant(52);
+    Load();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{146, ""}, {149, "  "}}}));
+    ASSERT_NE(Open("banklc.WT_JJRG"), nullptr);
+    PickRow(1, kList); // the subscription list shows the products of status "0"
+    Type(kAmount, "300");
+    ExpectBox("操作类别: 银行产品认购\r\n产品代码: BK0002\r\n产品名称: 稳健一号\r\n认购金额: "
+              "300\r\n产品编号: C01\r\n",
+              Ok());
+    ExpectBox("您的请求已提交成功，稍后请到当日委托里查询委托结果", Ok());
+    Click(kOrder);
+    EXPECT_TRUE(SameFields(LastRequest(2100), {Text(402, "BK0002"), Text(426, "C01"), Text(417, "ACC-C01"),
+                                               Text(123, "X01"), Text(1299, "P250"), Int(400, 0), Int(397, 3),
+                                               Text(405, "300"), Text(1223, "1")}));
+}
+
+TEST_F(BankOrderTest, FinalAnswerWithoutNumberShowsTheServersTrimmedText) {
+    Load();
+    Server().On(2100, hostsim::RowsReply({hostsim::Row{{149, "  已受理 "}}}));
+    ASSERT_NE(Open("banklc.WT_JJSG"), nullptr);
+    PickRow(0, kList);
+    Type(kAmount, "300");
+    ExpectBoxContaining("申购金额: 300", Ok());
+    ExpectBox("已受理", Ok());
+    Click(kOrder);
+}
+
+} // namespace
+} // namespace banktest
