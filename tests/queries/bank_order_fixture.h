@@ -23,6 +23,9 @@ constexpr int kList = 100;
 
 class BankOrderTest : public querytest::QueryScreenTest {
 protected:
+    // A key pressed in a control (the profile's Key of the query fixture hides the host's).
+    void Press(int id, UINT vk) { orvtest::HostFixture::Key(id, vk); }
+
     void SetUp() override {
         QueryScreenTest::SetUp();
         Server().On(

@@ -289,3 +289,31 @@ TEST_F(BankOrderTest, CashComesFromTheFirstCurrencyZeroRow) {
 
 } // namespace
 } // namespace banktest
+
+namespace banktest {
+namespace {
+
+using orvtest::Ok;
+
+TEST_F(BankOrderTest, EnterAndDownMoveToTheAmountUpGoesBackAndEnterInTheAmountOrders) {
+    Load();
+    ASSERT_NE(Open("banklc.WT_JJSG"), nullptr);
+    PickRow(0, kList);
+    Press(kCode, VK_RETURN);
+    EXPECT_EQ(::GetFocus(), Item(kAmount));
+    Press(kAmount, VK_UP);
+    EXPECT_EQ(::GetFocus(), Item(kCode));
+    Press(kCode, VK_DOWN);
+    EXPECT_EQ(::GetFocus(), Item(kAmount));
+    Press(kAmount, VK_DOWN);
+    EXPECT_EQ(::GetFocus(), Item(kAmount)) << "Down in the amount is swallowed";
+    EXPECT_EQ(CountOf(2100), 0u);
+    Type(kAmount, "100");
+    ExpectBoxContaining("申购金额: 100", Ok());
+    ExpectBoxContaining("委托编号", Ok());
+    Press(kAmount, VK_RETURN);
+    EXPECT_EQ(CountOf(2100), 1u);
+}
+
+} // namespace
+} // namespace banktest
