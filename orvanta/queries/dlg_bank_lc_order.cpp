@@ -47,6 +47,11 @@ BOOL ReadAmount(const CString& text, CMoneyText& amount) {
 } // namespace
 
 void CDlg_BankLC::EndOrder() {
+    if (m_nOrderSerial != 0) {
+        // An order still on its way (the account changed, the screen was activated again): its
+        // answer will be released unseen, so its wait ends here.
+        EndWaitAndEnable();
+    }
     m_bOrderBusy = FALSE;
     m_nOrderSerial = 0;
     if (m_btnOrder.GetSafeHwnd()) {
@@ -241,8 +246,11 @@ BOOL CDlg_BankLC::SendOrder() {
         }
     }
     m_nNextSerial = (m_nNextSerial % kSerialMask) + 1;
+    if (!job->Send(m_hWnd, WM_JOB_ANSWER, (m_nNextSerial << kSerialShift) | m_order.nFuncNo, 0)) {
+        return FALSE;
+    }
     m_nOrderSerial = m_nNextSerial;
-    return job->Send(m_hWnd, WM_JOB_ANSWER, (m_nOrderSerial << kSerialShift) | m_order.nFuncNo, 0);
+    return TRUE;
 }
 
 LRESULT CDlg_BankLC::OnOrderAnswer(IKxJob* pJob, BOOL bFailed, int nTag) {

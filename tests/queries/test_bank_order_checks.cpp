@@ -191,3 +191,33 @@ TEST_F(BankOrderTest, FinalAnswerWithoutNumberShowsTheServersTrimmedText) {
 
 } // namespace
 } // namespace banktest
+
+namespace banktest {
+namespace {
+
+using orvtest::Ok;
+
+TEST_F(BankOrderTest, AccountChangeDuringAnOrderEndsItsWaitAndItsLateAnswerShowsNothing) {
+    Load();
+    ASSERT_NE(Open("banklc.WT_JJSG"), nullptr);
+    PickRow(0, kList);
+    Type(kAmount, "100");
+    HoldAnswers();
+    ExpectBoxContaining("申购金额: 100", Ok());
+    Click(kOrder);
+    ASSERT_EQ(CountOf(2100), 1u);
+    EXPECT_TRUE(Host().IsBusy());
+    Host().SendAccountChanged();
+    Pump();
+    HoldAnswers(false);
+    ReleaseAnswers();
+    Pump();
+    EXPECT_FALSE(Host().IsBusy());
+    EXPECT_TRUE(IsEnabled(kOrder));
+    for (const hostsim::BoxRecord& box : Boxes()) {
+        EXPECT_EQ(box.text.find("委托编号"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace banktest
