@@ -33,12 +33,39 @@ constexpr DLGITEMDEF kListQueryItems[] = {
     PushButton(IDC_QUERY_6_MONTHS, "近6月", 81, 40, 36, 14, 0, kHidden),
 };
 
+// ---- The bank wealth-product order screen ----
+// The inputs on the left, the hint at the top right; the screen puts the host list below the hint.
+// The kind row shows in the combined mode, the redeemable-shares row in redemption.
+constexpr DLGITEMDEF kBankLcItems[] = {
+    RText(IDC_BANKLC_CODE_LABEL, "产品代码:", 12, 11, 37, 8),
+    EditText(IDC_BANKLC_CODE, 54, 9, 76, 13, ES_AUTOHSCROLL),
+    RText(IDC_BANKLC_KIND_LABEL, "委托类别:", 12, 11, 37, 8, 0, kHidden),
+    ComboBox(IDC_BANKLC_KIND, 54, 9, 76, 84, CBS_DROPDOWNLIST | WS_TABSTOP, kHidden),
+    RText(IDC_BANKLC_NAME_LABEL, "产品名称:", 12, 27, 37, 8),
+    LText(IDC_BANKLC_NAME, "", 54, 24, 75, 13, SS_SUNKEN),
+    RText(IDC_BANKLC_NAV_LABEL, "产品净值:", 12, 42, 37, 8),
+    LText(IDC_BANKLC_NAV, "", 54, 39, 75, 13, SS_SUNKEN),
+    RText(IDC_BANKLC_AVAILABLE_LABEL, "可用资金:", 12, 58, 37, 8),
+    LText(IDC_BANKLC_AVAILABLE, "", 54, 55, 75, 13, SS_SUNKEN),
+    RText(IDC_BANKLC_AMOUNT_LABEL, "认购金额:", 12, 74, 37, 8),
+    EditText(IDC_BANKLC_AMOUNT, 54, 71, 66, 13, ES_AUTOHSCROLL),
+    DlgControl(IDC_BANKLC_SPIN, UPDOWN_CLASSA, "Spin1", 120, 71, 10, 14, WS_VISIBLE | UDS_ARROWKEYS),
+    LText(IDC_BANKLC_UNIT, "元", 133, 74, 8, 8),
+    PushButton(IDC_BANKLC_ORDER, "下单", 80, 89, 50, 14),
+    LText(IDC_BANKLC_HINT, "可双击下面列表行来选择基金代码", 146, 11, 121, 8),
+    RText(IDC_BANKLC_REDEEMABLE_LABEL, "可赎份额:", 12, 122, 37, 8, 0, kHidden),
+    LText(IDC_BANKLC_REDEEMABLE, "", 54, 120, 55, 13, SS_SUNKEN, kHidden),
+    PushButton(IDC_BANKLC_ALL, "全部", 110, 120, 20, 13, 0, kHidden),
+    LText(IDC_BANKLC_SHARES_UNIT, "份", 133, 122, 8, 8, 0, kHidden),
+};
+
 template <size_t N> constexpr UINT CountOf(const DLGITEMDEF (&)[N]) {
     return static_cast<UINT>(N);
 }
 
 // Every template of the subsystem, in ID order; each screen's template adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
+    &g_BankLcTemplate,
     &g_ListQueryTemplate,
 };
 
@@ -47,6 +74,10 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
 const DLGTEMPLATEDEF g_ListQueryTemplate = {
     IDD_LIST_QUERY,           kScreenStyle, 0, 0, 0, 422, 254, "", nullptr, 9, kListQueryItems,
     CountOf(kListQueryItems),
+};
+
+const DLGTEMPLATEDEF g_BankLcTemplate = {
+    IDD_BANK_LC, kScreenStyle, 0, 0, 0, 452, 176, "", nullptr, 9, kBankLcItems, CountOf(kBankLcItems),
 };
 
 BOOL RegisterQueryDialogs(HINSTANCE hModule) {

@@ -30,5 +30,30 @@
 
 extern const DLGTEMPLATEDEF g_ListQueryTemplate;
 
+// ---- The bank wealth-product order screen ----
+#define IDD_BANK_LC 1032
+#define IDC_BANKLC_CODE_LABEL 6255       // "产品代码:"
+#define IDC_BANKLC_CODE 6002             // product code edit
+#define IDC_BANKLC_KIND_LABEL 7394       // "委托类别:" (combined mode)
+#define IDC_BANKLC_KIND 7393             // kind combo (combined mode)
+#define IDC_BANKLC_NAME_LABEL 6256       // "产品名称:"
+#define IDC_BANKLC_NAME 6004             // product name
+#define IDC_BANKLC_NAV_LABEL 6194        // "产品净值:"
+#define IDC_BANKLC_NAV 6005              // net value
+#define IDC_BANKLC_AVAILABLE_LABEL 6031  // "可用资金:"
+#define IDC_BANKLC_AVAILABLE 6006        // available cash
+#define IDC_BANKLC_AMOUNT_LABEL 6029     // "认购金额:" / "申购金额:" / "赎回份额:"
+#define IDC_BANKLC_AMOUNT 6009           // amount or shares edit
+#define IDC_BANKLC_SPIN 6021             // amount spin
+#define IDC_BANKLC_UNIT 6278             // "元" / "份"
+#define IDC_BANKLC_ORDER 7391            // "下单"
+#define IDC_BANKLC_HINT 6016             // the hint over the list
+#define IDC_BANKLC_REDEEMABLE_LABEL 6033 // "可赎份额:"
+#define IDC_BANKLC_REDEEMABLE 6012       // redeemable shares
+#define IDC_BANKLC_ALL 7385              // "全部"
+#define IDC_BANKLC_SHARES_UNIT 7392      // "份"
+
+extern const DLGTEMPLATEDEF g_BankLcTemplate;
+
 // Files the query screens' templates with the resource module; FALSE when one was refused.
 BOOL RegisterQueryDialogs(HINSTANCE hModule);
