@@ -108,7 +108,8 @@ void Session::CmdType(const Command& c) {
             throw CommandError("control " + c.args[0] + " did not take the text");
         }
     } else if (hc) {
-        throw CommandError("control " + c.args[0] + " (" + hostsim::KindOfControl(*m_host, h) + ") takes no typing");
+        throw CommandError("control " + c.args[0] + " (" + hostsim::KindOfControl(*m_host, h) +
+                           ") takes no typing");
     } else if (hostsim::KindOfControl(*m_host, h) == "datetime") {
         // A date picker takes a date as the user picks it.
         SYSTEMTIME st{};

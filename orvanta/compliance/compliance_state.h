@@ -19,4 +19,3 @@ extern int g_RiskExplainShow;
 // letters of firm variant 34 greet the investor with it.
 #define RISK_CUSTOMER_NAME_SIZE 64
 extern char g_RiskCustomerName[RISK_CUSTOMER_NAME_SIZE];
-

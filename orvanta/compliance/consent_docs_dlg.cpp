@@ -578,4 +578,3 @@ BOOL CConsentDocsDlg::PreTranslateMessage(MSG* pMsg) {
     }
     return CHostModalDlg::PreTranslateMessage(pMsg);
 }
-

@@ -15,7 +15,6 @@
 
 #include <vector>
 
-
 namespace {
 
 // The room the text is read into beyond its length, as the conversion may need it.

@@ -92,4 +92,3 @@ BOOL CSuitabilityConfirmDlg::PreTranslateMessage(MSG* pMsg) {
     }
     return CHostModalDlg::PreTranslateMessage(pMsg);
 }
-

@@ -110,7 +110,8 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     {IDS_GROUP_FUND_SKIP_CONFIRM, "风险承受能力评估是您选择基金的重要参考，您确定不进行风险承受能力评估吗？"},
     {IDS_GROUP_WEALTH_NOT_ASSESSED,
      "您尚未进行风险承受能力评估，风险承受能力评估是您选择理财产品的重要参考，\r\n\r\n是否马上进行评估？"},
-    {IDS_GROUP_WEALTH_SKIP_CONFIRM, "风险承受能力评估是您选择理财产品的重要参考，您确定不进行风险承受能力评估吗？"},
+    {IDS_GROUP_WEALTH_SKIP_CONFIRM,
+     "风险承受能力评估是您选择理财产品的重要参考，您确定不进行风险承受能力评估吗？"},
     {IDS_RISK_LEVEL_NAME_FMT, "风险等级:%s"},
     {IDS_RISK_LEVEL_FMT, "风险等级:%s级,%s"},
     {IDS_RISK_TEST_URL_EMPTY, "配置的风险承受能力测评的链接为空,请检查配置"},
@@ -129,32 +130,48 @@ const STRINGRESOURCE g_ComplianceStrings[] = {
     // The investor-rights notice: the gate's notice caption and the order screens' reading title.
     {IDS_RIGHTS_NOTICE_TITLE, "投资人权益须知"},
     // ---- Gate stages: account opening, trade screens and assessment entries ----
-    {IDS_GATE_JJ_EXPIRED_ASK, "    您的风险评测结果已到期，请尽快进行风险评测及时\r\n了解您当前真实的风险承受能力水平"},
-    {IDS_GATE_JJ_DEFAULT_AGGRESSIVE, "    您当前的风险等级为默认进取型，请注意投资风险，\r\n并尽快进行风险评测及时了解您当前真实的风险承受能力水平"},
+    {IDS_GATE_JJ_EXPIRED_ASK,
+     "    您的风险评测结果已到期，请尽快进行风险评测及时\r\n了解您当前真实的风险承受能力水平"},
+    {IDS_GATE_JJ_DEFAULT_AGGRESSIVE, "    "
+                                     "您当前的风险等级为默认进取型，请注意投资风险，\r\n并尽快进行风险评测及"
+                                     "时了解您当前真实的风险承受能力水平"},
     {IDS_GATE_PAGE_ASSESS_FIRST, "您尚未进行风险评测，请您先完成风险评测再进行交易"},
     {IDS_GATE_PAGE_DEFAULT_ASK, "您未进行风险评测，是否同意默认您的风险等级为最高级'进取型'"},
     {IDS_GATE_PAGE_DEFAULT_DECLINED, "您未同意默认的风险等级，请先完成风险评测后再进行交易"},
     {IDS_GATE_OPEN_ASSESS_FIRST, "您尚未做投资人风险承受能力评估，请先进行测评然后才能正常开户!"},
     {IDS_GATE_OPEN_INSTITUTION, "您是机构客户，请到营业部现场办理基金交易开通手续"},
-    {IDS_GATE_OPEN_EXPIRED, "尊敬的投资者，您最近一次进行的风险承受能力等级测评结果已过期，为了更好\r\n地保护您的投资权益，请您尽快完成投资者适当性评估，谢谢！"},
+    {IDS_GATE_OPEN_EXPIRED, "尊敬的投资者，您最近一次进行的风险承受能力等级测评结果已过期，为了更好\r\n地保护"
+                            "您的投资权益，请您尽快完成投资者适当性评估，谢谢！"},
     {IDS_GATE_OPEN_ASSESS_NOW, "您是否要立即进行投资人风险承受能力测评？"},
     {IDS_GATE_OPEN_ASSESS_FIRST_FULL, "您尚未做投资人风险承受能力评估，请先进行测评然后才能正常开户！"},
     {IDS_GATE_OPEN_NOTICE_CAPTION, "开户须知"},
     {IDS_GATE_OPEN_AGREEMENT_CAPTION, "开户协议"},
     {IDS_GATE_TRADE_SURVEY_ASK, "您尚未填写基金风险测评问卷，为了保证您的投资利益，请接受我们的调查."},
     {IDS_GATE_TRADE_CONTINUE_ASK, "您还没有进行风险测评，是否继续？"},
-    {IDS_GATE_TRADE_DEFAULT_SAFE, "您尚未完成基金风险测评问卷，我们默认您为“安全型”投资者，您将只能投资五星级的基金产品。"},
+    {IDS_GATE_TRADE_DEFAULT_SAFE,
+     "您尚未完成基金风险测评问卷，我们默认您为“安全型”投资者，您将只能投资五星级的基金产品。"},
     {IDS_GATE_TRADE_NOT_DONE, "您尚未完成基金风险测评问卷"},
     {IDS_GATE_TRADE_DEFAULT_ZERO, "您尚未完成基金风险测评问卷，我们默认您的风险等级为0级。"},
-    {IDS_GATE_TRADE_ASSESS_NOW, "尊敬的投资者：您还没有进行《风险承受能力测评》了解自己风险承受水平，请按“确认”现在参加测试."},
-    {IDS_GATE_TRADE_ASSESS_OR_GO_ON, "尊敬的投资者：您还没有进行《风险承受能力测评》了解自己风险承受水平，请按“确认”现在参加测试，或按“取消”继续操作."},
+    {IDS_GATE_TRADE_ASSESS_NOW,
+     "尊敬的投资者：您还没有进行《风险承受能力测评》了解自己风险承受水平，请按“确认”现在参加测试."},
+    {IDS_GATE_TRADE_ASSESS_OR_GO_ON, "尊敬的投资者：您还没有进行《风险承受能力测评》了解自己风险承受水平，请"
+                                     "按“确认”现在参加测试，或按“取消”继续操作."},
     {IDS_GATE_TRADE_ASSESS_ASK, "您还未进行基金风险等级测评，是否现在进行测评？"},
-    {IDS_GATE_ASSESS_INSTITUTION, "  尊敬的机构投资者，通过网上交易客户端进行测评仅限于个人投资者，\r\n请您携带相关证件到开户营业部柜台进行测评，感谢您的理解与配合。"},
-    {IDS_GATE_ASSESS_RECENT, "  尊敬的客户，您在最近三个月内已完成风险承受能力测评！无需再次进行测评，感谢您的参与！"},
+    {IDS_GATE_ASSESS_INSTITUTION, "  "
+                                  "尊敬的机构投资者，通过网上交易客户端进行测评仅限于个人投资者，\r\n请您携带"
+                                  "相关证件到开户营业部柜台进行测评，感谢您的理解与配合。"},
+    {IDS_GATE_ASSESS_RECENT,
+     "  尊敬的客户，您在最近三个月内已完成风险承受能力测评！无需再次进行测评，感谢您的参与！"},
     {IDS_GATE_ASSESS_LINK_EMPTY, "配置的测评连接为空,请检查设置"},
     {IDS_GATE_ASSESS_LINK_CAPTION, "基金测评连接提示"},
-    {IDS_GATE_CYB_INSTITUTION, "    尊敬的机构投资者，通过网上交易客户端进行风险承受能力测评仅限个人\r\n投资者，请您携带相关证件到开户营业部柜台完成投资者适当性评估，谢谢！"},
-    {IDS_GATE_CYB_INTRO, "    根据人民银行《金融机构客户身份识别和客户身份资料及交易记录\r\n保存管理办法》和交易所《会员客户证券交易行为管理实施细则》等文\r\n件的相关要求，证券公司应当了解客户的资产状况、交易习惯、证券投\r\n资经验、风险承受能力以及风险偏好等信息，敬请您如实填写，我公司\r\n承诺对您的个人资料保密。谢谢您的配合！"},
+    {IDS_GATE_CYB_INSTITUTION, "    "
+                               "尊敬的机构投资者，通过网上交易客户端进行风险承受能力测评仅限个人\r\n投资者，"
+                               "请您携带相关证件到开户营业部柜台完成投资者适当性评估，谢谢！"},
+    {IDS_GATE_CYB_INTRO,
+     "    "
+     "根据人民银行《金融机构客户身份识别和客户身份资料及交易记录\r\n保存管理办法》和交易所《会员客户证券交易"
+     "行为管理实施细则》等文\r\n件的相关要求，证券公司应当了解客户的资产状况、交易习惯、证券投\r\n资经验、风"
+     "险承受能力以及风险偏好等信息，敬请您如实填写，我公司\r\n承诺对您的个人资料保密。谢谢您的配合！"},
     // ---- end of the gate stages ----
 };
 const size_t g_ComplianceStringCount = sizeof(g_ComplianceStrings) / sizeof(g_ComplianceStrings[0]);

@@ -9,13 +9,13 @@ constexpr UINT IDS_NOTICE_CAPTION = 10905;       // "系统公告"
 constexpr UINT IDS_INVESTOR_UNDERTAKING = 10311; // "投资者承诺函"
 
 // The risk-assessment questionnaire.
-constexpr UINT IDS_QUERY_ONLY_NO_TRADE = 10374; // "查询模式下不能进行交易!"
-constexpr UINT IDS_CP_CHOOSE_ANSWER = 10402;    // "请选择本题的答案!"
-constexpr UINT IDS_CP_CAPTION_INFO = 10403;     // "信息提示"
-constexpr UINT IDS_CP_SUBMIT = 10406;           // "提 交"
-constexpr UINT IDS_CP_NEXT = 10407;             // "下一题"
-constexpr UINT IDS_CP_NO_JOB = 10408;           // "未能获得可用的工作句柄"
-constexpr UINT IDS_CP_ERROR_FORMAT = 10409;     // "错误种类:%d 错误代码:%d 错误信息:%s"
+constexpr UINT IDS_QUERY_ONLY_NO_TRADE = 10374;  // "查询模式下不能进行交易!"
+constexpr UINT IDS_CP_CHOOSE_ANSWER = 10402;     // "请选择本题的答案!"
+constexpr UINT IDS_CP_CAPTION_INFO = 10403;      // "信息提示"
+constexpr UINT IDS_CP_SUBMIT = 10406;            // "提 交"
+constexpr UINT IDS_CP_NEXT = 10407;              // "下一题"
+constexpr UINT IDS_CP_NO_JOB = 10408;            // "未能获得可用的工作句柄"
+constexpr UINT IDS_CP_ERROR_FORMAT = 10409;      // "错误种类:%d 错误代码:%d 错误信息:%s"
 constexpr UINT IDS_NOTICE_UPGRADE_TITLE = 10906; // "自动升级信息"
 constexpr UINT IDS_NOTICE_VERSION_FMT = 10907;   // "最新版本:V %d.%d"
 constexpr UINT IDS_NOTICE_CANCEL = 10908;        // "取消"
@@ -99,49 +99,62 @@ constexpr UINT IDS_GATE_INSTITUTION_COUNTER = 12084; // "该客户号属于机�
 // ---- end of the feature-open gate ----
 
 // The login-time checks, the group entries, the handler entries and the timed risk reminder.
-constexpr UINT IDS_GROUP_FUND_SKIP_CONFIRM = 10105;       // "风险承受能力评估是您选择基金的重要..."
-constexpr UINT IDS_GROUP_WEALTH_NOT_ASSESSED = 10106;     // "您尚未进行风险承受能力评估，风险承..."
-constexpr UINT IDS_GROUP_WEALTH_SKIP_CONFIRM = 10107;     // "风险承受能力评估是您选择理财产品的..."
-constexpr UINT IDS_RISK_LEVEL_NAME_FMT = 10108;           // "风险等级:%s"
-constexpr UINT IDS_RISK_LEVEL_FMT = 10109;                // "风险等级:%s级,%s"
-constexpr UINT IDS_RISK_TEST_URL_EMPTY = 10110;           // "配置的风险承受能力测评的链接为空,..."
-constexpr UINT IDS_RISK_RESULT_URL_EMPTY = 10111;         // "配置的风险测评查询打印的链接为空,..."
-constexpr UINT IDS_LOGIN_NOT_ASSESSED_VARIANT39 = 12006;  // "您尚未做投资人风险承受能力评估，或..."
+constexpr UINT IDS_GROUP_FUND_SKIP_CONFIRM = 10105; // "风险承受能力评估是您选择基金的重要..."
+constexpr UINT IDS_GROUP_WEALTH_NOT_ASSESSED = 10106; // "您尚未进行风险承受能力评估，风险承..."
+constexpr UINT IDS_GROUP_WEALTH_SKIP_CONFIRM = 10107; // "风险承受能力评估是您选择理财产品的..."
+constexpr UINT IDS_RISK_LEVEL_NAME_FMT = 10108;       // "风险等级:%s"
+constexpr UINT IDS_RISK_LEVEL_FMT = 10109;            // "风险等级:%s级,%s"
+constexpr UINT IDS_RISK_TEST_URL_EMPTY = 10110;   // "配置的风险承受能力测评的链接为空,..."
+constexpr UINT IDS_RISK_RESULT_URL_EMPTY = 10111; // "配置的风险测评查询打印的链接为空,..."
+constexpr UINT IDS_LOGIN_NOT_ASSESSED_VARIANT39 = 12006; // "您尚未做投资人风险承受能力评估，或..."
 constexpr UINT IDS_LOGIN_DEFAULT_LEVEL_VARIANT39 = 12007; // "为了有利于您充分了解证券服务和产品..."
-constexpr UINT IDS_RISK_LEVEL_TEXT_VARIANT39 = 12009;     // "风险等级:%s \r\n%s"
-constexpr UINT IDS_RISK_LEVEL_VARIANT58 = 12011;          // "您的风险等级:%s级,%s"
-constexpr UINT IDS_EXIT_CONFIRM_CAPTION = 12036;          // "退出确认"
-constexpr UINT IDS_NOTICE_BRANCH_PLACEHOLDER = 38775;     // "{_营业部名称_}"
-constexpr UINT IDS_NOTICE_CUSTOMER_PLACEHOLDER = 38776;   // "{_客户名称_}"
+constexpr UINT IDS_RISK_LEVEL_TEXT_VARIANT39 = 12009;   // "风险等级:%s \r\n%s"
+constexpr UINT IDS_RISK_LEVEL_VARIANT58 = 12011;        // "您的风险等级:%s级,%s"
+constexpr UINT IDS_EXIT_CONFIRM_CAPTION = 12036;        // "退出确认"
+constexpr UINT IDS_NOTICE_BRANCH_PLACEHOLDER = 38775;   // "{_营业部名称_}"
+constexpr UINT IDS_NOTICE_CUSTOMER_PLACEHOLDER = 38776; // "{_客户名称_}"
 
 // The investor-rights notice: the gate's notice caption and the order screens' reading title.
 constexpr UINT IDS_RIGHTS_NOTICE_TITLE = 10903; // "投资人权益须知"
 
 // ---- Gate stages: account opening, trade screens and assessment entries ----
 constexpr UINT IDS_GATE_JJ_EXPIRED_ASK = 1800; // "    您的风险评测结果已到期，请尽快进行风险评测及时\r\..."
-constexpr UINT IDS_GATE_JJ_DEFAULT_AGGRESSIVE = 1801; // "    您当前的风险等级为默认进取型，请注意投资风险，\r\..."
+constexpr UINT IDS_GATE_JJ_DEFAULT_AGGRESSIVE =
+    1801; // "    您当前的风险等级为默认进取型，请注意投资风险，\r\..."
 constexpr UINT IDS_GATE_PAGE_ASSESS_FIRST = 1802; // "您尚未进行风险评测，请您先完成风险评测再进行交易"
-constexpr UINT IDS_GATE_PAGE_DEFAULT_ASK = 1803; // "您未进行风险评测，是否同意默认您的风险等级为最高级'进取型'"
-constexpr UINT IDS_GATE_PAGE_DEFAULT_DECLINED = 1804; // "您未同意默认的风险等级，请先完成风险评测后再进行交易"
-constexpr UINT IDS_GATE_OPEN_ASSESS_FIRST = 10068; // "您尚未做投资人风险承受能力评估，请先进行测评然后才能正常开户!"
+constexpr UINT IDS_GATE_PAGE_DEFAULT_ASK =
+    1803; // "您未进行风险评测，是否同意默认您的风险等级为最高级'进取型'"
+constexpr UINT IDS_GATE_PAGE_DEFAULT_DECLINED =
+    1804; // "您未同意默认的风险等级，请先完成风险评测后再进行交易"
+constexpr UINT IDS_GATE_OPEN_ASSESS_FIRST =
+    10068; // "您尚未做投资人风险承受能力评估，请先进行测评然后才能正常开户!"
 constexpr UINT IDS_GATE_OPEN_INSTITUTION = 10069; // "您是机构客户，请到营业部现场办理基金交易开通手续"
-constexpr UINT IDS_GATE_OPEN_EXPIRED = 10070; // "尊敬的投资者，您最近一次进行的风险承受能力等级测评结果已过期..."
+constexpr UINT IDS_GATE_OPEN_EXPIRED =
+    10070; // "尊敬的投资者，您最近一次进行的风险承受能力等级测评结果已过期..."
 constexpr UINT IDS_GATE_OPEN_ASSESS_NOW = 10071; // "您是否要立即进行投资人风险承受能力测评？"
-constexpr UINT IDS_GATE_OPEN_ASSESS_FIRST_FULL = 10072; // "您尚未做投资人风险承受能力评估，请先进行测评然后才能正常开户！"
-constexpr UINT IDS_GATE_OPEN_NOTICE_CAPTION = 10073; // "开户须知"
+constexpr UINT IDS_GATE_OPEN_ASSESS_FIRST_FULL =
+    10072; // "您尚未做投资人风险承受能力评估，请先进行测评然后才能正常开户！"
+constexpr UINT IDS_GATE_OPEN_NOTICE_CAPTION = 10073;    // "开户须知"
 constexpr UINT IDS_GATE_OPEN_AGREEMENT_CAPTION = 10074; // "开户协议"
-constexpr UINT IDS_GATE_TRADE_SURVEY_ASK = 10080; // "您尚未填写基金风险测评问卷，为了保证您的投资利益，请接受我们的调查."
+constexpr UINT IDS_GATE_TRADE_SURVEY_ASK =
+    10080; // "您尚未填写基金风险测评问卷，为了保证您的投资利益，请接受我们的调查."
 constexpr UINT IDS_GATE_TRADE_CONTINUE_ASK = 10081; // "您还没有进行风险测评，是否继续？"
-constexpr UINT IDS_GATE_TRADE_DEFAULT_SAFE = 10082; // "您尚未完成基金风险测评问卷，我们默认您为“安全型”投资者，您..."
+constexpr UINT IDS_GATE_TRADE_DEFAULT_SAFE =
+    10082; // "您尚未完成基金风险测评问卷，我们默认您为“安全型”投资者，您..."
 constexpr UINT IDS_GATE_TRADE_NOT_DONE = 10083; // "您尚未完成基金风险测评问卷"
-constexpr UINT IDS_GATE_TRADE_DEFAULT_ZERO = 10084; // "您尚未完成基金风险测评问卷，我们默认您的风险等级为0级。"
-constexpr UINT IDS_GATE_TRADE_ASSESS_NOW = 10086; // "尊敬的投资者：您还没有进行《风险承受能力测评》了解自己风险承..."
-constexpr UINT IDS_GATE_TRADE_ASSESS_OR_GO_ON = 10087; // "尊敬的投资者：您还没有进行《风险承受能力测评》了解自己风险承..."
+constexpr UINT IDS_GATE_TRADE_DEFAULT_ZERO =
+    10084; // "您尚未完成基金风险测评问卷，我们默认您的风险等级为0级。"
+constexpr UINT IDS_GATE_TRADE_ASSESS_NOW =
+    10086; // "尊敬的投资者：您还没有进行《风险承受能力测评》了解自己风险承..."
+constexpr UINT IDS_GATE_TRADE_ASSESS_OR_GO_ON =
+    10087; // "尊敬的投资者：您还没有进行《风险承受能力测评》了解自己风险承..."
 constexpr UINT IDS_GATE_TRADE_ASSESS_ASK = 10088; // "您还未进行基金风险等级测评，是否现在进行测评？"
-constexpr UINT IDS_GATE_ASSESS_INSTITUTION = 10089; // "  尊敬的机构投资者，通过网上交易客户端进行测评仅限于个人投..."
-constexpr UINT IDS_GATE_ASSESS_RECENT = 10091; // "  尊敬的客户，您在最近三个月内已完成风险承受能力测评！无需..."
-constexpr UINT IDS_GATE_ASSESS_LINK_EMPTY = 10092; // "配置的测评连接为空,请检查设置"
+constexpr UINT IDS_GATE_ASSESS_INSTITUTION =
+    10089; // "  尊敬的机构投资者，通过网上交易客户端进行测评仅限于个人投..."
+constexpr UINT IDS_GATE_ASSESS_RECENT =
+    10091; // "  尊敬的客户，您在最近三个月内已完成风险承受能力测评！无需..."
+constexpr UINT IDS_GATE_ASSESS_LINK_EMPTY = 10092;   // "配置的测评连接为空,请检查设置"
 constexpr UINT IDS_GATE_ASSESS_LINK_CAPTION = 10093; // "基金测评连接提示"
-constexpr UINT IDS_GATE_CYB_INSTITUTION = 38811; // "    尊敬的机构投资者，通过网上交易客户端进行风险承受能力..."
+constexpr UINT IDS_GATE_CYB_INSTITUTION = 38811; // " 尊敬的机构投资者，通过网上交易客户端进行风险承受能力..."
 constexpr UINT IDS_GATE_CYB_INTRO = 38813; // "    根据人民银行《金融机构客户身份识别和客户身份资料及交..."
 // ---- end of the gate stages ----

@@ -38,5 +38,5 @@ constexpr UINT IDS_BANKLC_CONFIRM_COMBINED_1 = 1833; // "操作类别: 银行产
 constexpr UINT IDS_BANKLC_NO_ACCOUNT_CACHE = 1836; // "缓存信息不存在，请“刷新”重新操作"
 constexpr UINT IDS_BANKLC_SUBMITTED = 1841;        // "您的请求已提交"
 constexpr UINT IDS_BANKLC_SUBMITTED_52 = 1842; // "您的请求已提交成功，稍后请到当日委托里查询委托结果"
-constexpr UINT IDS_BANKLC_SHARES_UNIT = 10755;    // "份"
-constexpr UINT IDS_BANKLC_REDEEM_LABEL = 10756;   // "赎回份额:"
+constexpr UINT IDS_BANKLC_SHARES_UNIT = 10755;  // "份"
+constexpr UINT IDS_BANKLC_REDEEM_LABEL = 10756; // "赎回份额:"
