@@ -14,6 +14,8 @@
 // constructor may not use the host; OnInitDialog and later handlers may.
 #pragma once
 
+#include <initializer_list>
+
 #include "host/ifeature.h"
 #include "orvanta/frame/feature_context.h"
 #include "orvanta/frame/shared_handlers.h"
@@ -72,6 +74,17 @@ public:
     IKxClient* GetCurrentClient() const { return m_pCurClient; }
     // The host's message box, owned by the screen's window; 0 without a GUI utility.
     int HostMessageBox(LPCSTR pszText, LPCSTR pszCaption, UINT nFlags, LPCSTR pszButtons = nullptr);
+    // The host's message box with a text and a caption from the string table (or a text as it is).
+    int Box(UINT nTextId, UINT nCaptionId, UINT nFlags);
+    int BoxText(LPCSTR pszText, UINT nCaptionId, UINT nFlags);
+
+    // Items of the screen by their IDs; a missing item is left alone (FALSE / nothing).
+    void Repaint(std::initializer_list<UINT> ids);
+    void FocusItem(UINT nID);
+    void ShowItem(UINT nID, BOOL bShow);
+    BOOL IsShown(UINT nID);
+    // The item's rectangle in the screen's client coordinates.
+    BOOL ItemRect(UINT nID, CRect& rc);
 
     // The screen behind an IFeature this module made, or null for any other.
     static CFeatureDlg* FromFeature(IFeature* pFeature);

@@ -81,7 +81,7 @@ void CDLG_JJRG::InitMode() {
 void CDLG_JJRG::PlaceRow(UINT nLabelId, UINT nInputId) {
     Show(this, nLabelId);
     Show(this, nInputId);
-    const CRect rcInput = ItemRect(this, nInputId);
+    const CRect rcInput = ::ItemRect(this, nInputId);
     MoveTop(this, nInputId, m_nNextRowTop);
     MoveTop(this, nLabelId, m_nNextRowTop + 6);
     m_nNextRowTop += rcInput.Height() + 2;
@@ -115,8 +115,8 @@ void CDLG_JJRG::SetReserveDateToTomorrow() {
 
 void CDLG_JJRG::InitFundRiskRow(BOOL& bTipShown) {
     // The row goes under the net value; the rows below it move down by its height.
-    const CRect rcNavLabel = ItemRect(this, IDC_PUR_NAV_LABEL);
-    const CRect rcNav = ItemRect(this, IDC_PUR_NAV);
+    const CRect rcNavLabel = ::ItemRect(this, IDC_PUR_NAV_LABEL);
+    const CRect rcNav = ::ItemRect(this, IDC_PUR_NAV);
     MoveTop(this, IDC_PUR_RISK_LABEL, rcNavLabel.bottom + 9);
     MoveTop(this, IDC_PUR_RISK, rcNav.bottom + 1);
     Show(this, IDC_PUR_RISK_LABEL);
@@ -126,7 +126,7 @@ void CDLG_JJRG::InitFundRiskRow(BOOL& bTipShown) {
                           IDC_PUR_DIVIDEND_LABEL, IDC_PUR_DIVIDEND, IDC_PUR_CHARGE_LABEL, IDC_PUR_CHARGE,
                           IDC_PUR_REFERRER_LABEL, IDC_PUR_REFERRER};
     for (UINT nID : lower)
-        MoveTop(this, nID, ItemRect(this, nID).top + rcNav.Height() + 1);
+        MoveTop(this, nID, ::ItemRect(this, nID).top + rcNav.Height() + 1);
     m_nNextRowTop += rcNav.Height() + 2;
 
     // The tips label shows the investor's text of the client profile instead of the file's.
@@ -158,12 +158,12 @@ void CDLG_JJRG::InitVariant77Rows() {
         Show(this, IDC_PUR_ACCOUNT);
         if (CWnd* pAccount = GetDlgItem(IDC_PUR_ACCOUNT))
             pAccount->EnableWindow(FALSE);
-        m_nNextRowTop = ItemRect(this, IDC_PUR_ACCOUNT).bottom + 2;
+        m_nNextRowTop = ::ItemRect(this, IDC_PUR_ACCOUNT).bottom + 2;
         const BOOL bChoiceShown = m_cboCode.GetSafeHwnd() && m_cboCode.IsWindowVisible();
         PlaceRow(IDC_PUR_CODE_LABEL, IDC_PUR_CODE);
         // The drop-down lies over the code edit wherever it goes.
         if (m_cboCode.GetSafeHwnd()) {
-            MoveTop(this, IDC_PUR_CODE_CHOICE, ItemRect(this, IDC_PUR_CODE).top);
+            MoveTop(this, IDC_PUR_CODE_CHOICE, ::ItemRect(this, IDC_PUR_CODE).top);
             m_cboCode.ShowWindow(bChoiceShown ? SW_SHOW : SW_HIDE);
         }
         PlaceRow(IDC_PUR_NAME_LABEL, IDC_PUR_NAME);
@@ -179,15 +179,15 @@ void CDLG_JJRG::InitVariant77Rows() {
     }
     if (PurchaseShows(PUR_PART_SPIN_TO_AMOUNT, m_nMode, g_FirmVariant)) {
         if (CWnd* pSpin = GetDlgItem(IDC_PUR_SPIN)) {
-            const CRect rcSpin = ItemRect(this, IDC_PUR_SPIN);
-            const CRect rcAmount = ItemRect(this, IDC_PUR_AMOUNT);
+            const CRect rcSpin = ::ItemRect(this, IDC_PUR_SPIN);
+            const CRect rcAmount = ::ItemRect(this, IDC_PUR_AMOUNT);
             pSpin->MoveWindow(rcSpin.left, rcAmount.top, rcSpin.Width(), rcAmount.Height());
         }
     }
 }
 
 void CDLG_JJRG::InitLayout() {
-    m_nNextRowTop = ItemRect(this, IDC_PUR_AMOUNT).bottom + 2;
+    m_nNextRowTop = ::ItemRect(this, IDC_PUR_AMOUNT).bottom + 2;
     BOOL bTipShown = FALSE;
 
     // 1. The reservation date: the day after today.
@@ -245,7 +245,7 @@ void CDLG_JJRG::InitLayout() {
 
     // 7. The order button under the rows.
     MoveTop(this, IDC_PUR_ORDER, m_nNextRowTop + 3);
-    m_nNextRowTop += 3 + ItemRect(this, IDC_PUR_ORDER).Height();
+    m_nNextRowTop += 3 + ::ItemRect(this, IDC_PUR_ORDER).Height();
 
     // 8. The amount in capital numerals.
     if (PurchaseShows(PUR_PART_AMOUNT_WORDS, m_nMode, g_FirmVariant)) {
@@ -253,7 +253,7 @@ void CDLG_JJRG::InitLayout() {
             pWords->SetTextColor(kRed);
         MoveTop(this, IDC_PUR_AMOUNT_WORDS, m_nNextRowTop + 3);
         Show(this, IDC_PUR_AMOUNT_WORDS);
-        m_nNextRowTop += 3 + ItemRect(this, IDC_PUR_AMOUNT_WORDS).Height();
+        m_nNextRowTop += 3 + ::ItemRect(this, IDC_PUR_AMOUNT_WORDS).Height();
     }
 
     // 9. The tips under it.
@@ -264,7 +264,7 @@ void CDLG_JJRG::InitLayout() {
     if (PurchaseShows(PUR_PART_NOTICE, m_nMode, g_FirmVariant)) {
         MoveTop(this, IDC_PUR_NOTICE, m_nNextRowTop + 4);
         Show(this, IDC_PUR_NOTICE);
-        m_nNextRowTop += ItemRect(this, IDC_PUR_NOTICE).Height();
+        m_nNextRowTop += ::ItemRect(this, IDC_PUR_NOTICE).Height();
         MoveTop(this, IDC_PUR_RISK_LEVEL, m_nNextRowTop + 4);
     }
 
@@ -283,7 +283,7 @@ void CDLG_JJRG::OnSize(UINT nType, int cx, int cy) {
     GetClientRect(&rcClient);
 
     // 1. The list right of the "元" label, under the query bar.
-    const CRect rcUnit = ItemRect(this, IDC_PUR_UNIT);
+    const CRect rcUnit = ::ItemRect(this, IDC_PUR_UNIT);
     if (m_wndList.GetSafeHwnd())
         m_wndList.MoveWindow(rcUnit.right + 4, rcClient.top + 35, rcClient.right - (rcUnit.right + 4),
                              rcClient.bottom - (rcClient.top + 35));
@@ -298,7 +298,7 @@ void CDLG_JJRG::OnSize(UINT nType, int cx, int cy) {
     PlaceFromRight(IDC_PUR_FILTER_LABEL, rcScreen.top + 27);
 
     // 3. The hint gives way to the bar.
-    const CRect rcHint = ItemRect(this, IDC_PUR_HINT);
-    const CRect rcBar = ItemRect(this, IDC_PUR_FILTER_LABEL);
+    const CRect rcHint = ::ItemRect(this, IDC_PUR_HINT);
+    const CRect rcBar = ::ItemRect(this, IDC_PUR_FILTER_LABEL);
     Show(this, IDC_PUR_HINT, rcHint.right > rcBar.left ? FALSE : TRUE);
 }

@@ -258,44 +258,6 @@ void CJJWT_JJZH::EndWaitAndEnable() {
 
 // ---- Helpers ----------------------------------------------------------------------------------------
 
-int CJJWT_JJZH::Box(UINT nTextId, UINT nCaptionId, UINT nFlags) {
-    return HostMessageBox(GetString(nullptr, nTextId), GetString(nullptr, nCaptionId), nFlags);
-}
-
-int CJJWT_JJZH::BoxText(LPCSTR pszText, UINT nCaptionId, UINT nFlags) {
-    return HostMessageBox(pszText, GetString(nullptr, nCaptionId), nFlags);
-}
-
-void CJJWT_JJZH::Repaint(std::initializer_list<UINT> ids) {
-    for (UINT nID : ids)
-        if (CWnd* pItem = GetDlgItem(static_cast<int>(nID)))
-            pItem->Invalidate();
-}
-
-void CJJWT_JJZH::FocusItem(UINT nID) {
-    if (CWnd* pItem = GetDlgItem(static_cast<int>(nID)))
-        pItem->SetFocus();
-}
-
-BOOL CJJWT_JJZH::ItemRect(UINT nID, CRect& rc) {
-    CWnd* pItem = GetDlgItem(static_cast<int>(nID));
-    if (!pItem)
-        return FALSE;
-    pItem->GetWindowRect(&rc);
-    ScreenToClient(&rc);
-    return TRUE;
-}
-
-void CJJWT_JJZH::ShowItem(UINT nID, BOOL bShow) {
-    if (CWnd* pItem = GetDlgItem(static_cast<int>(nID)))
-        pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
-BOOL CJJWT_JJZH::IsShown(UINT nID) {
-    CWnd* pItem = GetDlgItem(static_cast<int>(nID));
-    return pItem && pItem->IsWindowVisible();
-}
-
 void CJJWT_JJZH::MoveItemTop(UINT nID, int nTop) {
     CRect rc;
     if (ItemRect(nID, rc))

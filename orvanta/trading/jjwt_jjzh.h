@@ -86,13 +86,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int Box(UINT nTextId, UINT nCaptionId, UINT nFlags);
-    int BoxText(LPCSTR pszText, UINT nCaptionId, UINT nFlags);
-    void Repaint(std::initializer_list<UINT> ids);
-    void FocusItem(UINT nID);
-    BOOL ItemRect(UINT nID, CRect& rc);
-    void ShowItem(UINT nID, BOOL bShow);
-    BOOL IsShown(UINT nID);
     void MoveItemTop(UINT nID, int nTop);
     LRESULT HoldCommand(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT CodeCommand(UINT message, WPARAM wParam, LPARAM lParam);

@@ -80,8 +80,6 @@ private:
     CString CacheName(long nFuncNo) const;
     LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
     void RepaintCount();
-    int Box(UINT nTextId, UINT nCaptionId, UINT nFlags);
-    int BoxText(LPCSTR pszText, UINT nCaptionId, UINT nFlags);
     // The "please choose" message of the mode; -1.
     LRESULT AskToChoose();
 

@@ -29,14 +29,6 @@ constexpr WPARAM kReportTicked = 0;
 
 } // namespace
 
-int CJJWT_WTCD::Box(UINT nTextId, UINT nCaptionId, UINT nFlags) {
-    return HostMessageBox(GetString(nullptr, nTextId), GetString(nullptr, nCaptionId), nFlags);
-}
-
-int CJJWT_WTCD::BoxText(LPCSTR pszText, UINT nCaptionId, UINT nFlags) {
-    return HostMessageBox(pszText, GetString(nullptr, nCaptionId), nFlags);
-}
-
 LRESULT CJJWT_WTCD::AskToChoose() {
     const CANCEL_MODE* pMode = Mode();
     Box(pMode ? pMode->nChooseId : IDS_CANCEL_CHOOSE_FUND, IDS_CAPTION_TIP, MB_ICONINFORMATION);

@@ -142,45 +142,11 @@ void CWT_JJSH::EndWaitAndEnable() {
 
 // ---- Helpers --------------------------------------------------------------------------------------
 
-int CWT_JJSH::Box(UINT nTextId, UINT nCaptionId, UINT nFlags) {
-    return HostMessageBox(GetString(nullptr, nTextId), GetString(nullptr, nCaptionId), nFlags);
-}
-
-int CWT_JJSH::BoxText(LPCSTR pszText, UINT nCaptionId, UINT nFlags) {
-    return HostMessageBox(pszText, GetString(nullptr, nCaptionId), nFlags);
-}
-
-void CWT_JJSH::Repaint(std::initializer_list<UINT> ids) {
-    for (UINT nID : ids) {
-        if (CWnd* pItem = GetDlgItem(static_cast<int>(nID)))
-            pItem->Invalidate();
-    }
-}
-
-void CWT_JJSH::FocusItem(UINT nID) {
-    if (CWnd* pItem = GetDlgItem(static_cast<int>(nID)))
-        pItem->SetFocus();
-}
-
-BOOL CWT_JJSH::ItemRect(UINT nID, CRect& rc) {
-    CWnd* pItem = GetDlgItem(static_cast<int>(nID));
-    if (!pItem)
-        return FALSE;
-    pItem->GetWindowRect(&rc);
-    ScreenToClient(&rc);
-    return TRUE;
-}
-
 void CWT_JJSH::MoveItemTo(UINT nID, int nLeft, int nTop) {
     CRect rc;
     if (!ItemRect(nID, rc))
         return;
     GetDlgItem(static_cast<int>(nID))->MoveWindow(nLeft, nTop, rc.Width(), rc.Height());
-}
-
-void CWT_JJSH::ShowItem(UINT nID, BOOL bShow) {
-    if (CWnd* pItem = GetDlgItem(static_cast<int>(nID)))
-        pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 
 LRESULT CWT_JJSH::ListCommand(UINT message, WPARAM wParam, LPARAM lParam) {

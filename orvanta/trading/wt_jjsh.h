@@ -105,13 +105,7 @@ public:
 
 private:
     // ---- Helpers of the files ----
-    int Box(UINT nTextId, UINT nCaptionId, UINT nFlags);
-    int BoxText(LPCSTR pszText, UINT nCaptionId, UINT nFlags);
-    void Repaint(std::initializer_list<UINT> ids);
-    void FocusItem(UINT nID);
     void MoveItemTo(UINT nID, int nLeft, int nTop);
-    BOOL ItemRect(UINT nID, CRect& rc);
-    void ShowItem(UINT nID, BOOL bShow);
     LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
     void SetSharesWords(LPCSTR pszText);
     // The fund-information query of a code (with a company from a list row, or none).
