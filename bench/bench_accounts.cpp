@@ -8,6 +8,7 @@
 #include "orvanta/frame/orvanta_app.h"
 
 #include "bench/bench_pair.h"
+#include "bench/module_bench.h"
 #include "win/message_queue.h"
 #include "win/window.h"
 
@@ -36,28 +37,14 @@ std::vector<hostsim::Row> CompanyRows(int n) {
 
 // The module linked into the program, on a simulated host, with the account-opening screen open
 // and the company answer stored by its first activation.
-class AccountOpeningBench {
+class AccountOpeningBench : public orvbench::ModuleBench {
 public:
-    AccountOpeningBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterAccountOpeningScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+    AccountOpeningBench() : ModuleBench(&RegisterAccountOpeningScreen) {
         m_host->Server().On(2124, hostsim::RowsReply(CompanyRows(kRows)));
         m_host->Server().On(2118,
                             hostsim::RowsReply({hostsim::Row{{950, "示例路1号"}, {455, "13800006688"}}}));
         m_host->OpenEntry("fund.JJKH");
         m_host->Pump();
-    }
-    ~AccountOpeningBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
     }
 
     // A refresh of the active screen: the kept companies are looked up, the data read again.
@@ -73,10 +60,6 @@ public:
         }
         return n;
     }
-
-private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
 };
 
 AccountOpeningBench& Bench() {

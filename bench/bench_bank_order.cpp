@@ -4,6 +4,7 @@
 // sends the product-information request.
 #include "host/messages.h"
 #include "hostsim/list_control.h"
+#include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/frame/orvanta_app.h"
 #include "orvanta/queries/dlg_bank_lc.h"
@@ -43,19 +44,9 @@ std::vector<hostsim::Row> ProductRows(int n) {
     return rows;
 }
 
-class BankOrderBench {
+class BankOrderBench : public orvbench::ModuleBench {
 public:
-    BankOrderBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterBankLcScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+    BankOrderBench() : ModuleBench(&RegisterBankLcScreen) {
         m_host->Server().DefineColumns(2256, {1136, 403, 393, 406, 425});
         m_host->Server().On(2256, hostsim::RowsReply(ProductRows(kRows)));
         m_host->Server().On(2262, hostsim::RowsReply({hostsim::Row{{393, "B001"}, {417, "BK01"}}}));
@@ -63,10 +54,6 @@ public:
             2110, hostsim::RowsReply({hostsim::Row{{403, "银行理财"}, {426, "B001"}, {301, "1.00"}}}));
         m_host->OpenEntry("banklc.WT_JJSG");
         m_host->Pump();
-    }
-    ~BankOrderBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
     }
 
     HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
@@ -85,10 +72,6 @@ public:
         m_host->Pump();
         return m_host->Requests().size() - before;
     }
-
-private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
 };
 
 BankOrderBench& Bench() {

@@ -5,6 +5,7 @@
 #include "host/messages.h"
 #include "hostsim/gui_utility.h"
 #include "hostsim/list_control.h"
+#include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/jjwt_wtcd.h"
@@ -48,27 +49,13 @@ std::vector<hostsim::Row> OrderRows(int n) {
 }
 
 // The module linked into the program, attached to a simulated host with the fund cancellation open.
-class CancellationBench {
+class CancellationBench : public orvbench::ModuleBench {
 public:
-    CancellationBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterOrderCancelScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+    CancellationBench() : ModuleBench(&RegisterOrderCancelScreen) {
         m_host->Server().DefineColumns(2108, {146, 409, 400, 402, 403, 405, 404});
         m_host->Server().On(2108, hostsim::RowsReply(OrderRows(kRows)));
         m_host->OpenEntry("fund.WT_WTCD");
         m_host->Pump();
-    }
-    ~CancellationBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
     }
 
     HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
@@ -105,10 +92,6 @@ public:
             n += (r.funcNo & 0xFFFF) == 2102;
         return n;
     }
-
-private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
 };
 
 CancellationBench& Bench() {

@@ -3,6 +3,7 @@
 // answer and asks for its documents.
 #include "host/messages.h"
 #include "hostsim/list_control.h"
+#include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/accounts/dzht.h"
 #include "orvanta/frame/orvanta_app.h"
@@ -35,27 +36,13 @@ std::vector<hostsim::Row> ProductRows(int n) {
     return rows;
 }
 
-class EContractBench {
+class EContractBench : public orvbench::ModuleBench {
 public:
-    EContractBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterEContractScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+    EContractBench() : ModuleBench(&RegisterEContractScreen) {
         m_host->Server().On(160, hostsim::RowsReply(ProductRows(kRows)));
         m_host->Server().On(162, hostsim::RowsReply({hostsim::Row{{149, "合同条款"}, {1227, "HT"}}}));
         m_host->OpenEntry("DZHT");
         m_host->Pump();
-    }
-    ~EContractBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
     }
 
     hostsim::ListControl* List() {
@@ -88,10 +75,6 @@ public:
         }
         return false;
     }
-
-private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
 };
 
 EContractBench& Bench() {

@@ -3,6 +3,7 @@
 // that completes a code while 20,000 holdings are kept (the holdings walked, the fund asked for).
 #include "host/messages.h"
 #include "hostsim/list_control.h"
+#include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/wt_jjsh.h"
@@ -38,19 +39,9 @@ std::vector<hostsim::Row> HoldingRows(int n) {
     return rows;
 }
 
-class RedemptionBench {
+class RedemptionBench : public orvbench::ModuleBench {
 public:
-    RedemptionBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterRedemptionScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+    RedemptionBench() : ModuleBench(&RegisterRedemptionScreen) {
         m_host->Server().DefineColumns(2106, {417, 402, 403, 404, 410, 406});
         m_host->Server().On(2126, hostsim::RowsReply({hostsim::Row{{417, "A99087654321"}, {426, "000099"}}}));
         m_host->Server().On(2106, hostsim::RowsReply(HoldingRows(kRows)));
@@ -59,10 +50,6 @@ public:
                                 {403, "演示基金"}, {426, "000099"}, {406, "1.0862"}, {301, "150000.00"}}}));
         m_host->OpenEntry("fund.WT_JJSH");
         m_host->Pump();
-    }
-    ~RedemptionBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
     }
 
     HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
@@ -82,10 +69,6 @@ public:
         SetWindowTextA(edit, pszSix);
         m_host->Pump();
     }
-
-private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
 };
 
 RedemptionBench& Bench() {

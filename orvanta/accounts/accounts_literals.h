@@ -10,6 +10,11 @@ inline constexpr char kFundDataChange[] = "fund.XGJJZL";
 inline constexpr char kWealthOpening[] = "financ.LCKH";
 // The host's named answer of the fund companies (2124).
 inline constexpr char kCompaniesAnswer[] = "JJGSCX";
+// The simple opening's fund companies (2124), shared with the customer-data change screen.
+inline constexpr char kSimpleCompaniesAnswer[] = "JJGSDM";
+// The fund accounts (2126) and the fund codes (2116) the host keeps; an opening drops them.
+inline constexpr char kFundAccountsAnswer[] = "JJZHCX";
+inline constexpr char kFundCodesAnswer[] = "JJDMCX";
 // What follows the document type's name in the document-number label.
 inline constexpr char kLabelColon[] = ":";
 

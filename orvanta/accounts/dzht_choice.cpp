@@ -6,6 +6,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/accounts/check_risk_flag.h"
+#include "orvanta/accounts/cust_info_confirm_dlg.h"
 #include "orvanta/compliance/notice_dlg.h"
 #include "orvanta/compliance/read_confirm_dlg.h"
 #include "orvanta/compliance/user_flags.h"
@@ -643,12 +644,19 @@ void CDZHT::OnReadRiskDisclosure() {
 }
 
 void CDZHT::OnConfirmCustomerInfo() {
-    // Variant 26's customer-information document: its confirmation dialog belongs to the
-    // customer-information screen, which connects here when it lands.
+    // Variant 26's customer-information document: confirming the registered data in its dialog
+    // ticks the document as read and agreed; any other end changes nothing.
     if (g_FirmVariant != 26) {
         return;
     }
-    DebugTrace("CDZHT: customer-information confirmation not available\n");
+    CCustInfoConfirmDlg dlg(GetPort(), GetGuiUtility(), this);
+    if (dlg.DoModal() != IDOK) {
+        return;
+    }
+    UpdateData(TRUE);
+    m_bCheckDecl = 1;
+    UpdateAgreeFromChecks();
+    UpdateData(FALSE);
 }
 
 void CDZHT::OnReadProductDescription() {

@@ -123,9 +123,46 @@ constexpr DLGITEMDEF kAccountOpeningItems[] = {
     LText(IDC_KH_CHECK_NOTE, "", kLabelL, Row(14) + 96, kInputR + kInputW - kLabelL, 10, 0, kHidden),
 };
 
+// The simple fund-account opening screen: the company and the contact data in two columns, the
+// existing account in its group, the button, and the explanation some firms show below.
+constexpr DWORD kEdit = ES_AUTOHSCROLL;
+
+constexpr DLGITEMDEF kSimpleOpeningItems[] = {
+    LText(IDC_KHO_COMPANY_LABEL, "基金公司:", 12, 11, 37, 8),
+    ComboBox(IDC_KHO_COMPANY, 54, 9, 108, 113, CBS_DROPDOWNLIST | CBS_SORT),
+    LText(IDC_KHO_NAME_LABEL, "用户姓名:", 12, 29, 37, 8),
+    EditText(IDC_KHO_NAME, 54, 24, 108, 14, kEdit),
+    LText(IDC_KHO_NAME_HINT, "填开户时的姓名", 165, 27, 57, 8),
+    LText(IDC_KHO_ID_LABEL, "证件号码:", 12, 45, 37, 8),
+    EditText(IDC_KHO_ID, 54, 40, 108, 14, kEdit),
+    LText(IDC_KHO_ID_HINT, "填开户时的证件号码", 165, 44, 73, 8),
+    LText(IDC_KHO_PHONE_LABEL, "联系电话:", 12, 63, 37, 8),
+    EditText(IDC_KHO_PHONE, 54, 58, 108, 14, kEdit),
+    LText(IDC_KHO_MOBILE_LABEL, "手机号码:", 243, 11, 37, 8),
+    EditText(IDC_KHO_MOBILE, 285, 7, 108, 14, kEdit),
+    LText(IDC_KHO_MOBILE_HINT, "如有多个,请空格隔开", 399, 11, 77, 8),
+    LText(IDC_KHO_EMAIL_LABEL, "电子邮箱:", 243, 29, 37, 8),
+    EditText(IDC_KHO_EMAIL, 285, 24, 108, 14, kEdit),
+    LText(IDC_KHO_ADDRESS_LABEL, "详细地址:", 243, 45, 37, 8),
+    EditText(IDC_KHO_ADDRESS, 285, 41, 108, 14, kEdit),
+    LText(IDC_KHO_POSTCODE_LABEL, "邮政编码:", 243, 63, 37, 8),
+    EditText(IDC_KHO_POSTCODE, 285, 58, 108, 14, kEdit),
+    GroupBox(IDC_KHO_DATA_GROUP, "", 1, 75, 392, 30),
+    LText(IDC_KHO_ACCOUNT_LABEL, "原基金账号:", 3, 88, 45, 8),
+    EditText(IDC_KHO_ACCOUNT, 55, 85, 108, 14, kEdit),
+    LText(IDC_KHO_ACCOUNT_HINT,
+          "如您已在别的金融机构开通了该基金公司的帐号,请输入您的原有帐号,新开基金帐号不需要输入此项数据", 171,
+          84, 209, 16),
+    PushButton(IDC_KHO_OPEN, "开户", 161, 112, 50, 14),
+    GroupBox(IDC_KHO_NOTE_GROUP, "", 9, 131, 382, 78, 0, kHidden),
+    // The explanation's text comes from the string table when a firm shows it.
+    LText(IDC_KHO_NOTE, "", 18, 143, 361, 62, 0, kHidden),
+};
+
 // Every template of the subsystem, in ID order; each screen's template adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_AccountOpeningTemplate,
+    &g_SimpleOpeningTemplate,
 };
 
 } // namespace
@@ -143,6 +180,21 @@ const DLGTEMPLATEDEF g_AccountOpeningTemplate = {
     9,
     kAccountOpeningItems,
     DlgItemCount(kAccountOpeningItems),
+};
+
+const DLGTEMPLATEDEF g_SimpleOpeningTemplate = {
+    IDD_SIMPLE_OPENING,
+    kScreenStyle,
+    0,
+    0,
+    0,
+    490,
+    248,
+    "",
+    nullptr,
+    9,
+    kSimpleOpeningItems,
+    DlgItemCount(kSimpleOpeningItems),
 };
 
 BOOL RegisterAccountDialogs(HINSTANCE hModule) {

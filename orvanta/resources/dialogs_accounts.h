@@ -79,5 +79,36 @@
 
 extern const DLGTEMPLATEDEF g_AccountOpeningTemplate;
 
+// The simple fund-account opening screen ("fund.JJKH_OTHER").
+#define IDD_SIMPLE_OPENING 6036
+#define IDC_KHO_COMPANY_LABEL 6208  // "基金公司:"
+#define IDC_KHO_COMPANY 6127        // sorted drop-down list: "code name" of each company
+#define IDC_KHO_NAME_LABEL 6204     // "用户姓名:"
+#define IDC_KHO_NAME 6125           // edit: the name
+#define IDC_KHO_NAME_HINT 6234      // host label: "填开户时的姓名"
+#define IDC_KHO_ID_LABEL 6248       // "证件号码:"
+#define IDC_KHO_ID 6091             // edit: the identity-document number
+#define IDC_KHO_ID_HINT 6237        // host label: "填开户时的证件号码"
+#define IDC_KHO_PHONE_LABEL 6219    // "联系电话:"
+#define IDC_KHO_PHONE 6098          // edit: the telephone
+#define IDC_KHO_MOBILE_LABEL 6216   // "手机号码:"
+#define IDC_KHO_MOBILE 6128         // edit: the mobile phone
+#define IDC_KHO_MOBILE_HINT 6240    // host label: "如有多个,请空格隔开"
+#define IDC_KHO_EMAIL_LABEL 6213    // "电子邮箱:"
+#define IDC_KHO_EMAIL 6093          // edit: the e-mail
+#define IDC_KHO_ADDRESS_LABEL 6214  // "详细地址:"
+#define IDC_KHO_ADDRESS 6094        // edit: the address
+#define IDC_KHO_POSTCODE_LABEL 6247 // "邮政编码:"
+#define IDC_KHO_POSTCODE 6097       // edit: the post code
+#define IDC_KHO_DATA_GROUP 6244     // group box of the existing account
+#define IDC_KHO_ACCOUNT_LABEL 6195  // "原基金账号:"
+#define IDC_KHO_ACCOUNT 6092        // edit: an existing fund account
+#define IDC_KHO_ACCOUNT_HINT 6242   // host label: when to give an existing account
+#define IDC_KHO_OPEN 6129           // host button: "开户"
+#define IDC_KHO_NOTE_GROUP 6246     // group box of the explanation (hidden)
+#define IDC_KHO_NOTE 6245           // host label: the explanation (hidden)
+
+extern const DLGTEMPLATEDEF g_SimpleOpeningTemplate;
+
 // Files the account screens' templates with the resource module; FALSE when one was refused.
 BOOL RegisterAccountDialogs(HINSTANCE hModule);

@@ -53,14 +53,101 @@ constexpr DLGITEMDEF kSignItems[] = {
     LText(IDC_DZHT_SIGNED_COUNT, "", 2, 120, 250, 8, 0, kHidden),
 };
 
+// The customer-information confirmation: seven rows of read-only edits in three columns of
+// label, edit and marker. As the template has them, rows 1, 2, 4, 5 and 6 are a personal
+// customer's; the institution's items (row 3, the third column, the fax and the registered
+// address) start hidden. The institution layout moves rows 2 and 3 into the columns of row 1;
+// the personal layout closes the gap of row 3 and moves the tip and the buttons up.
+constexpr DWORD kModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+constexpr DWORD kReadOnly = ES_READONLY | ES_AUTOHSCROLL;
+constexpr short kColLabel[] = {6, 146, 290};
+constexpr short kColEdit[] = {50, 190, 334};
+constexpr short kColMark[] = {136, 276, 420};
+constexpr short kLabelW = 42;
+constexpr short kEditW = 84;
+constexpr short kWideW = 368;
+constexpr short kEditRowH = 12;
+
+constexpr short RowY(int n) {
+    return static_cast<short>(6 + 15 * (n - 1));
+}
+constexpr DLGITEMDEF Label(UINT id, LPCSTR text, int col, int row, DWORD remove = 0) {
+    return LText(id, text, kColLabel[col], static_cast<short>(RowY(row) + 2), kLabelW, 8, 0, remove);
+}
+constexpr DLGITEMDEF Field(UINT id, int col, int row, short cx = kEditW, DWORD remove = 0) {
+    return EditText(id, kColEdit[col], RowY(row), cx, kEditRowH, kReadOnly, remove);
+}
+constexpr DLGITEMDEF Marker(UINT id, int col, int row, DWORD remove = 0) {
+    return LText(id, "*", kColMark[col], static_cast<short>(RowY(row) + 2), 6, 8, 0, remove);
+}
+
+constexpr DLGITEMDEF kCustInfoItems[] = {
+    // Row 1: name, gender, the institution's document number.
+    Label(IDC_CIC_NAME_LABEL, "客户姓名:", 0, 1),
+    Field(IDC_CIC_NAME, 0, 1),
+    Marker(IDC_CIC_MARK_NAME, 0, 1),
+    Label(IDC_CIC_GENDER_LABEL, "性别:", 1, 1),
+    Field(IDC_CIC_GENDER, 1, 1),
+    Marker(IDC_CIC_MARK_GENDER, 1, 1),
+    Label(IDC_CIC_ORG_NO_LABEL, "证件号码:", 2, 1, kHidden),
+    Field(IDC_CIC_ORG_NO, 2, 1, kEditW, kHidden),
+    Marker(IDC_CIC_MARK_ORG_NO, 2, 1, kHidden),
+    // Row 2: document type and number, the legal representative.
+    Label(IDC_CIC_DOC_TYPE_LABEL, "证件类型:", 0, 2),
+    Field(IDC_CIC_DOC_TYPE, 0, 2),
+    Marker(IDC_CIC_MARK_DOC_TYPE, 0, 2),
+    Label(IDC_CIC_DOC_NO_LABEL, "证件号码:", 1, 2),
+    Field(IDC_CIC_DOC_NO, 1, 2),
+    Marker(IDC_CIC_MARK_DOC_NO, 1, 2),
+    Label(IDC_CIC_LEGAL_LABEL, "法定代表人:", 2, 2, kHidden),
+    Field(IDC_CIC_LEGAL, 2, 2, kEditW, kHidden),
+    Marker(IDC_CIC_MARK_LEGAL, 2, 2, kHidden),
+    // Row 3: the agent's document type and number and name.
+    Label(IDC_CIC_AGENT_TYPE_LABEL, "证件类型:", 0, 3, kHidden),
+    Field(IDC_CIC_AGENT_TYPE, 0, 3, kEditW, kHidden),
+    Marker(IDC_CIC_MARK_ROW3_A, 0, 3, kHidden),
+    Label(IDC_CIC_AGENT_NO_LABEL, "证件号码:", 1, 3, kHidden),
+    Field(IDC_CIC_AGENT_NO, 1, 3, kEditW, kHidden),
+    Marker(IDC_CIC_MARK_ROW3_B, 1, 3, kHidden),
+    Label(IDC_CIC_AGENT_LABEL, "经办人姓名:", 2, 3, kHidden),
+    Field(IDC_CIC_AGENT, 2, 3, kEditW, kHidden),
+    Marker(IDC_CIC_MARK_ROW3_C, 2, 3, kHidden),
+    // Row 4: telephone, postal code, fax.
+    Label(IDC_CIC_PHONE_LABEL, "联系电话:", 0, 4),
+    Field(IDC_CIC_PHONE, 0, 4),
+    Label(IDC_CIC_POSTCODE_LABEL, "邮政编码:", 1, 4),
+    Field(IDC_CIC_POSTCODE, 1, 4),
+    Label(IDC_CIC_FAX_LABEL, "传真号码:", 2, 4, kHidden),
+    Field(IDC_CIC_FAX, 2, 4, kEditW, kHidden),
+    Marker(IDC_CIC_MARK_FAX, 2, 4, kHidden),
+    // Rows 5 to 7: e-mail, contact address, registered address.
+    Label(IDC_CIC_EMAIL_LABEL, "电子邮件:", 0, 5),
+    Field(IDC_CIC_EMAIL, 0, 5, static_cast<short>(kColEdit[1] + kEditW - kColEdit[0])),
+    Label(IDC_CIC_ADDRESS_LABEL, "联系地址:", 0, 6),
+    Field(IDC_CIC_ADDRESS, 0, 6, kWideW),
+    Label(IDC_CIC_REG_ADDRESS_LABEL, "注册地址:", 0, 7, kHidden),
+    Field(IDC_CIC_REG_ADDRESS, 0, 7, kWideW, kHidden),
+    Marker(IDC_CIC_MARK_REG_ADDRESS, 2, 7, kHidden),
+    // The tip and the buttons.
+    LText(IDC_CIC_TIP, "", 6, RowY(8), 424, 16),
+    DefPushButton(IDOK, "确定", 300, 131, 50, 14),
+    PushButton(IDCANCEL, "取消", 360, 131, 50, 14),
+};
+
 const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_EContractSignTemplate,
+    &g_CustInfoConfirmTemplate,
 };
 
 } // namespace
 
 const DLGTEMPLATEDEF g_EContractSignTemplate = {
     IDD_ECONTRACT_SIGN, kScreenStyle, 0, 0, 0, 481, 245, "", nullptr, 9, kSignItems, DlgItemCount(kSignItems),
+};
+
+const DLGTEMPLATEDEF g_CustInfoConfirmTemplate = {
+    IDD_CUST_INFO_CONFIRM,        kModalStyle, 0, 0, 0, 436, 149, "客户信息确认", nullptr, 9, kCustInfoItems,
+    DlgItemCount(kCustInfoItems),
 };
 
 BOOL RegisterEContractDialogs(HINSTANCE hModule) {

@@ -38,7 +38,55 @@
 #define IDC_DZHT_SIGNED_COUNT 7319   // count line of the signed list
 #define IDC_DZHT_SIGN_STATUS 7320    // host button "签署打印情况"
 
+// The customer-information confirmation dialog (a modal dialog of the signing screen).
+#define IDD_CUST_INFO_CONFIRM 7056
+#define IDC_CIC_NAME 6230              // edit: the customer's name (institution: short name)
+#define IDC_CIC_NAME_LABEL 7335        // "客户姓名:" (institution: "公司简称")
+#define IDC_CIC_GENDER 7334            // edit: gender (institution: document type)
+#define IDC_CIC_GENDER_LABEL 6299      // "性别:" (institution: "证件类型")
+#define IDC_CIC_ORG_NO 7349            // edit: the institution's document number
+#define IDC_CIC_ORG_NO_LABEL 7350      // "证件号码:"
+#define IDC_CIC_DOC_TYPE 6231          // edit: document type (institution: representative's)
+#define IDC_CIC_DOC_TYPE_LABEL 7351    // "证件类型:"
+#define IDC_CIC_DOC_NO 6232            // edit: document number (institution: representative's)
+#define IDC_CIC_DOC_NO_LABEL 7352      // "证件号码:"
+#define IDC_CIC_LEGAL 7339             // edit: the legal representative
+#define IDC_CIC_LEGAL_LABEL 7341       // "法定代表人:"
+#define IDC_CIC_AGENT_TYPE 6233        // edit: the agent's document type
+#define IDC_CIC_AGENT_TYPE_LABEL 7347  // "证件类型:"
+#define IDC_CIC_AGENT_NO 6234          // edit: the agent's document number
+#define IDC_CIC_AGENT_NO_LABEL 7348    // "证件号码:"
+#define IDC_CIC_AGENT 7340             // edit: the agent's name
+#define IDC_CIC_AGENT_LABEL 7342       // "经办人姓名:"
+#define IDC_CIC_PHONE 6220             // edit: contact telephone
+#define IDC_CIC_PHONE_LABEL 7344       // "联系电话:"
+#define IDC_CIC_POSTCODE 6235          // edit: postal code
+#define IDC_CIC_POSTCODE_LABEL 7343    // "邮政编码:"
+#define IDC_CIC_FAX 6237               // edit: fax number
+#define IDC_CIC_FAX_LABEL 7338         // "传真号码:"
+#define IDC_CIC_EMAIL 6093             // edit: e-mail
+#define IDC_CIC_EMAIL_LABEL 7345       // "电子邮件:"
+#define IDC_CIC_ADDRESS 6236           // edit: contact address
+#define IDC_CIC_ADDRESS_LABEL 7346     // "联系地址:"
+#define IDC_CIC_REG_ADDRESS 7336       // edit: registered address
+#define IDC_CIC_REG_ADDRESS_LABEL 7337 // "注册地址:"
+#define IDC_CIC_TIP 7297               // the tip line under the rows
+// The red "*" markers beside the items only the branch office can change: rows 1 to 3 in three
+// columns, then the fax and the registered address.
+#define IDC_CIC_MARK_NAME 7354
+#define IDC_CIC_MARK_GENDER 7360
+#define IDC_CIC_MARK_ORG_NO 7353
+#define IDC_CIC_MARK_DOC_TYPE 7357
+#define IDC_CIC_MARK_DOC_NO 7362
+#define IDC_CIC_MARK_LEGAL 7359
+#define IDC_CIC_MARK_ROW3_A 7363
+#define IDC_CIC_MARK_ROW3_B 7364
+#define IDC_CIC_MARK_ROW3_C 7365
+#define IDC_CIC_MARK_FAX 7366
+#define IDC_CIC_MARK_REG_ADDRESS 7367
+
 extern const DLGTEMPLATEDEF g_EContractSignTemplate;
+extern const DLGTEMPLATEDEF g_CustInfoConfirmTemplate;
 
 // Files the e-contract screens' templates with the resource module; FALSE when one was refused.
 BOOL RegisterEContractDialogs(HINSTANCE hModule);

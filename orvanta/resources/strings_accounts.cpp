@@ -161,5 +161,31 @@ const STRINGRESOURCE g_AccountsStrings[] = {
     {IDS_DZHT_PRODUCT_DESC, "产品说明"},
     {IDS_DZHT_CONTRACT_TEXT, "合同文本"},
     {IDS_DZHT_VIEW_DESCRIPTION, "查看产品说明"},
+    // The customer-information confirmation dialog.
+    {IDS_CIC_DOC_TYPE, "证件类型"},
+    {IDS_CIC_COMPANY_NAME, "公司简称"},
+    {IDS_CIC_TIP, "加*项目如果有误,请到营业部现场去修改 "
+                  "\r\n非加*项目如果有误,请使用“日常业务--其他业务--修改资料”菜单自己修改"},
+    // The simple fund-account opening screen. The hotline number is the demo firm's own.
+    {IDS_KHO_PLEASE_ENTER, "请输入%s"},
+    {IDS_KHO_EXPLANATION,
+     "开放式基金在线开户说明：\r\n\r\n一.您在线开通某一基金公司帐户后，当日可以进行认购或申购\r\n"
+     "二.您的开户申请由基金公司进行确认成功后，该基金公司会在2日后为您分配基金投资帐号\r\n"
+     "三.基金公司会将基金帐户卡邮寄到您在枫屿证券营业部柜台系统中留下的通讯地址\r\n\r\n"
+     "如有疑问，请致电枫屿证券客户服务热线：400-000-0000"},
+    {IDS_KHO_NAME, "用户姓名"},
+    {IDS_KHO_ID_NUMBER, "证件号码"},
+    {IDS_KHO_PHONE, "联系电话"},
+    {IDS_KHO_MOBILE, "手机号码"},
+    {IDS_KHO_EMAIL, "电子邮箱"},
+    {IDS_KHO_ADDRESS, "详细地址"},
+    {IDS_KHO_POSTCODE, "邮政编码"},
+    {IDS_KHO_EMAIL_INVALID, "请正确的输入电子信箱信息！"},
+    {IDS_KHO_EMAIL_CAPTION, "信息缺少提示"},
+    {IDS_KHO_NO_JOB, "未能获得可用的工作句柄"},
+    {IDS_KHO_CAPTION, "信息提示"},
+    {IDS_KHO_ERROR_DETAIL, "错误种类:%d 错误代码:%d 错误信息:%s"},
+    {IDS_KHO_SUBMITTED, "基金开户请求已提交!"},
+    {IDS_KHO_OPENED, "资金账号开户成功，账号为:%s"},
 };
 const size_t g_AccountsStringCount = sizeof(g_AccountsStrings) / sizeof(g_AccountsStrings[0]);

@@ -26,10 +26,12 @@ bool ListModel::MoveByKey(WPARAM key, int& to) const {
 int ListModel::Add(const std::string& text, bool sorted) {
     int at = Count();
     if (sorted) {
-        at = 0;
-        while (at < Count() && CompareNoCase(items[static_cast<size_t>(at)].text, text) <= 0) {
-            ++at;
-        }
+        // After every item that sorts before or equal to it: a binary search, so that filling a
+        // sorted list of n items costs n log n comparisons, not n squared.
+        const auto place = std::upper_bound(
+            items.begin(), items.end(), text,
+            [](const std::string& t, const ListItem& item) { return CompareNoCase(item.text, t) > 0; });
+        at = static_cast<int>(place - items.begin());
     }
     return Insert(at, text);
 }
