@@ -1,6 +1,7 @@
 // The requests the subscription and purchase screen builds for an order: the order itself (2100),
 // the dividend method that follows it (2114), the trade-account request (2156) and the
-// default-risk-level record (136); with the assessment check and the reading step they use.
+// default-risk-level record (136); with the assessment check and the reading step they use. The
+// trade-account request shares its builder with the contact-information dialog.
 #include "orvanta/trading/dlg_jjrg.h"
 
 #include "host/iaddinport.h"
@@ -14,6 +15,7 @@
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/trading/purchase_modes.h"
+#include "orvanta/trading/trade_account_request.h"
 #include "orvanta/trading/trading_literals.h"
 #include "orvanta/trading/trading_read_step.h"
 
@@ -100,23 +102,23 @@ int CDLG_JJRG::SendTradeAccountRequest(int nOpMode, LPCSTR pszCompanyCode, LPCST
                                        LPCSTR pszName, LPCSTR pszPhone, LPCSTR pszMobile, LPCSTR pszEmail,
                                        LPCSTR pszAddress, LPCSTR pszPostcode) {
     EnableFeatureInput(this, 0);
-    CKxJobPtr job(NewJob(GetPort(), FUNC_TRADE_ACCOUNT_OPEN));
-    if (!job) {
+    TRADE_ACCOUNT_FIELDS fields;
+    fields.nOpMode = nOpMode;
+    fields.pszCompanyCode = pszCompanyCode;
+    fields.pszAccount = pszAccount;
+    fields.pszCode = pszCode;
+    fields.pszName = pszName;
+    fields.pszPhone = pszPhone;
+    fields.pszMobile = pszMobile;
+    fields.pszEmail = pszEmail;
+    fields.pszAddress = pszAddress;
+    fields.pszPostcode = pszPostcode;
+    if (!SendTradeAccountJob(GetPort(), m_hWnd, nOpMode, fields)) {
         EnableFeatureInput(this, 1);
         return 0;
     }
-    auto text = [](LPCSTR psz) { return psz ? psz : ""; };
-    job->SetField(FIELD_COMPANY_CODE, text(pszCompanyCode), 0);
-    job->SetField(FIELD_FUND_ACCOUNT, text(pszAccount), 0);
-    job->SetField(FIELD_FUND_CODE, text(pszCode), 0);
-    job->SetField(FIELD_OP_MODE, IntText(nOpMode), 0);
-    job->SetField(FIELD_CUST_NAME, text(pszName), 0);
-    job->SetField(FIELD_PHONE, text(pszPhone), 0);
-    job->SetField(FIELD_MOBILE, text(pszMobile), 0);
-    job->SetField(FIELD_EMAIL, text(pszEmail), 0);
-    job->SetField(FIELD_ADDRESS, text(pszAddress), 0);
-    job->SetField(FIELD_POSTCODE, text(pszPostcode), 0);
-    job->Send(m_hWnd, WM_JOB_ANSWER, nOpMode, 0);
+    // Its answer is awaited: the held submission goes on with it (one answer, once).
+    m_bTradeAccountPending = TRUE;
     return 1;
 }
 
