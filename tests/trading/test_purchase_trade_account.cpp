@@ -102,6 +102,9 @@ protected:
         return "基金" + word + "已提交,证券系统返回的原因:\r\n" + kRefusal +
                "\r\n\r\n您希望立即开户并继续基金" + word + "吗?";
     }
+    static bool OrderButtonEnabled(HWND screen) {
+        return ::IsWindowEnabled(::GetDlgItem(screen, kOrder)) != FALSE;
+    }
     HWND m_screen = nullptr;
 };
 
@@ -125,26 +128,33 @@ TEST_F(TradeAccount, ContactDialogSendsItsRequestAndTheOrderFollows) {
             EXPECT_EQ(ItemText(dlg, IDC_CONTACT_MOBILE), "13812345678");
             EXPECT_EQ(ItemText(dlg, IDC_CONTACT_POSTCODE), "200120");
             EXPECT_EQ(ItemText(dlg, IDC_CONTACT_ADDRESS), "上海市浦东新区示例路88号");
+            // The submission stays held while the dialog is up; the trade-account answer once
+            // more opens no second dialog.
+            EXPECT_FALSE(OrderButtonEnabled(m_screen));
+            Server().On(2156, hostsim::RowsReply({hostsim::Row{{398, "0"}}}));
+            SendTo(m_screen, 2156, 0);
         })
+        .Advance(10)
+        .Do([this](HWND) { EXPECT_EQ(AnswersWaiting(), 0); })
         .Click(IDOK);
     ExpectBoxContaining("1000", Ok());
     ExpectBox("基金申购已提交,合同号是N0", Ok());
     Click(kOrder);
 
     const std::vector<hostsim::Request> accounts = Requests(2156);
-    ASSERT_EQ(accounts.size(), 2u);
+    ASSERT_EQ(accounts.size(), 3u); // the screen's, the test's own, the dialog's
     EXPECT_TRUE(SameFields(accounts[0], {Text(426, "000088"), Text(417, "A8001"), Text(402, "880001"),
                                          Text(113, "0"), Text(122, ""), Text(128, ""), Text(455, ""),
                                          Text(129, ""), Text(950, ""), Text(953, "")}));
     EXPECT_EQ(accounts[0].hwnd, m_screen);
     EXPECT_EQ(accounts[0].tag, 0);
-    EXPECT_TRUE(SameFields(accounts[1], {Text(426, "000088"), Text(417, "A8001"), Text(402, "880001"),
+    EXPECT_TRUE(SameFields(accounts[2], {Text(426, "000088"), Text(417, "A8001"), Text(402, "880001"),
                                          Text(113, "1"), Text(122, "张明远"), Text(128, "02155550101"),
                                          Text(455, "13812345678"), Text(129, "zhang@demo.example.com"),
                                          Text(950, "上海市浦东新区示例路88号"), Text(953, "200120")}));
-    EXPECT_EQ(accounts[1].hwnd, dialog);
-    EXPECT_EQ(accounts[1].tag, 1);
-    EXPECT_LT(accounts[1].seq, LastRequest(2100).seq);
+    EXPECT_EQ(accounts[2].hwnd, dialog);
+    EXPECT_EQ(accounts[2].tag, 1);
+    EXPECT_LT(accounts[2].seq, LastRequest(2100).seq);
     EXPECT_EQ(FromScreen(2100), 1u);
     // The dialog's answer reached no window; the screen is ready for the next order.
     EXPECT_TRUE(IsEnabled(kOrder));
@@ -348,6 +358,249 @@ TEST_F(TradeAccount, IsBadNumberTable) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CContactInfoDlg::IsBadNumber(c.text, c.kind), c.bad) << c.text << " kind " << c.kind;
+}
+
+// ---- The automatic opening of a missing trade account ------------------------------------------
+
+class TradeAccountOpening : public TradeAccount {
+protected:
+    std::string ConfirmText(const std::string& word) {
+        return "确认以下数据前,请仔细核对基金账号与基金代码是否匹配!\r\n\r\n操作类别: 基金" + word +
+               "\r\n基金代码: 880001\r\n基金名称: 稳健债券\r\n" + word + "金额: 1000";
+    }
+    // An answer of 2100 to the screen as the server gives it for an order without an ID number
+    // (refused), as a duplicated delivery.
+    void SendRefusalAgain(int tag) {
+        IKxClient* client = Host().GetClient();
+        IKxJob* job = client->CreateJob(0, 0);
+        job->Reset(0);
+        job->SetFuncNo(2100);
+        job->SetField(951, "", 0);
+        job->Send(m_screen, WM_JOB_ANSWER, tag, 0);
+        job->Release();
+        client->Release();
+    }
+};
+
+// Modes 0 and 1: the refusal offers the opening; the ID dialog refuses a number of blanks; the
+// confirmation names the refused order, which goes out once more as it was, with the number in 951.
+TEST_F(TradeAccountOpening, RefusedOrderGoesOutAgainWithTheIdNumber) {
+    struct Case {
+        const char* feature;
+        const char* word;
+        const char* result;
+    };
+    const Case cases[] = {{"fund.WT_JJRG", "认购", "基金认购已提交,合同号是N1"},
+                          {"fund.WT_JJSG", "申购", "基金申购已提交,合同号是N1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feature);
+        Fill(c.feature, "880001", "1000");
+        const size_t before = Requests(2100).size();
+        const size_t boxesBefore = Boxes().size();
+        ExpectAnyBox(Ok()); // the confirmation
+        ExpectBox(OpeningText(c.word), Yes());
+        ExpectBox("请输入身份证号码!", Ok());
+        ExpectBox(ConfirmText(c.word), Ok());
+        ExpectBox(c.result, Ok());
+        HWND idDialog = nullptr;
+        Dialogs()
+            .On(IDD_ID_NUMBER)
+            .Do([&](HWND dlg) {
+                idDialog = dlg;
+                char caption[64] = {};
+                ::GetWindowTextA(dlg, caption, sizeof caption);
+                EXPECT_STREQ(caption, "开放基金开户");
+                // The refused order's submission has ended while the investor is asked.
+                EXPECT_TRUE(OrderButtonEnabled(m_screen));
+                EXPECT_EQ(ItemText(m_screen, kAmount), ""); // a refused order empties the amount
+            })
+            .Type(IDC_ID_NUMBER, " \t  ")
+            .Click(IDOK)
+            .Do([](HWND dlg) {
+                EXPECT_TRUE(::IsWindowVisible(dlg));
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(dlg, IDC_ID_NUMBER));
+            })
+            .Type(IDC_ID_NUMBER, (std::string("  ") + kIdNumber + " ").c_str())
+            .Click(IDOK);
+        Click(kOrder);
+        EXPECT_TRUE(Dialogs().Done());
+
+        const std::vector<hostsim::Request> orders = Requests(2100);
+        ASSERT_EQ(orders.size(), before + 2);
+        const hostsim::Request& refused = orders[before];
+        const hostsim::Request& resent = orders[before + 1];
+        EXPECT_EQ(refused.Get(951), "");
+        EXPECT_EQ(resent.Get(951), kIdNumber);
+        std::vector<orvtest::FieldValue> expected = refused.fields;
+        for (orvtest::FieldValue& f : expected)
+            if (f.id == 951)
+                f.text = kIdNumber;
+        EXPECT_TRUE(SameFields(resent, expected));
+        EXPECT_EQ(resent.tag, refused.tag);
+        EXPECT_EQ(resent.Get(405), "1000");
+
+        const std::vector<hostsim::BoxRecord>& boxes = Boxes();
+        ASSERT_EQ(boxes.size(), boxesBefore + 5);
+        EXPECT_EQ(boxes[boxesBefore + 1].caption, "开放基金");
+        EXPECT_EQ(boxes[boxesBefore + 1].flags, 0x24u);
+        EXPECT_EQ(boxes[boxesBefore + 2].caption, "提示");
+        EXPECT_EQ(boxes[boxesBefore + 2].owner, idDialog);
+        EXPECT_EQ(boxes[boxesBefore + 3].caption,
+                  std::string("您确认要立即自动开户并进行下列基金") + c.word + "吗?");
+        EXPECT_EQ(boxes[boxesBefore + 3].flags, 0x21u);
+        EXPECT_TRUE(IsEnabled(kOrder));
+    }
+    EXPECT_EQ(Host().Gui().EditFocusNotices() > 0, true);
+    EXPECT_EQ(debugsink::Text().find(kIdNumber), std::string::npos);
+}
+
+// The number's edit takes 20 characters: exactly 20 go out whole, a 21st cannot be entered.
+TEST_F(TradeAccountOpening, IdNumberOfTwentyCharactersAtMost) {
+    struct Case {
+        const char* typed;
+        const char* sent;
+    };
+    const Case cases[] = {{"11010119900101123X45", "11010119900101123X45"},
+                          {"110101199001011234567", "11010119900101123456"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Fill("fund.WT_JJSG", "880001", "1000");
+        ExpectAnyBox(Ok());
+        ExpectAnyBox(Yes());
+        ExpectAnyBox(Ok());
+        ExpectAnyBox(Ok());
+        const std::string sent = c.sent;
+        Dialogs()
+            .On(IDD_ID_NUMBER)
+            .Type(IDC_ID_NUMBER, c.typed)
+            .Do([sent](HWND dlg) { EXPECT_EQ(ItemText(dlg, IDC_ID_NUMBER), sent); })
+            .Click(IDOK);
+        Click(kOrder);
+        EXPECT_EQ(LastRequest(2100).Get(951), c.sent);
+    }
+}
+
+// Any answer but yes, a cancelled ID dialog (button or Escape) and a cancelled confirmation send
+// nothing more; the screen is ready for the next order.
+TEST_F(TradeAccountOpening, DeclinedOpeningSendsNothing) {
+    enum Step { kNo, kCancelButton, kEscape, kConfirmCancel };
+    struct Case {
+        const char* name;
+        Step step;
+    };
+    const Case cases[] = {{"no", kNo},
+                          {"ID dialog cancelled", kCancelButton},
+                          {"ID dialog escaped", kEscape},
+                          {"confirmation cancelled", kConfirmCancel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill("fund.WT_JJSG", "880001", "1000");
+        const size_t before = Requests(2100).size();
+        ExpectAnyBox(Ok());
+        ExpectBox(OpeningText("申购"), c.step == kNo ? No() : Yes());
+        if (c.step == kCancelButton)
+            Dialogs().On(IDD_ID_NUMBER).Type(IDC_ID_NUMBER, kIdNumber).Click(IDCANCEL);
+        if (c.step == kEscape)
+            Dialogs().On(IDD_ID_NUMBER).Type(IDC_ID_NUMBER, kIdNumber).Key(IDC_ID_NUMBER, VK_ESCAPE);
+        if (c.step == kConfirmCancel) {
+            Dialogs().On(IDD_ID_NUMBER).Type(IDC_ID_NUMBER, kIdNumber).Key(IDC_ID_NUMBER, VK_RETURN);
+            ExpectBox(ConfirmText("申购"), Cancel());
+        }
+        Click(kOrder);
+        EXPECT_TRUE(Dialogs().Done());
+        EXPECT_EQ(Requests(2100).size(), before + 1);
+        EXPECT_TRUE(IsEnabled(kOrder));
+        EXPECT_EQ(TextOf(kAmount), "");
+    }
+}
+
+// In the reservation and wealth modes the refusal is only shown, as any other.
+TEST_F(TradeAccountOpening, OtherModesOnlyShowTheRefusal) {
+    PutNamed("LCDMCX", 2208,
+             {hostsim::Row{{391, "880001"}, {392, "稳健理财"}, {393, "000088"}, {395, "0"}},
+              hostsim::Row{{391, "880001"}, {392, "稳健理财"}, {393, "000088"}, {395, "1"}}});
+    for (const char* feature : {"fund.WT_YYSG", "fund.WT_YYRG", "financ.CYLC", "financ.LCRG"}) {
+        SCOPED_TRACE(feature);
+        Fill(feature, "880001", "1000");
+        const size_t before = Requests(2100).size();
+        ExpectAnyBox(Ok());
+        ExpectBox(std::string("错误种类:1 错误代码:-140 错误信息:") + kRefusal, Ok());
+        Click(kOrder);
+        EXPECT_EQ(Requests(2100).size(), before + 1);
+        EXPECT_TRUE(IsEnabled(kOrder));
+    }
+}
+
+// The reason is looked for character by character: the words as a whole GBK text, at the start or
+// inside a longer text, offer the opening; the same bytes from a trail byte on, or a part of the
+// words, do not.
+TEST_F(TradeAccountOpening, ReasonFoundOnWholeCharactersOnly) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool offers;
+    };
+    const Case cases[] = {
+        {"alone", "交易帐户不存在", true},
+        {"inside", kRefusal, true},
+        {"from a trail byte",
+         "\xB0"
+         "交易帐户不存在"
+         "A",
+         false},
+        {"a part", "交易帐户", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefuseOrdersWithout951(c.text);
+        Fill("fund.WT_JJSG", "880001", "1000");
+        ExpectAnyBox(Ok());
+        if (c.offers)
+            ExpectBoxContaining("您希望立即开户并继续基金申购吗?", No());
+        else
+            ExpectBox("错误种类:1 错误代码:-140 错误信息:" + c.text, Ok());
+        Click(kOrder);
+    }
+}
+
+// A refusal of the resent order offers the opening again, for the same order.
+TEST_F(TradeAccountOpening, RefusedResendOffersItAgain) {
+    Server().On(2100, hostsim::ErrorReply(1, -140, kRefusal));
+    Fill("fund.WT_JJSG", "880001", "1000");
+    ExpectAnyBox(Ok());
+    ExpectBox(OpeningText("申购"), Yes());
+    ExpectBox(ConfirmText("申购"), Ok());
+    ExpectBox(OpeningText("申购"), No());
+    Dialogs().On(IDD_ID_NUMBER).Type(IDC_ID_NUMBER, kIdNumber).Click(IDOK);
+    Click(kOrder);
+    const std::vector<hostsim::Request> orders = Requests(2100);
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[1].Get(951), kIdNumber);
+    EXPECT_EQ(orders[1].Get(405), "1000");
+    EXPECT_TRUE(IsEnabled(kOrder));
+}
+
+// The refusal delivered once more while the ID dialog is up finds no order outstanding: it opens no
+// second dialog and shows nothing; the order goes out once more, once.
+TEST_F(TradeAccountOpening, DuplicatedRefusalWhileTheDialogIsUp) {
+    Fill("fund.WT_JJSG", "880001", "1000");
+    ExpectAnyBox(Ok());
+    ExpectBox(OpeningText("申购"), Yes());
+    ExpectBox(ConfirmText("申购"), Ok());
+    ExpectBox("基金申购已提交,合同号是N1", Ok());
+    Dialogs()
+        .On(IDD_ID_NUMBER)
+        .Do([this](HWND) { SendRefusalAgain(1); })
+        .Advance(10)
+        .Do([this](HWND) { EXPECT_EQ(AnswersWaiting(), 0); }) // it was delivered meanwhile
+        .Type(IDC_ID_NUMBER, kIdNumber)
+        .Click(IDOK);
+    Click(kOrder);
+    Wait(100);
+    EXPECT_TRUE(Dialogs().Done());
+    EXPECT_EQ(FromScreen(2100), 2u + 1u); // the refused order, the resend and the test's own
+    EXPECT_EQ(Boxes().size(), 4u);
+    EXPECT_TRUE(IsEnabled(kOrder));
 }
 
 } // namespace
