@@ -235,7 +235,7 @@ LRESULT CDLG_JJRG::OnErrorAnswer(IKxJob* pJob, int nFuncNo, int nTag) {
     // spot and go out once more. Only the order just refused is sent again, so only a refused order
     // offers it (and not while the investor is being asked already).
     if (nFuncNo == FUNC_FUND_ORDER && PurchaseOrderRulesOf(v).bTradeAccountFirst &&
-        IsPlainFundMode(m_nMode) && !m_bOpeningTradeAccount &&
+        IsPlainFundMode(m_nMode) && !m_bOpeningTradeAccount && m_orderGuard.HasHeld() &&
         strError.Find(Str(IDS_PUR_NO_TRADE_ACCOUNT)) >= 0) {
         OfferTradeAccountOpening(strError);
         return -1;

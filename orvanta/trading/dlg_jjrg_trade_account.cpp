@@ -72,8 +72,6 @@ BOOL CDLG_JJRG::OnTradeAccountAnswer(IKxJob* pJob) {
 }
 
 void CDLG_JJRG::OfferTradeAccountOpening(const CString& strError) {
-    if (!m_orderGuard.HasHeld())
-        return;
     m_bOpeningTradeAccount = TRUE;
     const CString strWord = ModeWord();
     CString strText;
