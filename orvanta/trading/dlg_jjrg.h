@@ -21,6 +21,7 @@
 #include "orvanta/frame/host_control.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/trading/order_guard.h"
+#include "orvanta/trading/trade_account_request.h"
 
 #include "mfc/afxcmn.h"
 #include "mfc/afxwin.h"
@@ -50,11 +51,9 @@ public:
                   LPCSTR pszReferrer, LPCSTR pszFlowToken);
     // The dividend method 2114 (tag 2114), without a wait. 1 when sent.
     int SendDividendMethod(LPCSTR pszAccount, LPCSTR pszCode, LPCSTR pszMethod, LPCSTR pszCompanyCode);
-    // The trade-account request 2156 (tag = operation mode): the wait begins. The contact texts are
-    // empty from the submission; the contact-information dialog passes its own.
-    int SendTradeAccountRequest(int nOpMode, LPCSTR pszCompanyCode, LPCSTR pszAccount, LPCSTR pszCode,
-                                LPCSTR pszName, LPCSTR pszPhone, LPCSTR pszMobile, LPCSTR pszEmail,
-                                LPCSTR pszAddress, LPCSTR pszPostcode);
+    // The trade-account request 2156 (tag = the operation mode): the wait begins, and its answer is
+    // awaited by the held submission. The submission sends operation mode 0 with empty contact texts.
+    int SendTradeAccountRequest(const TRADE_ACCOUNT_FIELDS& fields);
     // The default-risk-level record 136 (op mode "2", tag 136), without a wait.
     void SendDefaultRiskRecord();
     // 0 when the fund assessment is missing (never reports an expired one), else 1.

@@ -15,7 +15,6 @@
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/trading/purchase_modes.h"
-#include "orvanta/trading/trade_account_request.h"
 #include "orvanta/trading/trading_literals.h"
 #include "orvanta/trading/trading_read_step.h"
 
@@ -98,22 +97,9 @@ int CDLG_JJRG::SendDividendMethod(LPCSTR pszAccount, LPCSTR pszCode, LPCSTR pszM
     return 1;
 }
 
-int CDLG_JJRG::SendTradeAccountRequest(int nOpMode, LPCSTR pszCompanyCode, LPCSTR pszAccount, LPCSTR pszCode,
-                                       LPCSTR pszName, LPCSTR pszPhone, LPCSTR pszMobile, LPCSTR pszEmail,
-                                       LPCSTR pszAddress, LPCSTR pszPostcode) {
+int CDLG_JJRG::SendTradeAccountRequest(const TRADE_ACCOUNT_FIELDS& fields) {
     EnableFeatureInput(this, 0);
-    TRADE_ACCOUNT_FIELDS fields;
-    fields.nOpMode = nOpMode;
-    fields.pszCompanyCode = pszCompanyCode;
-    fields.pszAccount = pszAccount;
-    fields.pszCode = pszCode;
-    fields.pszName = pszName;
-    fields.pszPhone = pszPhone;
-    fields.pszMobile = pszMobile;
-    fields.pszEmail = pszEmail;
-    fields.pszAddress = pszAddress;
-    fields.pszPostcode = pszPostcode;
-    if (!SendTradeAccountJob(GetPort(), m_hWnd, nOpMode, fields)) {
+    if (!SendTradeAccountJob(GetPort(), m_hWnd, fields.nOpMode, fields)) {
         EnableFeatureInput(this, 1);
         return 0;
     }

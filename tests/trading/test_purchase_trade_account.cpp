@@ -263,6 +263,9 @@ TEST_F(TradeAccount, ContactChecksInOrderWithTheirFocus) {
          IDC_CONTACT_MOBILE},
         {"no e-mail", with([](Contact& c) { c.email = ""; }), "Email不能为空!", IDC_CONTACT_EMAIL},
         {"e-mail without at", with([](Contact& c) { c.email = "a"; }), "请证券填写Email!", IDC_CONTACT_EMAIL},
+        // "丂" is 0x81 0x40: its second byte is no at sign.
+        {"e-mail of a trail byte", with([](Contact& c) { c.email = "丂"; }), "请证券填写Email!",
+         IDC_CONTACT_EMAIL},
         {"no address", with([](Contact& c) { c.address = ""; }), "地址不能为空!", IDC_CONTACT_ADDRESS},
         {"no post code", with([](Contact& c) { c.postcode = ""; }), "邮政编码不能为空!",
          IDC_CONTACT_POSTCODE},
