@@ -102,6 +102,13 @@ protected:
         return "基金" + word + "已提交,证券系统返回的原因:\r\n" + kRefusal +
                "\r\n\r\n您希望立即开户并继续基金" + word + "吗?";
     }
+    // A child's rectangle in its dialog's client coordinates.
+    static RECT ChildRect(HWND dlg, HWND child) {
+        RECT rc{};
+        ::GetWindowRect(child, &rc);
+        ::MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&rc), 2);
+        return rc;
+    }
     static bool OrderButtonEnabled(HWND screen) {
         return ::IsWindowEnabled(::GetDlgItem(screen, kOrder)) != FALSE;
     }
@@ -324,6 +331,73 @@ TEST_F(TradeAccount, RefusedOrDuplicatedTradeAccountAnswer) {
     EXPECT_EQ(CountOf(2100), 1u);
     EXPECT_EQ(Boxes().size(), 2u);
     EXPECT_TRUE(IsEnabled(kOrder));
+}
+
+// The two templates as the investor sees them: the contact dialog's introduction on top, each label
+// left of its edit on the edit's line, "接受" at the bottom, the tab order of the fields; the ID
+// dialog's caption, label, edit and host buttons; both with a system menu.
+TEST_F(TradeAccount, DialogLayouts) {
+    TradeAccountAnswer({hostsim::Row{{398, "0"}}});
+    Fill("fund.WT_JJSG", "880001", "1000");
+    Dialogs().On(IDD_CONTACT_INFO).Do([](HWND dlg) {
+        EXPECT_NE(::GetWindowLongA(dlg, GWL_STYLE) & WS_SYSMENU, 0);
+        RECT rcDlg{};
+        ::GetClientRect(dlg, &rcDlg);
+        const int fields[] = {IDC_CONTACT_PHONE, IDC_CONTACT_MOBILE, IDC_CONTACT_EMAIL, IDC_CONTACT_ADDRESS,
+                              IDC_CONTACT_POSTCODE};
+        HWND intro = ::GetWindow(dlg, GW_CHILD);
+        RECT rcIntro = ChildRect(dlg, intro);
+        RECT rcAccept = ChildRect(dlg, ::GetDlgItem(dlg, IDOK));
+        HWND tab = ::GetDlgItem(dlg, IDC_CONTACT_PHONE);
+        EXPECT_EQ(::GetFocus(), tab);
+        int lastBottom = rcIntro.bottom;
+        for (int id : fields) {
+            SCOPED_TRACE(id);
+            HWND edit = ::GetDlgItem(dlg, id);
+            EXPECT_EQ(tab, edit); // the tab order as listed
+            tab = ::GetNextDlgTabItem(dlg, tab, FALSE);
+            const RECT rcEdit = ChildRect(dlg, edit);
+            const RECT rcLabel = ChildRect(dlg, ::GetWindow(edit, GW_HWNDPREV));
+            EXPECT_LE(rcLabel.right, rcEdit.left);
+            EXPECT_GT(rcLabel.bottom, rcEdit.top);
+            EXPECT_LT(rcLabel.top, rcEdit.bottom);
+            EXPECT_GE(rcEdit.top, lastBottom);
+            lastBottom = rcEdit.bottom;
+        }
+        EXPECT_EQ(tab, ::GetDlgItem(dlg, IDOK));
+        EXPECT_GE(rcAccept.top, lastBottom);
+        EXPECT_LE(rcAccept.bottom, rcDlg.bottom);
+        EXPECT_EQ(ItemText(dlg, IDOK), "接受");
+        EXPECT_EQ(::GetDlgItem(dlg, IDCANCEL), nullptr);
+    });
+    Dialogs().On(IDD_CONTACT_INFO).Close();
+    Click(kOrder);
+    EXPECT_TRUE(Dialogs().Done());
+
+    AcceptEveryOrder();
+    RefuseOrdersWithout951(kRefusal);
+    Fill("fund.WT_JJSG", "880001", "1000");
+    ExpectAnyBox(Ok());
+    ExpectAnyBox(Yes());
+    Dialogs()
+        .On(IDD_ID_NUMBER)
+        .Do([this](HWND dlg) {
+            EXPECT_NE(::GetWindowLongA(dlg, GWL_STYLE) & WS_SYSMENU, 0);
+            EXPECT_EQ(ItemText(dlg, IDC_ID_NUMBER_LABEL), "请输入身份证号码:");
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(dlg, IDC_ID_NUMBER));
+            const RECT rcEdit = ChildRect(dlg, ::GetDlgItem(dlg, IDC_ID_NUMBER));
+            for (int id : {IDOK, IDCANCEL}) {
+                hostsim::HostControl* button = HostCtl(id);
+                ASSERT_NE(button, nullptr) << id;
+                EXPECT_EQ(button->ClassName(), "ButtonEx");
+                EXPECT_GE(ChildRect(dlg, ::GetDlgItem(dlg, id)).top, rcEdit.bottom);
+            }
+            EXPECT_EQ(HostCtl(IDOK)->Text(), "确 定");
+            EXPECT_EQ(HostCtl(IDCANCEL)->Text(), "取 消");
+        })
+        .Click(IDCANCEL);
+    Click(kOrder);
+    EXPECT_TRUE(Dialogs().Done());
 }
 
 // IsBadNumber by the length rules of each kind and the runs of the first three characters.
