@@ -323,11 +323,13 @@ TEST_F(TradeAccount, RefusedOrDuplicatedTradeAccountAnswer) {
     EXPECT_EQ(CountOf(2100), 1u);
 
     // The same answer once more reaches the screen: no dialog, no order, no box.
-    TradeAccountAnswer({hostsim::Row{{398, "0"}}});
+    Server().On(2156, hostsim::RowsReply({hostsim::Row{{398, "0"}}}));
     SendTo(m_screen, 2156, 0);
+    Pump();
     Server().On(2156, hostsim::ErrorReply(1, -2, "busy"));
     SendTo(m_screen, 2156, 0);
     Pump();
+    EXPECT_EQ(AnswersWaiting(), 0);
     EXPECT_EQ(CountOf(2100), 1u);
     EXPECT_EQ(Boxes().size(), 2u);
     EXPECT_TRUE(IsEnabled(kOrder));
@@ -527,7 +529,7 @@ TEST_F(TradeAccountOpening, RefusedOrderGoesOutAgainWithTheIdNumber) {
         EXPECT_EQ(boxes[boxesBefore + 3].flags, 0x21u);
         EXPECT_TRUE(IsEnabled(kOrder));
     }
-    EXPECT_EQ(Host().Gui().EditFocusNotices() > 0, true);
+    EXPECT_GT(Host().Gui().EditFocusNotices(), 0);
     EXPECT_EQ(debugsink::Text().find(kIdNumber), std::string::npos);
 }
 
