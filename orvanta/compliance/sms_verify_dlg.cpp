@@ -25,14 +25,6 @@ const int kVerifyWaitMs = 5000;
 const UINT kSecondMs = 1000;
 const UINT kInfoIcon = 0x40;
 
-void Wipe(CString& text) {
-    if (text.IsEmpty())
-        return;
-    const int n = text.GetLength();
-    SecureWipe(text.GetBuffer(n), static_cast<size_t>(n));
-    text.ReleaseBuffer(0);
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSmsVerifyDlg, CHostModalDlg)
@@ -49,7 +41,7 @@ CSmsVerifyDlg::CSmsVerifyDlg(IAddin* pOwner, CWnd* pParent)
 }
 
 CSmsVerifyDlg::~CSmsVerifyDlg() {
-    Wipe(m_strCode);
+    WipeText(m_strCode);
 }
 
 void CSmsVerifyDlg::DoDataExchange(CDataExchange* pDX) {

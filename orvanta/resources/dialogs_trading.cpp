@@ -179,10 +179,8 @@ constexpr DLGITEMDEF kOrderCancelItems[] = {
 
 // Every template of the subsystem, in ID order; each screen's file adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
-    &g_PurchaseTemplate,
-    &g_OrderCancelTemplate,
-    &g_RedeemTemplate,
-    &g_ConvertTemplate,
+    &g_PurchaseTemplate, &g_OrderCancelTemplate, &g_RedeemTemplate,
+    &g_ConvertTemplate,  &g_ContactInfoTemplate, &g_IdNumberTemplate,
 };
 
 } // namespace
@@ -215,3 +213,52 @@ BOOL RegisterTradingDialogs(HINSTANCE hModule) {
             list[n++] = t;
     return n == 0 || RegisterDialogTemplates(hModule, list, n);
 }
+
+// ---- The contact-information dialog (CContactInfoDlg) and the ID-number dialog (CIdNumberDlg) -----
+// Two small modal popups with a system menu. The contact dialog has no caption text: the
+// introduction on top, then a row per contact field with its label right-aligned left of the edit
+// (tab order as listed), and "接受" centred at the bottom; it has no Cancel button (its system menu
+// closes it). The ID dialog asks for the number under its label, its two buttons (replaced by host
+// buttons) under the edit.
+namespace {
+
+constexpr DWORD kSmallModalStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+constexpr UINT kNoId = static_cast<UINT>(-1);
+
+constexpr DLGITEMDEF kContactInfoItems[] = {
+    LText(kNoId,
+          "为了不影响您的交易，请您详细填写如下栏目，以便我公司及时与您取得联系，指导您尽快完成相关业务的办理"
+          "手续，"
+          "谢谢您的配合。",
+          14, 10, 304, 30),
+    RText(kNoId, "固定电话:", 14, 51, 60, 8),
+    EditText(IDC_CONTACT_PHONE, 78, 48, 160, 14, ES_AUTOHSCROLL),
+    RText(kNoId, "手机:", 14, 71, 60, 8),
+    EditText(IDC_CONTACT_MOBILE, 78, 68, 160, 14, ES_AUTOHSCROLL),
+    RText(kNoId, "EMAIL:", 14, 91, 60, 8),
+    EditText(IDC_CONTACT_EMAIL, 78, 88, 160, 14, ES_AUTOHSCROLL),
+    RText(kNoId, "通讯地址:", 14, 111, 60, 8),
+    EditText(IDC_CONTACT_ADDRESS, 78, 108, 240, 14, ES_AUTOHSCROLL),
+    RText(kNoId, "邮政编码:", 14, 131, 60, 8),
+    EditText(IDC_CONTACT_POSTCODE, 78, 128, 80, 14, ES_AUTOHSCROLL),
+    DefPushButton(IDOK, "接受", 141, 162, 50, 16),
+};
+
+constexpr DLGITEMDEF kIdNumberItems[] = {
+    LText(IDC_ID_NUMBER_LABEL, "请输入身份证号码:", 12, 12, 163, 8),
+    EditText(IDC_ID_NUMBER, 12, 26, 163, 14, ES_AUTOHSCROLL),
+    DefPushButton(IDOK, "确 定", 34, 52, 50, 16),
+    PushButton(IDCANCEL, "取 消", 103, 52, 50, 16),
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_ContactInfoTemplate = {
+    IDD_CONTACT_INFO,  kSmallModalStyle,           0, 0, 0, 332, 190, "", nullptr, 9,
+    kContactInfoItems, CountOf(kContactInfoItems),
+};
+
+const DLGTEMPLATEDEF g_IdNumberTemplate = {
+    IDD_ID_NUMBER,  kSmallModalStyle,        0, 0, 0, 187, 79, "开放基金开户", nullptr, 9,
+    kIdNumberItems, CountOf(kIdNumberItems),
+};

@@ -118,3 +118,19 @@ extern const DLGTEMPLATEDEF g_RedeemTemplate;
 #define IDC_JJZH_HOLD_LIST 100
 #define IDC_JJZH_REF_LIST 101
 extern const DLGTEMPLATEDEF g_ConvertTemplate;
+
+// ---- The contact-information dialog (CContactInfoDlg, template 6055) --------------------------------
+// Each edit has its label, a static without ID, to its left; the introduction on top, "接受" last.
+#define IDD_CONTACT_INFO 6055
+#define IDC_CONTACT_PHONE 6257    // "固定电话:", digits only
+#define IDC_CONTACT_MOBILE 6258   // "手机:", digits only
+#define IDC_CONTACT_EMAIL 6093    // "EMAIL:"
+#define IDC_CONTACT_ADDRESS 6260  // "通讯地址:"
+#define IDC_CONTACT_POSTCODE 6097 // "邮政编码:", digits only
+extern const DLGTEMPLATEDEF g_ContactInfoTemplate;
+
+// ---- The ID-number dialog (CIdNumberDlg, template 6263) ---------------------------------------------
+#define IDD_ID_NUMBER 6263
+#define IDC_ID_NUMBER_LABEL 6264 // "请输入身份证号码:"
+#define IDC_ID_NUMBER 6229       // the ID-card number, at most 20 characters
+extern const DLGTEMPLATEDEF g_IdNumberTemplate;

@@ -226,6 +226,27 @@ constexpr UINT IDS_PUR_ESIGN_FIRST =
 constexpr UINT IDS_PUR_ECONTRACT_SIGN = 12039; // "参与本产品需签署电子合同，请点击“确认”签署本产品电子合同."
 constexpr UINT IDS_PUR_DIVIDEND_SENT_61 = 12041; // "\r\n开放式基金分红设置已提交。"
 
+// ---- Firm variant 27: the trade account (the contact-information and ID-number dialogs) ----
+// The contact dialog's checks: caption 10222, the message of the first that fails.
+constexpr UINT IDS_CONTACT_PHONE_EMPTY = 10221;    // "电话号码不能为空!"
+constexpr UINT IDS_CONTACT_CAPTION = 10222;        // "添加信息提示"
+constexpr UINT IDS_CONTACT_PHONE_BAD = 10223;      // "请填写正确的电话号码!"
+constexpr UINT IDS_CONTACT_MOBILE_EMPTY = 10224;   // "手机号码不能为空!"
+constexpr UINT IDS_CONTACT_MOBILE_BAD = 10225;     // "请填写正确的手机号码!"
+constexpr UINT IDS_CONTACT_EMAIL_EMPTY = 10226;    // "Email不能为空!"
+constexpr UINT IDS_CONTACT_EMAIL_BAD = 10227;      // "请证券填写Email!"
+constexpr UINT IDS_CONTACT_ADDRESS_EMPTY = 10228;  // "地址不能为空!"
+constexpr UINT IDS_CONTACT_POSTCODE_EMPTY = 10229; // "邮政编码不能为空!"
+// The ID dialog's refusal of an empty number.
+constexpr UINT IDS_ID_NUMBER_EMPTY = 10401; // "请输入身份证号码!"
+// The automatic opening of a missing trade account after a refused order.
+constexpr UINT IDS_PUR_OPEN_TRADE_ACCOUNT = 10292; // "基金%s已提交%s%s\r\n\r\n您希望立即开户并继续基金%s吗?"
+constexpr UINT IDS_PUR_SERVER_REASON = 10295; // ",证券系统返回的原因:\r\n"
+constexpr UINT IDS_PUR_OPEN_CAPTION = 10296;  // "开放基金"
+constexpr UINT IDS_PUR_OPEN_CONFIRM =
+    10297; // "确认以下数据前,请仔细核对基金账号与基金代码是否匹配!\r\n\r\n操作类别: ..."
+constexpr UINT IDS_PUR_OPEN_CONFIRM_CAPTION = 10298; // "您确认要立即自动开户并进行下列基金%s吗?"
+
 // ---- The conversion screen (CJJWT_JJZH) ----
 constexpr UINT IDS_ZH_CHARGE_FRONT = 10660; // "前端收费"
 constexpr UINT IDS_ZH_CHARGE_BACK = 10661;  // "后端收费"

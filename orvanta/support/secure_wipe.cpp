@@ -1,5 +1,7 @@
 #include "orvanta/support/secure_wipe.h"
 
+#include "mfc/cstring.h"
+
 void SecureWipe(void* p, size_t n) {
     if (!p) {
         return;
@@ -11,4 +13,13 @@ void SecureWipe(void* p, size_t n) {
         bytes[i] = 0;
     }
     __asm__ __volatile__("" : : "r"(p) : "memory");
+}
+
+void WipeText(CString& text) {
+    if (text.IsEmpty()) {
+        return;
+    }
+    const int n = text.GetLength();
+    SecureWipe(text.GetBuffer(n), static_cast<size_t>(n));
+    text.ReleaseBuffer(0);
 }

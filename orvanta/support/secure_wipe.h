@@ -4,8 +4,14 @@
 
 #include <cstddef>
 
+class CString;
+
 // Overwrites n bytes at p with zeros; never optimised away.
 void SecureWipe(void* p, size_t n);
+
+// Overwrites a text's bytes with zeros and empties it (a number the investor typed, a copy of a
+// secret). Nothing for an empty text.
+void WipeText(CString& text);
 
 // A fixed buffer for a secret text that is wiped when it goes out of scope.
 template <size_t N> class CSecretBuffer {

@@ -12,13 +12,16 @@
 // dlg_jjrg_layout.cpp (modes, optional rows, sizes), dlg_jjrg_inputs.cpp (code input, lists,
 // query bar, account change, refresh), dlg_jjrg_keys.cpp (keyboard), dlg_jjrg_amount.cpp
 // (amount edit and spin), dlg_jjrg_order.cpp (the submission's steps), dlg_jjrg_submit.cpp (the
-// requests the submission and the answers send), dlg_jjrg_answers.cpp (the answers).
+// requests the submission and the answers send), dlg_jjrg_answers.cpp (the answers),
+// dlg_jjrg_trade_account.cpp (firm variant 27's trade account: the contact-information dialog and
+// the automatic opening with the ID-number dialog).
 #pragma once
 
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/frame/host_control.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/trading/order_guard.h"
+#include "orvanta/trading/trade_account_request.h"
 
 #include "mfc/afxcmn.h"
 #include "mfc/afxwin.h"
@@ -48,11 +51,9 @@ public:
                   LPCSTR pszReferrer, LPCSTR pszFlowToken);
     // The dividend method 2114 (tag 2114), without a wait. 1 when sent.
     int SendDividendMethod(LPCSTR pszAccount, LPCSTR pszCode, LPCSTR pszMethod, LPCSTR pszCompanyCode);
-    // The trade-account request 2156 (tag = operation mode): the wait begins. The contact texts are
-    // empty from the submission; the contact-information dialog passes its own.
-    int SendTradeAccountRequest(int nOpMode, LPCSTR pszCompanyCode, LPCSTR pszAccount, LPCSTR pszCode,
-                                LPCSTR pszName, LPCSTR pszPhone, LPCSTR pszMobile, LPCSTR pszEmail,
-                                LPCSTR pszAddress, LPCSTR pszPostcode);
+    // The trade-account request 2156 (tag = the operation mode): the wait begins, and its answer is
+    // awaited by the held submission. The submission sends operation mode 0 with empty contact texts.
+    int SendTradeAccountRequest(const TRADE_ACCOUNT_FIELDS& fields);
     // The default-risk-level record 136 (op mode "2", tag 136), without a wait.
     void SendDefaultRiskRecord();
     // 0 when the fund assessment is missing (never reports an expired one), else 1.
@@ -140,9 +141,9 @@ protected:
     afx_msg void OnOrderClicked();
     afx_msg void OnCodeChange();
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
-    // The answers by function (dlg_jjrg_answers.cpp). The hooks of the trade-account flows: the
-    // refusal that names a missing trade account (firm variant 27, modes 0 and 1) and the 2156
-    // answer go through OnTradeAccountRefused / OnTradeAccountAnswer.
+    // The answers by function (dlg_jjrg_answers.cpp); the trade-account flows of firm variant 27
+    // (dlg_jjrg_trade_account.cpp): the 2156 answer of a held submission, and the refused order
+    // that names a missing trade account (modes 0 and 1), which offers the opening on the spot.
     LRESULT OnErrorAnswer(IKxJob* pJob, int nFuncNo, int nTag);
     void OnCashAnswer(IKxJob* pJob);
     void OnRiskStatusAnswer(IKxJob* pJob);
@@ -150,8 +151,12 @@ protected:
     BOOL OnFundInfoAnswer(IKxJob* pJob);
     BOOL OnOrderAnswer(IKxJob* pJob, int nTag);
     void OnDividendAnswer(IKxJob* pJob);
-    void OnTradeAccountRefused(IKxJob* pJob);
-    void OnTradeAccountAnswer(IKxJob* pJob);
+    // The answer of the submission's trade-account request (accepted: pJob, refused: null). FALSE
+    // when no such request was awaited (a duplicated or foreign answer changes nothing).
+    BOOL OnTradeAccountAnswer(IKxJob* pJob);
+    // The refused order once more with the ID-card number, when the investor wants the account
+    // opened (box 10292, the ID dialog, box 10297).
+    void OfferTradeAccountOpening(const CString& strError);
     // After the order answer: the risk-match question and the resend (FALSE: nothing resent).
     BOOL AskRiskAndResend(IKxJob* pJob);
     // The order's result: the dividend request or the box, and the form reset.
@@ -210,6 +215,10 @@ private:
     BOOL m_bAnswerTextHeld = FALSE;
     // Set while the order resent after the risk-match question is out.
     BOOL m_bRiskResent = FALSE;
+    // Set while the submission's trade-account request (2156) awaits its answer.
+    BOOL m_bTradeAccountPending = FALSE;
+    // Set while the automatic opening of a trade account asks the investor.
+    BOOL m_bOpeningTradeAccount = FALSE;
     // The company codes of the query bar's company items (item data = position here).
     std::vector<CString> m_filterCompanyCodes;
 };

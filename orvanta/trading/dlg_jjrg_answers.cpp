@@ -220,23 +220,24 @@ LRESULT CDLG_JJRG::OnErrorAnswer(IKxJob* pJob, int nFuncNo, int nTag) {
         if (CWnd* pAmount = GetDlgItem(IDC_PUR_AMOUNT))
             pAmount->SetFocus();
         m_orderGuard.Stop();
-    } else if (nFuncNo == FUNC_TRADE_ACCOUNT_OPEN) {
-        m_orderGuard.Stop();
     }
     // 3.
     EndWait();
     EnableControls(TRUE);
-    const CString strError = pJob->GetErrorText() ? pJob->GetErrorText() : "";
-    // 4. Firm variant 27: the missing trade account is opened on the spot.
-    if (PurchaseOrderRulesOf(v).bTradeAccountFirst && IsPlainFundMode(m_nMode) &&
-        strError.Find(Str(IDS_PUR_NO_TRADE_ACCOUNT)) >= 0) {
-        OnTradeAccountRefused(pJob);
+    // 5. A refused trade-account request lets the held submission go on (one that no submission
+    // awaits changes nothing). It never offers the opening of step 4: no order was refused yet.
+    if (nFuncNo == FUNC_TRADE_ACCOUNT_OPEN) {
+        OnTradeAccountAnswer(nullptr);
         return -1;
     }
-    // 5. The held submission goes on after a refused trade-account request.
-    if (nFuncNo == FUNC_TRADE_ACCOUNT_OPEN) {
-        m_bAccountRequested = TRUE;
-        OnOrder();
+    const CString strError = pJob->GetErrorText() ? pJob->GetErrorText() : "";
+    // 4. Firm variant 27: an order refused for a missing trade account may have it opened on the
+    // spot and go out once more. Only the order just refused is sent again, so only a refused order
+    // offers it (and not while the investor is being asked already).
+    if (nFuncNo == FUNC_FUND_ORDER && PurchaseOrderRulesOf(v).bTradeAccountFirst &&
+        IsPlainFundMode(m_nMode) && !m_bOpeningTradeAccount && m_orderGuard.HasHeld() &&
+        strError.Find(Str(IDS_PUR_NO_TRADE_ACCOUNT)) >= 0) {
+        OfferTradeAccountOpening(strError);
         return -1;
     }
     // 6. A refused dividend request: the order's result and the reason.
@@ -267,30 +268,6 @@ LRESULT CDLG_JJRG::OnErrorAnswer(IKxJob* pJob, int nFuncNo, int nTag) {
     }
     HostMessageBox(strText, Str(IDS_PUR_CAPTION_INFO), kWarning);
     return -1;
-}
-
-// The hooks of the trade-account flows (firm variant 27). Until the automatic opening and the
-// contact-information dialog are there, a refusal for a missing trade account is shown as any
-// other refusal, and a 2156 answer asking for contact data ends the held submission.
-void CDLG_JJRG::OnTradeAccountRefused(IKxJob* pJob) {
-    CString strText;
-    const CString strError = pJob->GetErrorText() ? pJob->GetErrorText() : "";
-    if (g_WEAKTIP)
-        strText = strError;
-    else
-        strText.Format(Str(IDS_PUR_ERROR_FORMAT), pJob->HasError(), pJob->GetErrorCode(),
-                       strError.GetString());
-    HostMessageBox(strText, Str(IDS_PUR_CAPTION_INFO), kWarning);
-}
-
-void CDLG_JJRG::OnTradeAccountAnswer(IKxJob* pJob) {
-    m_bAccountRequested = TRUE;
-    m_orderGuard.Stop();
-    CJobAnswerRows rows(pJob);
-    const CString str398 = rows.FirstRow() ? CutGbk(rows.Field(FIELD_398), kLongField) : CString();
-    if (ReadsAs(str398, 0))
-        return; // the contact data are asked for first (the contact-information dialog)
-    OnOrder();
 }
 
 // ---- Lists, cash, risk status ------------------------------------------------------------------

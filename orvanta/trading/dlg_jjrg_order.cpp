@@ -201,8 +201,11 @@ void CDLG_JJRG::OnOrder() {
     // 13. Firm variant 27: the trade account is asked for first; its answer runs the submission again.
     if (rules.bTradeAccountFirst) {
         if (!m_bAccountRequested) {
-            if (!SendTradeAccountRequest(0, m_strCompanyCode, m_strFundAccount, m_strFundCode, "", "", "", "",
-                                         "", ""))
+            TRADE_ACCOUNT_FIELDS request; // operation mode 0, no contact texts
+            request.pszCompanyCode = m_strCompanyCode;
+            request.pszAccount = m_strFundAccount;
+            request.pszCode = m_strFundCode;
+            if (!SendTradeAccountRequest(request))
                 return stop();
             return; // held: the submission goes on with the answer
         }

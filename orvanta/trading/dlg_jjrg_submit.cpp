@@ -1,6 +1,7 @@
 // The requests the subscription and purchase screen builds for an order: the order itself (2100),
 // the dividend method that follows it (2114), the trade-account request (2156) and the
-// default-risk-level record (136); with the assessment check and the reading step they use.
+// default-risk-level record (136); with the assessment check and the reading step they use. The
+// trade-account request shares its builder with the contact-information dialog.
 #include "orvanta/trading/dlg_jjrg.h"
 
 #include "host/iaddinport.h"
@@ -96,27 +97,14 @@ int CDLG_JJRG::SendDividendMethod(LPCSTR pszAccount, LPCSTR pszCode, LPCSTR pszM
     return 1;
 }
 
-int CDLG_JJRG::SendTradeAccountRequest(int nOpMode, LPCSTR pszCompanyCode, LPCSTR pszAccount, LPCSTR pszCode,
-                                       LPCSTR pszName, LPCSTR pszPhone, LPCSTR pszMobile, LPCSTR pszEmail,
-                                       LPCSTR pszAddress, LPCSTR pszPostcode) {
+int CDLG_JJRG::SendTradeAccountRequest(const TRADE_ACCOUNT_FIELDS& fields) {
     EnableFeatureInput(this, 0);
-    CKxJobPtr job(NewJob(GetPort(), FUNC_TRADE_ACCOUNT_OPEN));
-    if (!job) {
+    if (!SendTradeAccountJob(GetPort(), m_hWnd, fields.nOpMode, fields)) {
         EnableFeatureInput(this, 1);
         return 0;
     }
-    auto text = [](LPCSTR psz) { return psz ? psz : ""; };
-    job->SetField(FIELD_COMPANY_CODE, text(pszCompanyCode), 0);
-    job->SetField(FIELD_FUND_ACCOUNT, text(pszAccount), 0);
-    job->SetField(FIELD_FUND_CODE, text(pszCode), 0);
-    job->SetField(FIELD_OP_MODE, IntText(nOpMode), 0);
-    job->SetField(FIELD_CUST_NAME, text(pszName), 0);
-    job->SetField(FIELD_PHONE, text(pszPhone), 0);
-    job->SetField(FIELD_MOBILE, text(pszMobile), 0);
-    job->SetField(FIELD_EMAIL, text(pszEmail), 0);
-    job->SetField(FIELD_ADDRESS, text(pszAddress), 0);
-    job->SetField(FIELD_POSTCODE, text(pszPostcode), 0);
-    job->Send(m_hWnd, WM_JOB_ANSWER, nOpMode, 0);
+    // Its answer is awaited: the held submission goes on with it (one answer, once).
+    m_bTradeAccountPending = TRUE;
     return 1;
 }
 
