@@ -13,6 +13,7 @@
 // its answer), dzht_layout.cpp (size changes).
 #pragma once
 
+#include "orvanta/accounts/econtract_helpers.h"
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/frame/host_control.h"
 
@@ -26,7 +27,6 @@ class IKxJob;
 #define DZHT_MODE_SIGN 1
 #define DZHT_MODE_FORCED 2
 
-#define LIST_ID_PRODUCTS 100
 #define LIST_ID_SIGNED 101
 
 class CDZHT : public CFeatureDlg {
