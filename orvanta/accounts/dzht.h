@@ -96,7 +96,7 @@ private:
     // ---- dzht_queries.cpp ----
     // 160 (113 by mode) and, in variants 24 and 71, 158 without fields.
     void SendListQueries();
-    BOOL SendRequest(int nFuncNo, std::initializer_list<std::pair<int, LPCSTR>> fields);
+    BOOL SendRequest(int nFuncNo, std::initializer_list<EContractField> fields);
     void ResetSigningArea();
     void SetProductsJob(IKxJob* pJob, int nFailed);
     void OnProductsAnswer(IKxJob* pJob);

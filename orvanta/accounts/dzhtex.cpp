@@ -107,23 +107,9 @@ void CDZHTEX::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDZHTEX::OnInitDialog() {
     CFeatureDlg::OnInitDialog();
-    IAddinPort* pPort = GetPort();
-    m_bListCreated = pPort && m_list.Create(pPort, m_hWnd, CRect(0, 25, 250, 500), LIST_ID_PRODUCTS,
-                                            WS_CHILD | WS_VISIBLE, "");
+    m_bListCreated = CreateProductsList(m_list, GetPort(), m_hWnd);
     if (IControlSettings* pSettings = m_lblHint.GetSettings()) {
         pSettings->SetTextColor(kRed);
-    }
-    // The list learns the columns of the products' answer; the request goes out on activation.
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    if (job) {
-        job->Reset(0);
-        job->SetFuncNo(FUNC_SIGNABLE_CONTRACTS_QUERY);
-    }
-    if (m_bListCreated) {
-        m_list.SendMessage(TLM_SETOPTION, 16, 1);
-        m_list.SendMessage(TLM_SETCOLUMN, TLM_COLUMN_COLOR, 0);
-        m_list.SendMessage(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 0);
     }
     for (CHostLabel& link : m_lblLinks) {
         if (IControlSettings* pSettings = link.GetSettings()) {

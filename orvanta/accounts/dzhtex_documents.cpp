@@ -163,7 +163,8 @@ void CDZHTEX::ReadDocument(int nIndex) {
     if (strTitle.IsEmpty() && nIndex == kIndexRisk) {
         strTitle = GetString(nullptr, IDS_DZHT_RISK_DISCLOSURE);
     } else if (strTitle.IsEmpty()) {
-        strTitle = nIndex == kIndexBusiness ? accounts_text::kBusinessAgreementTitle : accounts_text::kEContractTitle;
+        strTitle = nIndex == kIndexBusiness ? accounts_text::kBusinessAgreementTitle
+                                            : accounts_text::kEContractTitle;
     }
     const int nSeconds = static_cast<int>(AtolOrZero(SettingField(g_DZHT_Time, nIndex)));
     const CRect rcFull(0, 0, ::GetSystemMetrics(SM_CXFULLSCREEN), ::GetSystemMetrics(SM_CYFULLSCREEN));

@@ -76,20 +76,7 @@ BOOL CDZHTNEW::OnInitDialog() {
             pSettings->SetTextColor(kLabelColour);
         }
     }
-    IAddinPort* pPort = GetPort();
-    m_bListCreated = pPort && m_list.Create(pPort, m_hWnd, CRect(0, 25, 250, 500), LIST_ID_PRODUCTS,
-                                            WS_CHILD | WS_VISIBLE, "");
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    if (job) {
-        job->Reset(0);
-        job->SetFuncNo(FUNC_SIGNABLE_CONTRACTS_QUERY);
-    }
-    if (m_bListCreated) {
-        m_list.SendMessage(TLM_SETOPTION, 16, 1);
-        m_list.SendMessage(TLM_SETCOLUMN, TLM_COLUMN_COLOR, 0);
-        m_list.SendMessage(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 0);
-    }
+    m_bListCreated = CreateProductsList(m_list, GetPort(), m_hWnd);
     UpdateData(FALSE);
     return TRUE;
 }

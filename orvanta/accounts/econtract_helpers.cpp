@@ -2,9 +2,11 @@
 
 #include "host/iaddinport.h"
 #include "host/messages.h"
+#include "host/protocol.h"
 #include "orvanta/accounts/check_risk_flag.h"
 #include "orvanta/compliance/gate_steps.h"
 #include "orvanta/compliance/read_confirm_dlg.h"
+#include "orvanta/frame/host_control.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/strings_accounts.h"
 #include "orvanta/resources/strings_frame.h"
@@ -111,4 +113,21 @@ BOOL SendEContractRequest(HWND hWnd, IAddinPort* pPort, int nFuncNo, int nTag,
     }
     DebugTrace("e-contract: request %d tag %d\n", nFuncNo, nTag);
     return job->Send(hWnd, WM_JOB_ANSWER, nTag, 0) ? TRUE : FALSE;
+}
+
+BOOL CreateProductsList(CHostControl& list, IAddinPort* pPort, HWND hParent) {
+    if (!pPort ||
+        !list.Create(pPort, hParent, CRect(0, 25, 250, 500), LIST_ID_PRODUCTS, WS_CHILD | WS_VISIBLE, "")) {
+        return FALSE;
+    }
+    CKxClientPtr client(pPort->GetClient());
+    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    if (job) {
+        job->Reset(0);
+        job->SetFuncNo(FUNC_SIGNABLE_CONTRACTS_QUERY);
+    }
+    list.SendMessage(TLM_SETOPTION, 16, 1);
+    list.SendMessage(TLM_SETCOLUMN, TLM_COLUMN_COLOR, 0);
+    list.SendMessage(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 0);
+    return TRUE;
 }

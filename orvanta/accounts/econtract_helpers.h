@@ -11,6 +11,7 @@
 #define LIST_ID_PRODUCTS 100
 
 class CAnswerRows;
+class CHostControl;
 class IAddin;
 class IAddinPort;
 
@@ -50,3 +51,8 @@ inline EContractField NumberField(int nId, int nValue) {
 // when no job could be made or sent.
 BOOL SendEContractRequest(HWND hWnd, IAddinPort* pPort, int nFuncNo, int nTag,
                           std::initializer_list<EContractField> fields);
+
+// Creates the products list of a signing screen at its place (0, 25, 250, 500) and lets it learn
+// the columns of the products' answer (160) from a job that is never sent. FALSE when the host
+// made no list.
+BOOL CreateProductsList(CHostControl& list, IAddinPort* pPort, HWND hParent);
