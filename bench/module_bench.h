@@ -6,13 +6,19 @@
 #include "hostsim/sim_host.h"
 #include "orvanta/frame/orvanta_app.h"
 
+#include <functional>
 #include <memory>
 
 namespace orvbench {
 
 class ModuleBench {
 public:
-    explicit ModuleBench(void (*registerScreen)()) : m_host(std::make_unique<hostsim::SimHost>()) {
+    // prepare runs on the host before the module is attached (profile values its settings read).
+    explicit ModuleBench(void (*registerScreen)(), const std::function<void(hostsim::SimHost&)>& prepare = {})
+        : m_host(std::make_unique<hostsim::SimHost>()) {
+        if (prepare) {
+            prepare(*m_host);
+        }
         OrvantaModuleLoad();
         if (registerScreen) {
             registerScreen();

@@ -13,6 +13,7 @@
 // its answer), dzht_layout.cpp (size changes).
 #pragma once
 
+#include "orvanta/accounts/econtract_helpers.h"
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/frame/host_control.h"
 
@@ -26,7 +27,6 @@ class IKxJob;
 #define DZHT_MODE_SIGN 1
 #define DZHT_MODE_FORCED 2
 
-#define LIST_ID_PRODUCTS 100
 #define LIST_ID_SIGNED 101
 
 class CDZHT : public CFeatureDlg {
@@ -96,7 +96,7 @@ private:
     // ---- dzht_queries.cpp ----
     // 160 (113 by mode) and, in variants 24 and 71, 158 without fields.
     void SendListQueries();
-    BOOL SendRequest(int nFuncNo, std::initializer_list<std::pair<int, LPCSTR>> fields);
+    BOOL SendRequest(int nFuncNo, std::initializer_list<EContractField> fields);
     void ResetSigningArea();
     void SetProductsJob(IKxJob* pJob, int nFailed);
     void OnProductsAnswer(IKxJob* pJob);

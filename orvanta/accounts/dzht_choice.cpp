@@ -7,6 +7,7 @@
 #include "host/protocol.h"
 #include "orvanta/accounts/check_risk_flag.h"
 #include "orvanta/accounts/cust_info_confirm_dlg.h"
+#include "orvanta/accounts/econtract_helpers.h"
 #include "orvanta/compliance/notice_dlg.h"
 #include "orvanta/compliance/read_confirm_dlg.h"
 #include "orvanta/compliance/user_flags.h"
@@ -37,22 +38,6 @@ BOOL IsVariant(std::initializer_list<int> variants) {
     return FALSE;
 }
 
-// The leading row number of a list report: a whole number from 0 up to INT_MAX; -1 for anything
-// else ("", "-1", "abc", "2147483648").
-int ReportedRow(LPARAM lParam) {
-    const char* p = reinterpret_cast<const char*>(lParam);
-    if (!p || *p < '0' || *p > '9') {
-        return -1;
-    }
-    errno = 0;
-    char* pEnd = nullptr;
-    const long long n = std::strtoll(p, &pEnd, 10);
-    if (errno != 0 || n > 2147483647LL || (*pEnd != '\0' && *pEnd != ',' && *pEnd != '|' && *pEnd != ';')) {
-        return -1;
-    }
-    return static_cast<int>(n);
-}
-
 // The fields of one answer row, read whole; bFound FALSE when the answer has no such row.
 struct ProductRow {
     BOOL bFound = FALSE;
@@ -65,18 +50,6 @@ struct ProductRow {
         return s;
     }
 };
-
-BOOL SeekRow(CAnswerRows& rows, int nRow) {
-    if (!rows.FirstRow()) {
-        return FALSE;
-    }
-    for (int i = 0; i < nRow; ++i) {
-        if (!rows.NextRow()) {
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
 
 LPCSTR ContractWord() {
     if (IsVariant({24, 71})) {
@@ -396,16 +369,8 @@ LRESULT CDZHT::OnListCellLink(WPARAM wParam, LPARAM lParam) {
     if (!job) {
         return -1;
     }
-    if (g_FirmVariant == 26) {
-        const int nFlag = CheckRiskFlag(GetPort());
-        if (nFlag == RISK_FLAG_NOT_ASSESSED || nFlag == RISK_FLAG_EXPIRED) {
-            ::MessageBoxA(m_hWnd,
-                          GetString(nullptr, nFlag == RISK_FLAG_NOT_ASSESSED ? IDS_DZHT_NOT_ASSESSED
-                                                                             : IDS_DZHT_ASSESSMENT_EXPIRED),
-                          GetString(nullptr, IDS_CAPTION_TIP), MB_ICONINFORMATION);
-            GetPort()->OpenFeature(kAssessmentFeature, 1);
-            return 0;
-        }
+    if (g_FirmVariant == 26 && RefuseWithoutAssessment(this, GetPort())) {
+        return 0;
     }
     CJobAnswerRows rows(job.Get());
     if (!SeekRow(rows, nRow)) {
@@ -520,22 +485,9 @@ void CDZHT::OnContractTextAnswer(IKxJob* pJob) {
 }
 
 BOOL CDZHT::ShowReadConfirm(LPCSTR pszText, LPCSTR pszTitle, int nMode) {
-    IAddinPort* pPort = GetPort();
-    HWND hMain = pPort ? pPort->GetMainWnd() : nullptr;
-    if (!hMain) {
-        return FALSE;
-    }
     CRect rcView;
-    pPort->GetViewRect(&rcView);
-    ::ClientToScreen(hMain, reinterpret_cast<POINT*>(&rcView.left));
-    ::ClientToScreen(hMain, reinterpret_cast<POINT*>(&rcView.right));
-    CReadConfirmDlg dlg(GetOwnerAddin(), CWnd::FromHandle(hMain));
-    // Server documents are shown as text, never opened as an address.
-    dlg.SetDocumentText(pszText ? pszText : "");
-    dlg.m_strCaption = pszTitle ? pszTitle : "";
-    dlg.m_nMode = nMode;
-    dlg.m_rcWindow = rcView;
-    return dlg.DoModal() == IDOK;
+    return ViewRectOnScreen(GetPort(), rcView) &&
+           ShowEContractReading(GetOwnerAddin(), GetPort(), pszText, pszTitle, nMode, 0, rcView);
 }
 
 void CDZHT::ShowDocumentArea(BOOL bShow) {

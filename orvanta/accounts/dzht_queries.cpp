@@ -41,21 +41,9 @@ int StrictInt(const CString& strText, int nFallback) {
 
 } // namespace
 
-BOOL CDZHT::SendRequest(int nFuncNo, std::initializer_list<std::pair<int, LPCSTR>> fields) {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    if (!job) {
-        return FALSE;
-    }
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
-    for (const auto& field : fields) {
-        job->SetField(field.first, field.second, 0);
-    }
-    // Traced by function and tag only: product codes and parameters stay out of the trace.
-    DebugTrace("CDZHT: request %d tag %d\n", nFuncNo, nFuncNo);
-    return job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, 0) ? TRUE : FALSE;
+BOOL CDZHT::SendRequest(int nFuncNo, std::initializer_list<EContractField> fields) {
+    // The function number is the tag too.
+    return SendEContractRequest(m_hWnd, GetPort(), nFuncNo, nFuncNo, fields);
 }
 
 void CDZHT::SendListQueries() {

@@ -13,7 +13,7 @@
 #include "orvanta/support/answer_rows.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"
-#include "orvanta/trading/home_file.h"
+#include "orvanta/frame/home_file.h"
 
 #include "host/ifeature.h"
 #include "host/protocol.h"

@@ -134,9 +134,85 @@ constexpr DLGITEMDEF kCustInfoItems[] = {
     PushButton(IDCANCEL, "取消", 360, 131, 50, 14),
 };
 
+// The ordered documents: the two hidden rows (customer information, funds source) above the
+// three the screen shows (risk disclosure, business agreement, e-contract), the buttons below.
+constexpr short kDocL = 262;
+constexpr short DocRowY(int n) {
+    return static_cast<short>(18 + 14 * n);
+}
+constexpr DLGITEMDEF DocName(UINT id, LPCSTR text, int row, DWORD remove = 0) {
+    return LText(id, text, kDocL, static_cast<short>(DocRowY(row) + 1), 100, 8, 0, remove);
+}
+constexpr DLGITEMDEF DocLink(UINT id, int row, DWORD remove = 0) {
+    return LText(id, "(阅读)", kDocL + 102, static_cast<short>(DocRowY(row) + 1), 22, 8, 0, remove);
+}
+constexpr DLGITEMDEF DocCheck(UINT id, int row, DWORD remove = 0) {
+    return AutoCheckBox(id, "", kDocL + 126, DocRowY(row), 10, 10, 0, remove);
+}
+constexpr DLGITEMDEF DocAgreed(UINT id, int row, DWORD remove = 0) {
+    return LText(id, "已阅读并同意上述内容！", kDocL + 138, static_cast<short>(DocRowY(row) + 1), 80, 8, 0,
+                 remove);
+}
+
+constexpr DLGITEMDEF kOrderedItems[] = {
+    LText(IDC_DZHTEX_HINT, "请按照顺序阅读!", kDocL, 4, 120, 8, 0, kHidden),
+    DocName(IDC_DZHTEX_NAME_CUSTOMER, "(1)客户信息确认", 0, kHidden),
+    DocLink(IDC_DZHTEX_LINK_CUSTOMER, 0, kHidden),
+    DocCheck(IDC_DZHTEX_CHECK_CUSTOMER, 0, kHidden),
+    DocAgreed(IDC_DZHTEX_AGREED_CUSTOMER, 0, kHidden),
+    DocName(IDC_DZHTEX_NAME_FUNDS, "(2)资金来源承诺书", 1, kHidden),
+    DocLink(IDC_DZHTEX_LINK_FUNDS, 1, kHidden),
+    DocCheck(IDC_DZHTEX_CHECK_FUNDS, 1, kHidden),
+    DocAgreed(IDC_DZHTEX_AGREED_FUNDS, 1, kHidden),
+    DocName(IDC_DZHTEX_NAME_RISK, "风险揭示书", 2, kHidden),
+    DocLink(IDC_DZHTEX_LINK_RISK, 2, kHidden),
+    DocCheck(IDC_DZHTEX_CHECK_RISK, 2, kHidden),
+    DocAgreed(IDC_DZHTEX_AGREED_RISK, 2, kHidden),
+    DocName(IDC_DZHTEX_NAME_BUSINESS, "业务约定书", 3, kHidden),
+    DocLink(IDC_DZHTEX_LINK_BUSINESS, 3, kHidden),
+    DocCheck(IDC_DZHTEX_CHECK_BUSINESS, 3, kHidden),
+    DocAgreed(IDC_DZHTEX_AGREED_BUSINESS, 3, kHidden),
+    DocName(IDC_DZHTEX_NAME_CONTRACT, "电子合同书", 4, kHidden),
+    DocLink(IDC_DZHTEX_LINK_CONTRACT, 4, kHidden),
+    DocCheck(IDC_DZHTEX_CHECK_CONTRACT, 4, kHidden),
+    DocAgreed(IDC_DZHTEX_AGREED_CONTRACT, 4, kHidden),
+    PushButton(IDC_DZHTEX_SIGN, "签约", kDocL, DocRowY(6), 50, 14, 0, kHidden),
+    PushButton(IDC_DZHTEX_END, "解约", kDocL + 56, DocRowY(6), 50, 14, 0, kHidden),
+    PushButton(IDC_DZHTEX_CANCEL, "取消", kDocL + 112, DocRowY(6), 50, 14, 0, kHidden),
+};
+
+// The server's document lists: twelve rows of name, link, check box and agreed text.
+#define DZHTNEW_ROW(r)                                                                                       \
+    LText(kDzhtnewNameIds[r], "", kDocL, static_cast<short>(DocRowY(r) + 1), 120, 8, 0, kHidden),            \
+        LText(kDzhtnewLinkIds[r], "(阅读)", kDocL + 122, static_cast<short>(DocRowY(r) + 1), 22, 8, 0,       \
+              kHidden),                                                                                      \
+        AutoCheckBox(kDzhtnewCheckIds[r], "", kDocL + 146, DocRowY(r), 10, 10, WS_DISABLED, kHidden),        \
+        LText(kDzhtnewAgreedIds[r], "已阅读并同意上述内容！", kDocL + 158,                                   \
+              static_cast<short>(DocRowY(r) + 1), 80, 8, 0, kHidden)
+
+constexpr DLGITEMDEF kDocumentsItems[] = {
+    LText(IDC_DZHTNEW_HINT, "请按照顺序阅读!", kDocL, 4, 120, 8, 0, kHidden),
+    DZHTNEW_ROW(0),
+    DZHTNEW_ROW(1),
+    DZHTNEW_ROW(2),
+    DZHTNEW_ROW(3),
+    DZHTNEW_ROW(4),
+    DZHTNEW_ROW(5),
+    DZHTNEW_ROW(6),
+    DZHTNEW_ROW(7),
+    DZHTNEW_ROW(8),
+    DZHTNEW_ROW(9),
+    DZHTNEW_ROW(10),
+    DZHTNEW_ROW(11),
+    PushButton(IDC_DZHTNEW_SIGN, "签约", kDocL, DocRowY(13), 50, 14, 0, kHidden),
+    PushButton(IDC_DZHTNEW_CANCEL, "取消", kDocL + 56, DocRowY(13), 50, 14, 0, kHidden),
+};
+
 const DLGTEMPLATEDEF* const kTemplates[] = {
+    &g_EContractDocumentsTemplate,
     &g_EContractSignTemplate,
     &g_CustInfoConfirmTemplate,
+    &g_EContractOrderedTemplate,
 };
 
 } // namespace
@@ -148,6 +224,16 @@ const DLGTEMPLATEDEF g_EContractSignTemplate = {
 const DLGTEMPLATEDEF g_CustInfoConfirmTemplate = {
     IDD_CUST_INFO_CONFIRM,        kModalStyle, 0, 0, 0, 436, 149, "客户信息确认", nullptr, 9, kCustInfoItems,
     DlgItemCount(kCustInfoItems),
+};
+
+const DLGTEMPLATEDEF g_EContractOrderedTemplate = {
+    IDD_ECONTRACT_ORDERED,       kScreenStyle, 0, 0, 0, 481, 245, "", nullptr, 9, kOrderedItems,
+    DlgItemCount(kOrderedItems),
+};
+
+const DLGTEMPLATEDEF g_EContractDocumentsTemplate = {
+    IDD_ECONTRACT_DOCUMENTS,       kScreenStyle, 0, 0, 0, 501, 245, "", nullptr, 9, kDocumentsItems,
+    DlgItemCount(kDocumentsItems),
 };
 
 BOOL RegisterEContractDialogs(HINSTANCE hModule) {

@@ -85,7 +85,55 @@
 #define IDC_CIC_MARK_FAX 7366
 #define IDC_CIC_MARK_REG_ADDRESS 7367
 
+// The signing screen with ordered documents ("DZHTEX"): the list on the left (made by the screen),
+// the instruction line, one row per document (name, "(阅读)" link, check box, agreed text) and the
+// buttons on the right.
+#define IDD_ECONTRACT_ORDERED 7057
+#define IDC_DZHTEX_HINT 7297            // host label "请按照顺序阅读!"
+#define IDC_DZHTEX_NAME_CUSTOMER 7306   // "(1)客户信息确认" (hidden)
+#define IDC_DZHTEX_LINK_CUSTOMER 7303   // host label (hidden)
+#define IDC_DZHTEX_CHECK_CUSTOMER 7300  // check box (hidden)
+#define IDC_DZHTEX_AGREED_CUSTOMER 7315 // agreed text (hidden); the panel's right edge
+#define IDC_DZHTEX_NAME_FUNDS 7312      // "(2)资金来源承诺书" (hidden)
+#define IDC_DZHTEX_LINK_FUNDS 7309      // host label (hidden)
+#define IDC_DZHTEX_CHECK_FUNDS 7310     // check box (hidden)
+#define IDC_DZHTEX_AGREED_FUNDS 7317    // agreed text (hidden)
+#define IDC_DZHTEX_NAME_RISK 7305       // "风险揭示书"
+#define IDC_DZHTEX_LINK_RISK 7302
+#define IDC_DZHTEX_CHECK_RISK 7299
+#define IDC_DZHTEX_AGREED_RISK 7314
+#define IDC_DZHTEX_NAME_BUSINESS 7313 // "业务约定书"
+#define IDC_DZHTEX_LINK_BUSINESS 7308
+#define IDC_DZHTEX_CHECK_BUSINESS 7311
+#define IDC_DZHTEX_AGREED_BUSINESS 7316
+#define IDC_DZHTEX_NAME_CONTRACT 7307 // "电子合同书"
+#define IDC_DZHTEX_LINK_CONTRACT 7304
+#define IDC_DZHTEX_CHECK_CONTRACT 7301
+#define IDC_DZHTEX_AGREED_CONTRACT 7295
+#define IDC_DZHTEX_SIGN 6286   // "签约"
+#define IDC_DZHTEX_CANCEL 6287 // "取消"
+#define IDC_DZHTEX_END 6288    // "解约"
+
+// The signing screen with the server's document lists ("DZHTNEW"): twelve document rows, all
+// hidden until a list arrives.
+#define IDD_ECONTRACT_DOCUMENTS 7000
+#define IDC_DZHTNEW_HINT 7297   // host label "请按照顺序阅读!"
+#define IDC_DZHTNEW_SIGN 7391   // host button "签约"
+#define IDC_DZHTNEW_CANCEL 6162 // host button "取消"
+#define DZHTNEW_ROWS 12
+// Row r (0 to 11): name label, link, check box, agreed text.
+inline constexpr UINT kDzhtnewNameIds[DZHTNEW_ROWS] = {7408, 7412, 7415, 7418, 7421, 7424,
+                                                       7427, 7430, 7433, 7436, 7439, 7442};
+inline constexpr UINT kDzhtnewLinkIds[DZHTNEW_ROWS] = {7409, 7411, 7414, 7417, 7420, 7423,
+                                                       7426, 7429, 7432, 7435, 7438, 7441};
+inline constexpr UINT kDzhtnewCheckIds[DZHTNEW_ROWS] = {38830, 38832, 38834, 38836, 38838, 38840,
+                                                        38831, 38833, 38835, 38837, 38839, 38841};
+inline constexpr UINT kDzhtnewAgreedIds[DZHTNEW_ROWS] = {7410, 7413, 7416, 7419, 7422, 7425,
+                                                         7428, 7431, 7434, 7437, 7440, 7443};
+
 extern const DLGTEMPLATEDEF g_EContractSignTemplate;
+extern const DLGTEMPLATEDEF g_EContractOrderedTemplate;
+extern const DLGTEMPLATEDEF g_EContractDocumentsTemplate;
 extern const DLGTEMPLATEDEF g_CustInfoConfirmTemplate;
 
 // Files the e-contract screens' templates with the resource module; FALSE when one was refused.

@@ -161,6 +161,9 @@ const STRINGRESOURCE g_AccountsStrings[] = {
     {IDS_DZHT_PRODUCT_DESC, "产品说明"},
     {IDS_DZHT_CONTRACT_TEXT, "合同文本"},
     {IDS_DZHT_VIEW_DESCRIPTION, "查看产品说明"},
+    // The signing screens with ordered documents and with the server's document lists.
+    {IDS_DZHTEX_EMPTY_CODE, "产品代码为空，不能解约"},
+    {IDS_DZHTEX_IN_ORDER, "请按照顺序阅读!"},
     // The customer-information confirmation dialog.
     {IDS_CIC_DOC_TYPE, "证件类型"},
     {IDS_CIC_COMPANY_NAME, "公司简称"},

@@ -169,6 +169,10 @@ constexpr UINT IDS_DZHT_PRODUCT_DESC = 12078;       // "产品说明"
 constexpr UINT IDS_DZHT_CONTRACT_TEXT = 12079;      // "合同文本"
 constexpr UINT IDS_DZHT_VIEW_DESCRIPTION = 38792;   // "查看产品说明"
 
+// The signing screens with ordered documents and with the server's document lists.
+constexpr UINT IDS_DZHTEX_EMPTY_CODE = 1806; // "产品代码为空，不能解约"
+constexpr UINT IDS_DZHTEX_IN_ORDER = 1807;   // "请按照顺序阅读!"
+
 // The customer-information confirmation dialog (e-contract signing, variant 26).
 constexpr UINT IDS_CIC_DOC_TYPE = 12080;     // "证件类型"
 constexpr UINT IDS_CIC_COMPANY_NAME = 12081; // "公司简称"

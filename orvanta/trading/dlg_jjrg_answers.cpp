@@ -25,7 +25,7 @@
 #include "orvanta/support/string_table.h"
 #include "orvanta/trading/firm_variants.h"
 #include "orvanta/trading/gbk_field.h"
-#include "orvanta/trading/home_file.h"
+#include "orvanta/frame/home_file.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/purchase_modes.h"
 #include "orvanta/trading/purchase_order_rules.h"

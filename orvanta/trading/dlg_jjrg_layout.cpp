@@ -11,7 +11,7 @@
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/xml_prop_exchange.h"
 #include "orvanta/trading/gbk_field.h"
-#include "orvanta/trading/home_file.h"
+#include "orvanta/frame/home_file.h"
 #include "orvanta/trading/purchase_layout_rules.h"
 #include "orvanta/trading/purchase_modes.h"
 #include "orvanta/trading/trading_date.h"

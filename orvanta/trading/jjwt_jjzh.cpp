@@ -15,7 +15,7 @@
 #include "orvanta/trading/conversion_charge.h"
 #include "orvanta/trading/firm_variants.h"
 #include "orvanta/trading/gbk_field.h"
-#include "orvanta/trading/home_file.h"
+#include "orvanta/frame/home_file.h"
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/trading_literals.h"

@@ -4,7 +4,7 @@
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/trading/firm_variants.h"
-#include "orvanta/trading/home_file.h"
+#include "orvanta/frame/home_file.h"
 #include "orvanta/trading/non_trading_window.h"
 #include "orvanta/trading/trading_literals.h"
 

@@ -6,7 +6,7 @@
 #include "orvanta/resources/dialogs_trading.h"
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/string_table.h"
-#include "orvanta/trading/home_file.h"
+#include "orvanta/frame/home_file.h"
 #include "orvanta/trading/trading_date.h"
 #include "orvanta/trading/trading_literals.h"
 

@@ -10,6 +10,10 @@
 #include "win/messages.h"
 #include "win/types.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -39,6 +43,17 @@ constexpr int kList1 = 100;
 constexpr int kList2 = 101;
 
 typedef std::vector<std::pair<int, std::string>> Fields;
+
+// A window's whole text (GBK), "" for none.
+inline std::string WindowText(HWND h) {
+    if (!h) {
+        return std::string();
+    }
+    std::string text(static_cast<size_t>(::GetWindowTextLengthA(h)) + 1, '\0');
+    const int n = ::GetWindowTextA(h, text.data(), static_cast<int>(text.size()));
+    text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return text;
+}
 
 // The products the demo server would list: code, name, parameter and documents.
 inline Fields Product(const std::string& code, const std::string& name) {
@@ -122,6 +137,41 @@ protected:
         }
         return ids;
     }
+    // Whether the module asked the host to open a feature.
+    bool Opened(const std::string& id) {
+        for (const auto& o : Records().opened) {
+            if (o.id == id) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // A terminal directory of the test's own, removed at its end; files are GBK bytes.
+    void UseHomeDir() {
+        char pattern[] = "/tmp/orvdzhtXXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(pattern));
+        m_home = std::string(pattern) + "/";
+        Settings().homeDir = m_home;
+    }
+    // The terminal's directory becomes a folder inside the test's own one.
+    void UseInnerHomeDir(const std::string& inner) {
+        std::filesystem::create_directories(m_home + inner);
+        Settings().homeDir = m_home + inner + "/";
+    }
+    // A file by its path in the test's own directory (folders made as needed).
+    void WriteHomeFile(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path path(m_home + name);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    void TearDown() override {
+        HostFixture::TearDown();
+        if (!m_home.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(m_home, ec);
+        }
+    }
     // The user types the password into the secure edit.
     void TypePassword(const std::string& gbk) { Type(kPassword, gbk); }
     int FocusId() {
@@ -137,6 +187,9 @@ protected:
         }
         return rc;
     }
+
+private:
+    std::string m_home;
 };
 
 } // namespace econtracttest

@@ -67,15 +67,7 @@ protected:
         ::ScreenToClient(hDlg, &br);
         return RECT{tl.x, tl.y, br.x, br.y};
     }
-    static std::string TextIn(HWND hDlg, int id) {
-        HWND h = ::GetDlgItem(hDlg, id);
-        std::string text(h ? static_cast<size_t>(::GetWindowTextLengthA(h)) + 1 : 1, '\0');
-        if (h) {
-            ::GetWindowTextA(h, text.data(), static_cast<int>(text.size()));
-        }
-        text.resize(std::char_traits<char>::length(text.c_str()));
-        return text;
-    }
+    static std::string TextIn(HWND hDlg, int id) { return WindowText(::GetDlgItem(hDlg, id)); }
     static bool ShownIn(HWND hDlg, int id) {
         HWND h = ::GetDlgItem(hDlg, id);
         return h && ::IsWindowVisible(h);

@@ -30,14 +30,6 @@ struct ChoiceCase {
 class EContractChoice : public EContractTest {
 protected:
     void RefusedLink(const char* state, const char* text);
-    bool Opened(const std::string& id) {
-        for (const auto& o : Records().opened) {
-            if (o.id == id) {
-                return true;
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(EContractChoice, ByVariantGroup) {

@@ -3,7 +3,7 @@
 
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/support/string_table.h"
-#include "orvanta/trading/home_file.h"
+#include "orvanta/frame/home_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -20,3 +20,13 @@ enum HomeFileResult {
 // from the module's own resources, converted with ConvertChineseText between the port's
 // GetConvertMode and GetLanguage code pages. No port or no name: missing.
 HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText);
+
+// Converts a text read from the terminal's directory between GBK and Big5 as ReadHomeFile does:
+// only when the string table reads from another resource module than the module's own.
+void ConvertHomeText(IAddinPort* pPort, CString& strText);
+
+// The tip of that key in section "Tips" of the terminal's "KnbsTradeTips.cfg": read whole, each
+// literal backslash-r-backslash-n pair turned into a line break, cut at 4095 bytes without
+// splitting a character, then converted as ConvertHomeText does. "" without a port, a file or
+// the key.
+CString ReadTradeTip(IAddinPort* pPort, LPCSTR pszKey);

@@ -1,14 +1,16 @@
 // Reading files of the terminal's directory.
-#include "orvanta/trading/home_file.h"
+#include "orvanta/frame/home_file.h"
 
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/support/chinese_convert.h"
+#include "orvanta/support/plain_text_html.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"
 
 #include "host/iaddinport.h"
 #include "win/codepage.h"
 #include "win/files.h"
+#include "win/inifile.h"
 
 #include <sys/stat.h>
 
@@ -21,6 +23,10 @@ namespace {
 
 // The most bytes of a document that are read: the screens show tips and short notices.
 constexpr long kMaxDocumentBytes = 4L * 1024 * 1024;
+// The trading tips: their file, section and the bytes a tip keeps.
+const char kTradeTipsFile[] = "KnbsTradeTips.cfg";
+const char kTipsSection[] = "Tips";
+constexpr int kTipMaxBytes = 4095;
 
 // UTF-8 bytes as GBK; characters GBK has no code for become '?'.
 std::string Utf8ToGbk(const std::string& utf8) {
@@ -83,15 +89,42 @@ HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& str
         strText = Utf8ToGbk(bytes.substr(3)).c_str();
         return HOME_FILE_READ;
     }
-    if (GetResourceInstance(nullptr) != GetModuleResourceInstance() && !bytes.empty()) {
-        // Room for the conversion, as the screens give it: the file's length and 32 bytes more.
-        std::vector<char> buffer(bytes.size() + 32, '\0');
-        std::memcpy(buffer.data(), bytes.data(), bytes.size());
-        ConvertChineseText(buffer.data(), static_cast<int>(buffer.size()), pPort->GetConvertMode(),
-                           pPort->GetLanguage(), TRUE);
-        strText = buffer.data();
-        return HOME_FILE_READ;
-    }
     strText = CString(bytes.data(), static_cast<int>(bytes.size()));
+    ConvertHomeText(pPort, strText);
     return HOME_FILE_READ;
+}
+
+void ConvertHomeText(IAddinPort* pPort, CString& strText) {
+    if (!pPort || strText.IsEmpty() || GetResourceInstance(nullptr) == GetModuleResourceInstance())
+        return;
+    // Room for the conversion, as the screens give it: the text's length and 32 bytes more.
+    const int nLength = strText.GetLength();
+    std::vector<char> buffer(static_cast<size_t>(nLength) + 32, '\0');
+    std::memcpy(buffer.data(), static_cast<LPCSTR>(strText), static_cast<size_t>(nLength));
+    ConvertChineseText(buffer.data(), static_cast<int>(buffer.size()), pPort->GetConvertMode(),
+                       pPort->GetLanguage(), TRUE);
+    strText = buffer.data();
+}
+
+CString ReadTradeTip(IAddinPort* pPort, LPCSTR pszKey) {
+    if (!pPort || !pszKey || !*pszKey)
+        return CString();
+    LPCSTR home = pPort->GetHomeDir();
+    CString path = home ? home : "";
+    path += kTradeTipsFile;
+    // The whole value, however long: the buffer grows until the value fits.
+    std::vector<char> buffer(kTipMaxBytes + 1);
+    for (;;) {
+        const DWORD n = GetPrivateProfileStringA(kTipsSection, pszKey, "", buffer.data(),
+                                                 static_cast<DWORD>(buffer.size()), path);
+        if (n + 1 < buffer.size() || buffer.size() >= static_cast<size_t>(kMaxDocumentBytes))
+            break;
+        buffer.resize(buffer.size() * 2);
+    }
+    CString text = buffer.data();
+    text.Replace("\\r\\n", "\r\n");
+    if (text.GetLength() > kTipMaxBytes)
+        text = CutAtCharBoundary(text, kTipMaxBytes);
+    ConvertHomeText(pPort, text);
+    return text;
 }

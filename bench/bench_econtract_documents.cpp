@@ -1,0 +1,173 @@
+// The e-contract signing screens with ordered documents ("DZHTEX") and with the server's document
+// lists ("DZHTNEW"): a product answer of 2,000 to 20,000 rows asked for again on an account change
+// and handed to the list (kept under the screen's name), then the link cell of its last row, which
+// walks the kept answer to that row and asks for its documents. The reference copies the rows into
+// a std::vector and finds the last row's code there.
+#include "hostsim/list_control.h"
+#include "hostsim/sim_host.h"
+#include "orvanta/accounts/dzhtex.h"
+#include "orvanta/accounts/dzhtnew.h"
+
+#include "bench/bench_pair.h"
+#include "bench/module_bench.h"
+#include "host/messages.h"
+#include "win/window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Code(long i) {
+    return "SA" + std::to_string(100000 + i);
+}
+
+std::vector<hostsim::Row> ProductRows(long n) {
+    std::vector<hostsim::Row> rows;
+    rows.reserve(static_cast<size_t>(n));
+    for (long i = 0; i < n; ++i) {
+        rows.push_back(hostsim::Row{{391, Code(i)},
+                                    {392, "演示集合资产管理计划" + std::to_string(i)},
+                                    {1227, "HT" + Code(i)},
+                                    {397, "1"},
+                                    {395, "0"}});
+    }
+    return rows;
+}
+
+// Both screens open on one simulated host; the product answer has the size of the case run.
+class DocumentsBench : public orvbench::ModuleBench {
+public:
+    DocumentsBench()
+        : ModuleBench(&RegisterOrderedEContractScreen, [](hostsim::SimHost& host) {
+              host.Profiles()
+                  .Get(hostsim::ProfileKind::kClient)
+                  .SetValue("Configs/WTFUNC/DZHYEX", "Val", "1");
+          }) {
+        RegisterDocumentListEContractScreen();
+        m_host->Server().On(162, hostsim::RowsReply({hostsim::Row{{149, "合同条款"}, {1227, "XY01"}}}));
+        m_ordered = m_host->OpenEntry("DZHTEX");
+        m_host->Pump();
+        m_list = m_host->OpenEntry("DZHTNEW");
+        m_host->Pump();
+    }
+
+    void Rows(long rows) {
+        if (rows != m_rows) {
+            m_host->Server().On(160, hostsim::RowsReply(ProductRows(rows)));
+            m_rows = rows;
+        }
+    }
+    HWND Screen(bool ordered) {
+        IFeature* f = ordered ? m_ordered : m_list;
+        return f ? f->GetHwnd() : nullptr;
+    }
+    hostsim::ListControl* List(bool ordered) {
+        return m_host->ListOf(::GetDlgItem(Screen(ordered), LIST_ID_PRODUCTS));
+    }
+    // An account change: 160 again, its answer kept and handed to the list.
+    int Requery(bool ordered) {
+        ::SendMessageA(Screen(ordered), WM_ACCOUNT_CHANGED, 0, 0);
+        m_host->Pump();
+        hostsim::ListControl* list = List(ordered);
+        return list ? list->RowCount() : -1;
+    }
+    // The last row's link cell: 162 asked for its product.
+    bool LinkLast(bool ordered) {
+        hostsim::ListControl* list = List(ordered);
+        if (!list || !list->Link(static_cast<int>(m_rows - 1))) {
+            return false;
+        }
+        m_host->Pump();
+        const auto& requests = m_host->Requests();
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+            if (it->funcNo == 162) {
+                return it->Has(140) && it->Get(140) == Code(m_rows - 1);
+            }
+        }
+        return false;
+    }
+
+private:
+    IFeature* m_ordered = nullptr;
+    IFeature* m_list = nullptr;
+    long m_rows = 0;
+};
+
+DocumentsBench& Bench(long rows) {
+    static DocumentsBench bench;
+    bench.Rows(rows);
+    return bench;
+}
+
+void RunRequery(benchmark::State& state, bool ordered) {
+    DocumentsBench& b = Bench(state.range(0));
+    for (auto _ : state) {
+        if (b.Requery(ordered) != state.range(0)) {
+            state.SkipWithError("the list did not get the whole answer");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void RunLinkLast(benchmark::State& state, bool ordered) {
+    DocumentsBench& b = Bench(state.range(0));
+    b.Requery(ordered);
+    for (auto _ : state) {
+        if (!b.LinkLast(ordered)) {
+            state.SkipWithError("the last row's documents were not asked for");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_OrderedRequery(benchmark::State& state) {
+    RunRequery(state, true);
+}
+void BM_DocumentListRequery(benchmark::State& state) {
+    RunRequery(state, false);
+}
+void BM_OrderedLinkLast(benchmark::State& state) {
+    RunLinkLast(state, true);
+}
+void BM_DocumentListLinkLast(benchmark::State& state) {
+    RunLinkLast(state, false);
+}
+
+// The references: the rows copied into a vector, and the last row's code found by a walk.
+void BM_RowsCopied(benchmark::State& state) {
+    const std::vector<hostsim::Row> rows = ProductRows(state.range(0));
+    for (auto _ : state) {
+        std::vector<hostsim::Row> copy(rows);
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_LastRowWalked(benchmark::State& state) {
+    const std::vector<hostsim::Row> rows = ProductRows(state.range(0));
+    for (auto _ : state) {
+        const std::string* code = nullptr;
+        for (const hostsim::Row& row : rows) {
+            code = row.Find(391);
+        }
+        benchmark::DoNotOptimize(code);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+[[maybe_unused]] const bool g_registered =
+    (orvbench::Pair("EContractOrderedRequery", &BM_OrderedRequery, &BM_RowsCopied, {2000, 20000}),
+     orvbench::Pair("EContractOrderedLinkLast", &BM_OrderedLinkLast, &BM_LastRowWalked, {2000, 20000}),
+     orvbench::Pair("EContractDocumentListRequery", &BM_DocumentListRequery, &BM_RowsCopied, {2000, 20000}),
+     orvbench::Pair("EContractDocumentListLinkLast", &BM_DocumentListLinkLast, &BM_LastRowWalked,
+                    {2000, 20000}),
+     true);
+
+} // namespace
+
+BENCHMARK_MAIN();
