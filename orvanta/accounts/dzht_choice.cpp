@@ -16,11 +16,9 @@
 #include "orvanta/resources/strings_accounts.h"
 #include "orvanta/resources/strings_frame.h"
 #include "orvanta/support/answer_rows.h"
+#include "orvanta/support/list_row_text.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"
-
-#include <cerrno>
-#include <cstdlib>
 
 namespace {
 
@@ -34,22 +32,6 @@ BOOL IsVariant(std::initializer_list<int> variants) {
         }
     }
     return FALSE;
-}
-
-// The leading row number of a list report: a whole number from 0 up to INT_MAX; -1 for anything
-// else ("", "-1", "abc", "2147483648").
-int ReportedRow(LPARAM lParam) {
-    const char* p = reinterpret_cast<const char*>(lParam);
-    if (!p || *p < '0' || *p > '9') {
-        return -1;
-    }
-    errno = 0;
-    char* pEnd = nullptr;
-    const long long n = std::strtoll(p, &pEnd, 10);
-    if (errno != 0 || n > 2147483647LL || (*pEnd != '\0' && *pEnd != ',' && *pEnd != '|' && *pEnd != ';')) {
-        return -1;
-    }
-    return static_cast<int>(n);
 }
 
 // The fields of one answer row, read whole; bFound FALSE when the answer has no such row.
@@ -128,7 +110,7 @@ LRESULT CDZHT::OnListRowActivate(WPARAM wParam, LPARAM lParam) {
     if (!bList1 && !bList2) {
         return -1;
     }
-    const int nRow = ReportedRow(lParam);
+    const int nRow = ListRowFromText(reinterpret_cast<LPCSTR>(lParam));
     if (nRow < 0) {
         return -1;
     }
@@ -387,7 +369,7 @@ LRESULT CDZHT::OnListCellLink(WPARAM wParam, LPARAM lParam) {
     if (!IsVariant({12, 26, 93}) || wParam != LIST_ID_PRODUCTS) {
         return 0;
     }
-    const int nRow = ReportedRow(lParam);
+    const int nRow = ListRowFromText(reinterpret_cast<LPCSTR>(lParam));
     if (nRow < 0) {
         return -1;
     }

@@ -97,3 +97,23 @@ BOOL CCX_WTCX::SendDatedQuery() {
     }
     return TRUE;
 }
+
+BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
+    BeginWait();
+    EnableControls(FALSE);
+    IAddinPort* pPort = GetPort();
+    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
+    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    BOOL bSent = FALSE;
+    if (job) {
+        job->Reset(0);
+        job->SetFuncNo(nFuncNo);
+        job->SetField(FIELD_CURRENCY, kAllValues, 0);
+        job->SetField(FIELD_OP_MODE, kAllValues, 0);
+        bSent = job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, 0);
+    }
+    if (!bSent) {
+        return EndWithMessage(IDS_QUERY_NO_JOB, MB_ICONERROR);
+    }
+    return TRUE;
+}
