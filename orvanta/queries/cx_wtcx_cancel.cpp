@@ -80,10 +80,11 @@ BOOL SendCancelRequest(CFeatureDlg* pScreen, const ORDER_ROW& row) {
 } // namespace
 
 BOOL StepToAnswerRow(IKxJob* pJob, int nRow) {
+    // FirstRow puts the cursor before the first row; each NextRow moves onto the next one.
     if (!pJob || nRow < 0 || !pJob->FirstRow()) {
         return FALSE;
     }
-    for (int i = 0; i < nRow; ++i) {
+    for (int i = 0; i <= nRow; ++i) {
         if (!pJob->NextRow()) {
             return FALSE;
         }

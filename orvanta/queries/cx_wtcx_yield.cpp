@@ -6,6 +6,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/frame/feature_request.h"
+#include "orvanta/queries/list_row_actions.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_queries.h"
 #include "orvanta/support/string_table.h"
@@ -147,7 +148,7 @@ void CCX_WTCX::OnYieldAnswer(IKxJob* pJob) {
         return;
     }
     CString strSummary;
-    if (pJob->FirstRow()) {
+    if (StepToAnswerRow(pJob, 0)) {
         strSummary = GetAnswerField(pJob, FIELD_251, kSummaryBytes);
     }
     const std::vector<CString> parts = SummaryParts(strSummary);
