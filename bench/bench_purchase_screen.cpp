@@ -8,6 +8,7 @@
 #include "host/ikxjob.h"
 #include "host/messages.h"
 #include "hostsim/list_control.h"
+#include "bench/bench_host.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/dlg_jjrg.h"
@@ -121,16 +122,7 @@ public:
 private:
     std::vector<hostsim::Row> m_codeRows = FundCodeRows(kRows);
     void Put(const char* name, int func, const std::vector<hostsim::Row>& rows) {
-        m_host->Server().Once(func, hostsim::RowsReply(rows));
-        IKxClient* client = m_host->GetClient();
-        IKxJob* job = client->CreateJob(0, 0);
-        job->Reset(0);
-        job->SetFuncNo(func);
-        job->Send(nullptr, 0, 0, 0);
-        job->Wait(10000, 1);
-        m_host->PutCachedAnswer(name, job, 0);
-        job->Release();
-        client->Release();
+        orvbench::StoreAnswer(*m_host, name, func, rows);
     }
 
     std::unique_ptr<hostsim::SimHost> m_host;

@@ -178,6 +178,10 @@ private:
     void SetLastMonths(int nMonths);
     // The answers of the requests that set no wait (162, 2226) and of the cancel (2102).
     BOOL OnRowActionAnswer(int nFunc, IKxJob* pJob);
+    // The answer the host keeps under the name for the current client (a new reference), or null.
+    IKxJob* CachedAnswer(LPCSTR pszName);
+    // A new job of the port's client, reset and set to nFuncNo (a new reference), or null.
+    IKxJob* NewRequest(int nFuncNo);
     // The message "JobHandler已损坏"; -1.
     LRESULT JobBroken();
 

@@ -120,9 +120,7 @@ void CCX_WTCX::SetUpCodeFilters() {
     if (m_cbFilterMode.GetSafeHwnd()) {
         m_cbFilterMode.SetCurSel(kFilterNone);
     }
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr cached(pPort ? pPort->GetCachedAnswer(client.Get(), kCompanyCache, 0) : nullptr);
+    CKxJobPtr cached(CachedAnswer(kCompanyCache));
     if (!cached) {
         RequestCompanyList();
     }
@@ -153,9 +151,7 @@ void CCX_WTCX::OnFilterModeChange() {
         }
         m_cbFilterValue.SetCurSel(0);
     } else {
-        IAddinPort* pPort = GetPort();
-        CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-        CKxJobPtr cached(pPort ? pPort->GetCachedAnswer(client.Get(), kCompanyCache, 0) : nullptr);
+        CKxJobPtr cached(CachedAnswer(kCompanyCache));
         if (cached) {
             FillCompanyFilter();
         } else {
@@ -165,9 +161,7 @@ void CCX_WTCX::OnFilterModeChange() {
 }
 
 void CCX_WTCX::FillCompanyFilter() {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr cached(pPort ? pPort->GetCachedAnswer(client.Get(), kCompanyCache, 0) : nullptr);
+    CKxJobPtr cached(CachedAnswer(kCompanyCache));
     if (!cached || !m_cbFilterValue.GetSafeHwnd()) {
         return;
     }
@@ -196,12 +190,10 @@ void CCX_WTCX::OnQueryButton() {
         return;
     }
     const int nMode = m_cbFilterMode.GetSafeHwnd() ? m_cbFilterMode.GetCurSel() : kFilterNone;
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr cached(pPort ? pPort->GetCachedAnswer(client.Get(), pszCache, 0) : nullptr);
+    CKxJobPtr cached(CachedAnswer(pszCache));
     if (!cached) {
         // The list is asked for; pressing the button again filters its answer.
-        SendListQuery(this, pPort, m_hWnd, m_nFuncNo, m_nFuncNo);
+        SendListQuery(this, GetPort(), m_hWnd, m_nFuncNo, m_nFuncNo);
         return;
     }
 
@@ -295,12 +287,8 @@ LRESULT CCX_WTCX::OnCodeLink(WPARAM wParam, int nRow) {
         strCode = GetAnswerField(shown.Get(), FIELD_FUND_CODE, kDetailFieldBytes);
         strCompany = GetAnswerField(shown.Get(), FIELD_COMPANY_CODE, kDetailFieldBytes);
     }
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewRequest(FUNC_RISK_EVAL_RESULT_QUERY));
     if (job) {
-        job->Reset(0);
-        job->SetFuncNo(FUNC_RISK_EVAL_RESULT_QUERY);
         job->SetField(FIELD_FUND_CODE, strCode, 0);
         job->SetField(FIELD_COMPANY_CODE, strCompany, 0);
         job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_RISK_EVAL_RESULT_QUERY, 0);

@@ -141,14 +141,10 @@ LRESULT CCX_WTCX::OnDocumentRow(WPARAM nWhich, int nRow) {
         DebugTrace("CCX_WTCX: document request %d joins the 162 on its way\n", static_cast<int>(nWhich));
         return 0;
     }
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewRequest(FUNC_CONTRACT_TEXT_QUERY));
     if (!job) {
         return -1;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_CONTRACT_TEXT_QUERY);
     job->SetField(FIELD_PRODUCT_CODE, strCode, 0);
     job->SetFieldInt(FIELD_397, nKind);
     m_bContractTextOut = job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_CONTRACT_TEXT_QUERY, 0) ? TRUE : FALSE;

@@ -101,13 +101,9 @@ BOOL CCX_WTCX::SendDatedQuery() {
 BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
     BeginWait();
     EnableControls(FALSE);
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewRequest(nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
-        job->Reset(0);
-        job->SetFuncNo(nFuncNo);
         job->SetField(FIELD_CURRENCY, kAllValues, 0);
         job->SetField(FIELD_OP_MODE, kAllValues, 0);
         bSent = job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, 0);
@@ -116,4 +112,21 @@ BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
         return EndWithMessage(IDS_QUERY_NO_JOB, MB_ICONERROR);
     }
     return TRUE;
+}
+
+IKxJob* CCX_WTCX::NewRequest(int nFuncNo) {
+    IAddinPort* pPort = GetPort();
+    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
+    IKxJob* pJob = client ? client->CreateJob(0, 0) : nullptr;
+    if (pJob) {
+        pJob->Reset(0);
+        pJob->SetFuncNo(nFuncNo);
+    }
+    return pJob;
+}
+
+IKxJob* CCX_WTCX::CachedAnswer(LPCSTR pszName) {
+    IAddinPort* pPort = GetPort();
+    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
+    return pPort ? pPort->GetCachedAnswer(client.Get(), pszName, 0) : nullptr;
 }

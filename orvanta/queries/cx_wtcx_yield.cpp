@@ -126,16 +126,12 @@ void CCX_WTCX::QueryYieldSummary() {
     if (!IsYieldScreen()) {
         return;
     }
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewRequest(FUNC_PAGE_NOTICE_QUERY));
     if (!job) {
         return;
     }
     CString strPage;
     strPage.Format("PC.%s", FeatureId().GetString());
-    job->Reset(0);
-    job->SetFuncNo(FUNC_PAGE_NOTICE_QUERY);
     job->SetField(FIELD_PAGE_ID, strPage, 0);
     job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_PAGE_NOTICE_QUERY, 0);
 }
