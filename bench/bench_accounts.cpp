@@ -1,6 +1,7 @@
 // The account-opening screen: the activation over a 20,000-row company answer the host keeps
 // (looked up on every activation, with the registered data read again), and the input guard over
 // pasted texts of 1,000 to 100,000 bytes of mixed GBK and ASCII.
+#include "bench/bench_host.h"
 #include "host/messages.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/accounts/jjkh.h"
@@ -40,15 +41,7 @@ class AccountOpeningBench {
 public:
     AccountOpeningBench() {
         m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterAccountOpeningScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+        m_addin = orvbench::AttachModule(*m_host, &RegisterAccountOpeningScreen);
         m_host->Server().On(2124, hostsim::RowsReply(CompanyRows(kRows)));
         m_host->Server().On(2118,
                             hostsim::RowsReply({hostsim::Row{{950, "示例路1号"}, {455, "13800006688"}}}));

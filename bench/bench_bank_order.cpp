@@ -2,6 +2,7 @@
 // asked at an account change, cached, filtered and handed to the host list; and a typed
 // six-character code looked up in the list's rows (the last row, the longest walk), which then
 // sends the product-information request.
+#include "bench/bench_host.h"
 #include "host/messages.h"
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
@@ -47,15 +48,7 @@ class BankOrderBench {
 public:
     BankOrderBench() {
         m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterBankLcScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+        m_addin = orvbench::AttachModule(*m_host, &RegisterBankLcScreen);
         m_host->Server().DefineColumns(2256, {1136, 403, 393, 406, 425});
         m_host->Server().On(2256, hostsim::RowsReply(ProductRows(kRows)));
         m_host->Server().On(2262, hostsim::RowsReply({hostsim::Row{{393, "B001"}, {417, "BK01"}}}));

@@ -2,6 +2,7 @@
 // its name, the row conditions set, handed to the host list and counted), and a report of 1,000 ticked
 // rows of it parsed and checked against the kept answer (the batch's confirmation is declined, so no
 // request goes out).
+#include "bench/bench_host.h"
 #include "host/messages.h"
 #include "hostsim/gui_utility.h"
 #include "hostsim/list_control.h"
@@ -52,15 +53,7 @@ class CancellationBench {
 public:
     CancellationBench() {
         m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterOrderCancelScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+        m_addin = orvbench::AttachModule(*m_host, &RegisterOrderCancelScreen);
         m_host->Server().DefineColumns(2108, {146, 409, 400, 402, 403, 405, 404});
         m_host->Server().On(2108, hostsim::RowsReply(OrderRows(kRows)));
         m_host->OpenEntry("fund.WT_WTCD");

@@ -69,15 +69,7 @@ public:
         m_host->Profiles()
             .Get(hostsim::ProfileKind::kClient)
             .SetValue("Configs/WTCONTROL/JJDMCXGL", "Val", "1");
-        OrvantaModuleLoad();
-        RegisterListQueryScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+        m_addin = orvbench::AttachModule(*m_host, &RegisterListQueryScreen);
     }
     ~CodeFilterBench() {
         m_host->Shutdown();

@@ -1,6 +1,7 @@
 // The e-contract signing screen: a 20,000-row answer of the products that can be signed handed to
 // list 1 (kept as "HYLB" and shown), then its last row chosen, which re-reads the row from the kept
 // answer and asks for its documents.
+#include "bench/bench_host.h"
 #include "host/messages.h"
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
@@ -39,15 +40,7 @@ class EContractBench {
 public:
     EContractBench() {
         m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterEContractScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+        m_addin = orvbench::AttachModule(*m_host, &RegisterEContractScreen);
         m_host->Server().On(160, hostsim::RowsReply(ProductRows(kRows)));
         m_host->Server().On(162, hostsim::RowsReply({hostsim::Row{{149, "合同条款"}, {1227, "HT"}}}));
         m_host->OpenEntry("DZHT");

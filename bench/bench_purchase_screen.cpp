@@ -54,16 +54,8 @@ class PurchaseBench {
 public:
     PurchaseBench() {
         m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterPurchaseScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
+        m_addin = orvbench::AttachModule(*m_host, &RegisterPurchaseScreen);
         m_host->Server().On(2110, hostsim::RowsReply({hostsim::Row{{402, kCode}, {403, "新能源主题"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
         Put("JJZHCX", 2126, {hostsim::Row{{417, "A80012345678"}, {426, "000088"}}});
         Put("JJDMCX", 2116, FundCodeRows(kRows));
         m_host->OpenEntry("fund.WT_JJRG");

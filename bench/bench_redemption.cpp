@@ -1,6 +1,7 @@
 // The redemption screen with a large holdings list: a 20,000-row holdings answer arriving (kept
 // for the form, filtered by the wealth companies and handed to the host list), and a keystroke
 // that completes a code while 20,000 holdings are kept (the holdings walked, the fund asked for).
+#include "bench/bench_host.h"
 #include "host/messages.h"
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
@@ -42,15 +43,7 @@ class RedemptionBench {
 public:
     RedemptionBench() {
         m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterRedemptionScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+        m_addin = orvbench::AttachModule(*m_host, &RegisterRedemptionScreen);
         m_host->Server().DefineColumns(2106, {417, 402, 403, 404, 410, 406});
         m_host->Server().On(2126, hostsim::RowsReply({hostsim::Row{{417, "A99087654321"}, {426, "000099"}}}));
         m_host->Server().On(2106, hostsim::RowsReply(HoldingRows(kRows)));
