@@ -4,6 +4,7 @@
 #include "query_fixture.h"
 
 #include "host/messages.h"
+#include "win/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,21 @@ TEST_F(CodeLists, TheExcludedCompanyIsMatchedAsANumberWhenFilteredOn) {
     EXPECT_EQ(ShownCodes(), (std::vector<std::string>{"880001", "880002"}));
 }
 
+TEST_F(CodeLists, OnlyTheFirstTwentyExclusionsCount) {
+    // 20 codes that match no company, then 000019 (the 21st) and 000099 (the 22nd).
+    std::string codes;
+    for (int i = 0; i < 19; ++i) {
+        codes += "9000" + std::to_string(10 + i) + ",";
+    }
+    codes += "000088,000019,000099";
+    Key("CLIENTCFG", "EXCEPTLCGSDM", codes);
+    Filters(true);
+    Load();
+    ASSERT_NE(Open("fund.CX_JJDMCX"), nullptr);
+    Select(kFilterMode, 2);
+    EXPECT_EQ(ValueItems(), (std::vector<std::string>{"000099 青岚基金", "000019 松石基金", "ABC 字母基金"}));
+}
+
 TEST_F(CodeLists, AnEmptyCompanyListGivesNoItemsAndTheButtonDoesNothing) {
     Server().On(2124, hostsim::RowsReply({}));
     Filters(true);
@@ -250,7 +266,9 @@ TEST_F(CodeLists, ALinkSplitsTheListsAndAsksForTheRowsDetails) {
     ASSERT_NE(Open("fund.CX_JJDMCX"), nullptr);
     EXPECT_TRUE(IsShown(6292));
     const int64_t before = Host().Records().busy.size();
+    const DWORD ticks = ::GetTickCount();
     Link(3, kListId);
+    EXPECT_GE(::GetTickCount() - ticks, 10u) << "the pause passes on the virtual clock";
     ASSERT_EQ(CountOf(2178), 1u);
     EXPECT_TRUE(SameFields(LastRequest(2178), {Text(402, "190008"), Text(426, "000019")}));
     EXPECT_EQ(static_cast<int64_t>(Host().Records().busy.size()), before)
