@@ -1,6 +1,7 @@
 // The list query screen with a large answer: a 20,000-row fund-code list sent,
 // answered, handed to the host list, counted, stored and shown; and the export
 // of those 20,000 rows as a CSV file.
+#include "bench/bench_host.h"
 #include "host/messages.h"
 #include "hostsim/sim_host.h"
 #include "hostsim/list_control.h"
@@ -48,15 +49,7 @@ public:
         }
         m_host = std::make_unique<hostsim::SimHost>();
         m_host->Settings().exportDir = m_exportDir;
-        OrvantaModuleLoad();
-        RegisterListQueryScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+        m_addin = orvbench::AttachModule(*m_host, &RegisterListQueryScreen);
         m_host->Server().DefineColumns(2116, {402, 403, 406, 401, 182});
         m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(kRows)));
         m_host->OpenEntry("fund.CX_JJDMCX");

@@ -8,6 +8,7 @@
 #include "host/ikxjob.h"
 #include "host/messages.h"
 #include "hostsim/list_control.h"
+#include "bench/bench_host.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/dlg_jjrg.h"
@@ -53,16 +54,8 @@ class PurchaseBench {
 public:
     PurchaseBench() {
         m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterPurchaseScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
+        m_addin = orvbench::AttachModule(*m_host, &RegisterPurchaseScreen);
         m_host->Server().On(2110, hostsim::RowsReply({hostsim::Row{{402, kCode}, {403, "新能源主题"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
         Put("JJZHCX", 2126, {hostsim::Row{{417, "A80012345678"}, {426, "000088"}}});
         Put("JJDMCX", 2116, FundCodeRows(kRows));
         m_host->OpenEntry("fund.WT_JJRG");
@@ -121,16 +114,7 @@ public:
 private:
     std::vector<hostsim::Row> m_codeRows = FundCodeRows(kRows);
     void Put(const char* name, int func, const std::vector<hostsim::Row>& rows) {
-        m_host->Server().Once(func, hostsim::RowsReply(rows));
-        IKxClient* client = m_host->GetClient();
-        IKxJob* job = client->CreateJob(0, 0);
-        job->Reset(0);
-        job->SetFuncNo(func);
-        job->Send(nullptr, 0, 0, 0);
-        job->Wait(10000, 1);
-        m_host->PutCachedAnswer(name, job, 0);
-        job->Release();
-        client->Release();
+        orvbench::StoreAnswer(*m_host, name, func, rows);
     }
 
     std::unique_ptr<hostsim::SimHost> m_host;

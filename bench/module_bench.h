@@ -1,10 +1,9 @@
-// The module linked into a benchmark program, attached to a simulated host the way the terminal
-// attaches it: the screen's factory registered, the risk status answered, the settings loaded.
-// A benchmark's own host derives from it and adds its answers and its screen.
+// A benchmark's own simulated host with the module attached (AttachModule), shut down and detached
+// when the benchmark ends. A benchmark's host derives from it and adds its answers and its screen.
 #pragma once
 
+#include "bench/bench_host.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 
 #include <functional>
 #include <memory>
@@ -19,17 +18,7 @@ public:
         if (prepare) {
             prepare(*m_host);
         }
-        OrvantaModuleLoad();
-        if (registerScreen) {
-            registerScreen();
-        }
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+        m_addin = AttachModule(*m_host, registerScreen);
     }
     ~ModuleBench() {
         m_host->Shutdown();

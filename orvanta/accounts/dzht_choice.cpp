@@ -18,11 +18,9 @@
 #include "orvanta/resources/strings_accounts.h"
 #include "orvanta/resources/strings_frame.h"
 #include "orvanta/support/answer_rows.h"
+#include "orvanta/support/list_row_text.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"
-
-#include <cerrno>
-#include <cstdlib>
 
 namespace {
 
@@ -102,7 +100,7 @@ LRESULT CDZHT::OnListRowActivate(WPARAM wParam, LPARAM lParam) {
     if (!bList1 && !bList2) {
         return -1;
     }
-    const int nRow = ReportedRow(lParam);
+    const int nRow = ListRowFromText(reinterpret_cast<LPCSTR>(lParam));
     if (nRow < 0) {
         return -1;
     }
@@ -361,7 +359,7 @@ LRESULT CDZHT::OnListCellLink(WPARAM wParam, LPARAM lParam) {
     if (!IsVariant({12, 26, 93}) || wParam != LIST_ID_PRODUCTS) {
         return 0;
     }
-    const int nRow = ReportedRow(lParam);
+    const int nRow = ListRowFromText(reinterpret_cast<LPCSTR>(lParam));
     if (nRow < 0) {
         return -1;
     }

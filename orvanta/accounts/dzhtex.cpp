@@ -13,6 +13,7 @@
 #include "orvanta/resources/dialogs_econtract.h"
 #include "orvanta/resources/strings_accounts.h"
 #include "orvanta/support/answer_rows.h"
+#include "orvanta/support/list_row_text.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/text_utils.h"
 
@@ -163,7 +164,7 @@ void CDZHTEX::QueryProducts() {
 }
 
 LRESULT CDZHTEX::OnListCellLink(WPARAM wParam, LPARAM lParam) {
-    const int nRow = ReportedRow(lParam);
+    const int nRow = ListRowFromText(reinterpret_cast<LPCSTR>(lParam));
     if (nRow < 0 || wParam != LIST_ID_PRODUCTS) {
         return 0;
     }

@@ -13,6 +13,7 @@
 #include "orvanta/resources/strings_accounts.h"
 #include "orvanta/resources/strings_frame.h"
 #include "orvanta/support/answer_rows.h"
+#include "orvanta/support/list_row_text.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"
 
@@ -124,7 +125,7 @@ BOOL CDZHTNEW::SendWaiting(int nTag, std::initializer_list<EContractField> field
 }
 
 LRESULT CDZHTNEW::OnListCellLink(WPARAM, LPARAM lParam) {
-    const int nRow = ReportedRow(lParam);
+    const int nRow = ListRowFromText(reinterpret_cast<LPCSTR>(lParam));
     if (nRow < 0) {
         return 0;
     }

@@ -16,9 +16,6 @@
 
 #include "win/msgbox.h"
 
-#include <cerrno>
-#include <cstdlib>
-
 namespace {
 
 const char kAssessmentFeature[] = "fund.JJCP";
@@ -26,20 +23,6 @@ const char kAssessmentFeature[] = "fund.JJCP";
 constexpr int kTimedMode = 6;
 
 } // namespace
-
-int ReportedRow(LPARAM lParam) {
-    const char* p = reinterpret_cast<const char*>(lParam);
-    if (!p || *p < '0' || *p > '9') {
-        return -1;
-    }
-    errno = 0;
-    char* pEnd = nullptr;
-    const long long n = std::strtoll(p, &pEnd, 10);
-    if (errno != 0 || n > 2147483647LL || (*pEnd != '\0' && *pEnd != ',' && *pEnd != '|' && *pEnd != ';')) {
-        return -1;
-    }
-    return static_cast<int>(n);
-}
 
 BOOL SeekRow(CAnswerRows& rows, int nRow) {
     if (nRow < 0 || !rows.FirstRow()) {

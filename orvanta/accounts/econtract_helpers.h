@@ -15,10 +15,6 @@ class CHostControl;
 class IAddin;
 class IAddinPort;
 
-// The leading row number of a list report: a whole number from 0 up to INT_MAX; -1 for anything
-// else ("", "-1", "abc", "2147483648").
-int ReportedRow(LPARAM lParam);
-
 // Moves to row nRow (from 0) of the answer; FALSE when the answer has no such row.
 BOOL SeekRow(CAnswerRows& rows, int nRow);
 

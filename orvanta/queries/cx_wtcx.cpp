@@ -10,6 +10,7 @@
 #include "orvanta/queries/query_feature_table.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_queries.h"
+#include "orvanta/support/list_row_text.h"
 #include "orvanta/support/string_table.h"
 
 #include "host/ifeature.h"
@@ -36,6 +37,11 @@ constexpr COLORREF kBlue = 0x800000;
 constexpr int kVariantFilteredLists = 32;
 constexpr int kVariantNoRefresh = 22;
 constexpr int kVariantContractColumn = 12;
+constexpr int kVariantCodeLink = 16;
+constexpr int kVariantDetailList = 61;
+// The list's report of its current row for the document buttons.
+constexpr WPARAM kDocRowContract = 2;
+constexpr WPARAM kDocRowAgreement = 4;
 // The date range at opening: from 8 days back to yesterday.
 constexpr int kOneDay = 1;
 constexpr int kOneWeek = 7;
@@ -56,6 +62,17 @@ ON_MESSAGE(WM_MOUSEMOVE, &CCX_WTCX::OnDefaultPassThrough)
 ON_MESSAGE(WM_ACCOUNT_CHANGED, &CCX_WTCX::OnAccountChanged)
 ON_MESSAGE(WM_FEATURE_REFRESH, &CCX_WTCX::OnFeatureRefresh)
 ON_MESSAGE(WM_LIST_ROW_COUNT, &CCX_WTCX::OnListRowCount)
+ON_MESSAGE(WM_LIST_ROW_ACTIVATE, &CCX_WTCX::OnListRowActivate)
+ON_MESSAGE(WM_LIST_CELL_LINK, &CCX_WTCX::OnListCellLink)
+ON_CBN_SELCHANGE(IDC_QUERY_FILTER_MODE, &CCX_WTCX::OnFilterModeChange)
+ON_CBN_SELCHANGE(IDC_QUERY_FILTER_VALUE, &CCX_WTCX::OnNothing)
+ON_BN_CLICKED(IDC_QUERY_FILTER_APPLY, &CCX_WTCX::OnQueryButton)
+ON_BN_CLICKED(IDC_QUERY_CONTRACT, &CCX_WTCX::OnContractText)
+ON_BN_CLICKED(IDC_QUERY_RISK_DOC, &CCX_WTCX::OnRiskDocument)
+ON_BN_CLICKED(IDC_QUERY_AGREEMENT, &CCX_WTCX::OnAgreement)
+ON_BN_CLICKED(IDC_QUERY_1_MONTH, &CCX_WTCX::OnLast1Month)
+ON_BN_CLICKED(IDC_QUERY_3_MONTHS, &CCX_WTCX::OnLast3Months)
+ON_BN_CLICKED(IDC_QUERY_6_MONTHS, &CCX_WTCX::OnLast6Months)
 END_MESSAGE_MAP()
 
 CCX_WTCX::CCX_WTCX()
@@ -63,7 +80,7 @@ CCX_WTCX::CCX_WTCX()
       m_listDetail(HOST_CLASS_LIST), m_bListShown(FALSE), m_bListCreated(FALSE), m_bRequeryOnActivate(FALSE),
       m_bCybRisk(FALSE), m_bSplit(FALSE), m_bCompanyListPending(FALSE), m_bDocRequest(FALSE),
       m_bWantContract(FALSE), m_bWantRiskDoc(FALSE), m_bWantAgreement(FALSE), m_bTzRisk(FALSE),
-      m_nShownAnswers(0), m_bPromptOpen(FALSE) {}
+      m_bContractTextOut(FALSE), m_nShownAnswers(0), m_bPromptOpen(FALSE) {}
 
 CCX_WTCX::~CCX_WTCX() {
     // The screen's reference of the shown answer goes before the host controls do.
@@ -154,8 +171,9 @@ BOOL CCX_WTCX::OnInitDialog() {
         }
     }
 
-    // 5. The code lists' filters are not set up on this screen: no company list is pending.
+    // 5. The code lists' filters.
     m_bCompanyListPending = FALSE;
+    SetUpCodeFilters();
 
     // 6. A stored answer is shown without a request.
     ShowCachedAnswer();
@@ -187,12 +205,16 @@ BOOL CCX_WTCX::OnInitDialog() {
             ShowColumnsOnly();
         }
     } else {
+        SetUpDocumentButtons();
         PlaceTopRowLeft();
         // A feature ID the table does not know has no query to send.
         if (!m_bListShown && m_nFuncNo != 0) {
             SendListQuery(this, pPort, m_hWnd, m_nFuncNo, m_nFuncNo);
         }
     }
+
+    // 8. The yield screens' lines and month buttons.
+    ArrangeYieldControls();
 
     // 9. Firm variant 22 offers no refresh of the code and company lists.
     if (g_FirmVariant == kVariantNoRefresh &&
@@ -336,6 +358,7 @@ LRESULT CCX_WTCX::OnFeatureActivate(WPARAM wParam, LPARAM) {
     if (m_bSplit) {
         LayoutSingleList();
     }
+    QueryYieldSummary();
     if (wParam == 0 && !bQueried) {
         RequeryReused();
     }
@@ -353,6 +376,7 @@ void CCX_WTCX::OnRefresh() {
         return;
     }
     Requery();
+    QueryYieldSummary();
 }
 
 void CCX_WTCX::OnExport() {
@@ -381,6 +405,55 @@ LRESULT CCX_WTCX::OnListRowCount(WPARAM wParam, LPARAM) {
     }
     UpdateData(FALSE);
     RepaintCount();
+    return 0;
+}
+
+// ---- Row choices and link cells: each screen's own action ---------------------------------------
+
+LRESULT CCX_WTCX::JobBroken() {
+    Box(IDS_QUERY_JOB_BROKEN, IDS_QUERY_CAPTION, MB_ICONERROR);
+    return -1;
+}
+
+LRESULT CCX_WTCX::OnListRowActivate(WPARAM wParam, LPARAM lParam) {
+    // "-1", or a text that names no row, ends the handling and any document request.
+    const int nRow = ListRowFromText(reinterpret_cast<LPCSTR>(lParam));
+    if (nRow < 0) {
+        m_bDocRequest = FALSE;
+        return -1;
+    }
+    // The list's report of its current row for a document button.
+    if (m_bDocRequest) {
+        m_bDocRequest = FALSE;
+        if (wParam >= kDocRowContract && wParam <= kDocRowAgreement) {
+            return OnDocumentRow(wParam, nRow);
+        }
+    }
+    // Query-only mode: the order and code lists take no row choice at all.
+    if (g_CXMode != 0 && (m_nFuncNo == FUNC_FUND_TODAY_ORDERS_QUERY || m_nFuncNo == FUNC_FUND_CODES_QUERY ||
+                          m_nFuncNo == FUNC_FUND_ORDERS_QUERY)) {
+        return 0;
+    }
+    if (m_nFuncNo == m_nTodayOrdersFuncNo) {
+        return wParam == kListId ? CancelChosenOrder(nRow) : 0;
+    }
+    if (m_nFuncNo == FUNC_FUND_CODES_QUERY) {
+        return OnCodeRow(wParam, nRow);
+    }
+    if (m_nFuncNo == FUNC_WEALTH_HOLDINGS_QUERY && g_FirmVariant == kVariantCodeLink && wParam == kListId) {
+        return OnWealthHoldingRow(nRow);
+    }
+    return 0;
+}
+
+LRESULT CCX_WTCX::OnListCellLink(WPARAM wParam, LPARAM lParam) {
+    const int nRow = ListRowFromText(reinterpret_cast<LPCSTR>(lParam));
+    if (m_nFuncNo == FUNC_FUND_CODES_QUERY && g_FirmVariant == kVariantDetailList) {
+        return OnCodeLink(wParam, nRow);
+    }
+    if (m_nFuncNo == FUNC_SIGNED_CONTRACTS_QUERY && wParam == kListId && nRow >= 0) {
+        return OnRecordLink(nRow);
+    }
     return 0;
 }
 

@@ -21,6 +21,7 @@
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/frame/host_control.h"
 #include "orvanta/frame/host_services.h"
+#include "orvanta/queries/list_row_actions.h"
 
 #include "mfc/afxcmn.h"
 #include "mfc/afxwin.h"
@@ -42,9 +43,18 @@ public:
     // (fields 126, 127 and 362 only). A range the firm does not allow is
     // refused with its message and nothing is sent.
     BOOL SendDatedQuery();
+    // A query of nFuncNo with fields 132 and 113 "-1" only, tag nFuncNo, the screen waiting.
+    BOOL SendAllValuesQuery(int nFuncNo);
 
     // The list fills the area from (3, 30) to the client's right and bottom.
     void LayoutSingleList();
+    // The code list takes the left two thirds, the detail list the rest, both from y = 30 down.
+    void LayoutSplitLists();
+    // Fills the filter values with the companies of the stored "JJGSCX" answer, less the
+    // excluded codes; the item data is the code as a number. Nothing without a stored answer.
+    void FillCompanyFilter();
+    // The yield screens' summary request 2226 ("PC.<feature ID>"), sent without waiting.
+    void QueryYieldSummary();
     // The button gets the width of the text in its font plus 10 pixels and the
     // text as its caption; an empty text does nothing.
     void SetButtonTextFit(UINT nID, LPCSTR pszText);
@@ -100,6 +110,19 @@ protected:
     afx_msg LRESULT OnAccountChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnFeatureRefresh(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnListRowCount(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListRowActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListCellLink(WPARAM wParam, LPARAM lParam);
+    // The code lists' filters (cx_wtcx_codes.cpp).
+    afx_msg void OnFilterModeChange();
+    afx_msg void OnQueryButton();
+    // The e-contract records' documents (cx_wtcx_econtract.cpp).
+    afx_msg void OnContractText();
+    afx_msg void OnRiskDocument();
+    afx_msg void OnAgreement();
+    // The yield screens' date buttons (cx_wtcx_yield.cpp).
+    afx_msg void OnLast1Month();
+    afx_msg void OnLast3Months();
+    afx_msg void OnLast6Months();
 
     DECLARE_MESSAGE_MAP()
 
@@ -130,7 +153,43 @@ private:
     // The item's rectangle in client coordinates; FALSE without the item.
     BOOL ItemRect(UINT nID, CRect& rc);
 
+    // ---- Row actions ----
+    // Order cancel (cx_wtcx_cancel.cpp).
+    LRESULT CancelChosenOrder(int nRow);
+    void OnCancelAnswer(IKxJob* pJob);
+    // Code lists (cx_wtcx_codes.cpp).
+    void SetUpCodeFilters();
+    void RequestCompanyList();
+    LRESULT OnCodeRow(WPARAM wParam, int nRow);
+    LRESULT OnWealthHoldingRow(int nRow);
+    LRESULT OnCodeLink(WPARAM wParam, int nRow);
+    // E-contract records (cx_wtcx_econtract.cpp).
+    void SetUpDocumentButtons();
+    void AskDocumentRow(WPARAM nWhich);
+    LRESULT OnDocumentRow(WPARAM nWhich, int nRow);
+    LRESULT OnRecordLink(int nRow);
+    void OnContractTextAnswer(IKxJob* pJob);
+    BOOL ShowDocument(LPCSTR pszText, UINT nTitleId, LPCSTR pszName);
+    // Yield screens (cx_wtcx_yield.cpp).
+    BOOL IsYieldScreen();
+    void ArrangeYieldControls();
+    void PlaceYieldList();
+    void OnYieldAnswer(IKxJob* pJob);
+    void SetLastMonths(int nMonths);
+    // The answers of the requests that set no wait (162, 2226) and of the cancel (2102).
+    BOOL OnRowActionAnswer(int nFunc, IKxJob* pJob);
+    // The answer the host keeps under the name for the current client (a new reference), or null.
+    IKxJob* CachedAnswer(LPCSTR pszName);
+    // A new job of the port's client, reset and set to nFuncNo (a new reference), or null.
+    IKxJob* NewRequest(int nFuncNo);
+    // The message "JobHandler已损坏"; -1.
+    LRESULT JobBroken();
+
     CKxJobPtr m_listJob;
+    // Where the order cancel stands: no second one until its answer.
+    LIST_CANCEL_STATE m_cancel;
+    // A 162 is on its way: a further document button adds its document to that answer.
+    BOOL m_bContractTextOut;
     // Counts the answers handed to the list, so that a prompt can tell whether a newer one came
     // while it was open.
     int m_nShownAnswers;

@@ -34,12 +34,6 @@ constexpr WPARAM kOptionTradeMarks = 1;
 constexpr WPARAM kMarkWealthToday = 143;
 constexpr WPARAM kMarkWealthHistory = 142;
 
-// Answers of requests this screen leaves to its row actions.
-BOOL IsRowActionAnswer(int nFuncNo) {
-    return nFuncNo == FUNC_ORDER_CANCEL || nFuncNo == FUNC_CONTRACT_TEXT_QUERY ||
-           nFuncNo == FUNC_PAGE_NOTICE_QUERY;
-}
-
 } // namespace
 
 void CCX_WTCX::SetListColour(int nAnswerFunc) {
@@ -95,10 +89,15 @@ LRESULT CCX_WTCX::OnJobAnswer(WPARAM wParam, LPARAM) {
     // 2. The function and the error state.
     const int nFunc = job->GetFuncNo() & 0xFFFF;
     const BOOL bFailed = job->HasError() != 0 ? TRUE : FALSE;
-    if (IsRowActionAnswer(nFunc)) {
-        // None of these is asked for from this screen's own controls: the wait it ends is all.
-        DebugTrace("CCX_WTCX: answer %d left to the row actions\n", nFunc);
+    if (OnRowActionAnswer(nFunc, job.Get())) {
+        return 0;
+    }
+    // The company list the filters asked for at opening is kept for them; the list stays.
+    if (nFunc == FUNC_FUND_COMPANIES_QUERY && m_bCompanyListPending) {
         EndWaitAndEnable();
+        if (!bFailed && pPort) {
+            pPort->PutCachedAnswer(GetQueryCacheName(nFunc), job.Get(), 0);
+        }
         return 0;
     }
 
@@ -176,4 +175,20 @@ LRESULT CCX_WTCX::OnJobAnswer(WPARAM wParam, LPARAM) {
     UpdateData(FALSE);
     RepaintCount();
     return 0;
+}
+
+BOOL CCX_WTCX::OnRowActionAnswer(int nFunc, IKxJob* pJob) {
+    switch (nFunc) {
+    case FUNC_ORDER_CANCEL:
+        OnCancelAnswer(pJob);
+        return TRUE;
+    case FUNC_CONTRACT_TEXT_QUERY:
+        OnContractTextAnswer(pJob);
+        return TRUE;
+    case FUNC_PAGE_NOTICE_QUERY:
+        OnYieldAnswer(pJob);
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }

@@ -87,6 +87,11 @@ void CCX_WTCX::OnSize(UINT nType, int cx, int cy) {
         }
     }
 
+    // 3. The two lists side by side.
+    if (m_bSplit) {
+        LayoutSplitLists();
+    }
+
     // 4. The top row from the right edge leftwards.
     const BOOL bDocButtons = (g_FirmVariant == kVariantDocButtonsA || g_FirmVariant == kVariantDocButtonsB) &&
                              m_nFuncNo == FUNC_SIGNED_CONTRACTS_QUERY;
@@ -110,6 +115,9 @@ void CCX_WTCX::OnSize(UINT nType, int cx, int cy) {
             ->MoveWindow(nRight - rc.Width(), kRowTop, rc.Width(), rc.Height());
         nRight -= rc.Width() + kRowMargin;
     }
+
+    // 5. The yield screens' list under their date row.
+    PlaceYieldList();
 }
 
 void CCX_WTCX::SetButtonTextFit(UINT nID, LPCSTR pszText) {

@@ -97,3 +97,36 @@ BOOL CCX_WTCX::SendDatedQuery() {
     }
     return TRUE;
 }
+
+BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
+    BeginWait();
+    EnableControls(FALSE);
+    CKxJobPtr job(NewRequest(nFuncNo));
+    BOOL bSent = FALSE;
+    if (job) {
+        job->SetField(FIELD_CURRENCY, kAllValues, 0);
+        job->SetField(FIELD_OP_MODE, kAllValues, 0);
+        bSent = job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, 0);
+    }
+    if (!bSent) {
+        return EndWithMessage(IDS_QUERY_NO_JOB, MB_ICONERROR);
+    }
+    return TRUE;
+}
+
+IKxJob* CCX_WTCX::NewRequest(int nFuncNo) {
+    IAddinPort* pPort = GetPort();
+    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
+    IKxJob* pJob = client ? client->CreateJob(0, 0) : nullptr;
+    if (pJob) {
+        pJob->Reset(0);
+        pJob->SetFuncNo(nFuncNo);
+    }
+    return pJob;
+}
+
+IKxJob* CCX_WTCX::CachedAnswer(LPCSTR pszName) {
+    IAddinPort* pPort = GetPort();
+    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
+    return pPort ? pPort->GetCachedAnswer(client.Get(), pszName, 0) : nullptr;
+}

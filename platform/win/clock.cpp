@@ -173,3 +173,7 @@ DWORD GetTickCount() {
 ULONGLONG GetTickCount64() {
     return vclock::Ticks();
 }
+
+void Sleep(DWORD dwMilliseconds) {
+    vclock::Advance(static_cast<int64_t>(dwMilliseconds));
+}

@@ -43,3 +43,5 @@ void GetLocalTime(LPSYSTEMTIME st);
 void GetSystemTime(LPSYSTEMTIME st);
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
+// Lets the virtual clock pass the time (timers due meanwhile are posted); it never sleeps.
+void Sleep(DWORD dwMilliseconds);

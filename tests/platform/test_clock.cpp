@@ -58,4 +58,18 @@ TEST(VirtualClock, ObserversRunAfterEachAdvanceOnly) {
     EXPECT_EQ(calls, 2);
 }
 
+// Sleep lets the virtual time pass at once, as Advance does, observers told; 0 passes none.
+TEST(VirtualClock, SleepAdvancesWithoutWaiting) {
+    int calls = 0;
+    const int cookie = vclock::AddObserver([](void* c) { ++*static_cast<int*>(c); }, &calls);
+    const DWORD t0 = GetTickCount();
+    Sleep(10);
+    EXPECT_EQ(GetTickCount() - t0, 10u);
+    EXPECT_EQ(calls, 1);
+    Sleep(0);
+    EXPECT_EQ(GetTickCount() - t0, 10u);
+    EXPECT_EQ(calls, 1);
+    vclock::RemoveObserver(cookie);
+}
+
 } // namespace
