@@ -156,7 +156,6 @@ void CDlg_Ztg::ClearForm() {
     m_strExtra245.Empty();
     m_strHeldShares.Empty();
     m_strMarketValue.Empty();
-    m_strAskedCode.Empty();
     // A transfer that is out keeps its guard until its answer.
     if (!m_guard.IsOutstanding()) {
         m_guard.Stop();

@@ -20,6 +20,7 @@
 
 #include "host/ikxjob.h"
 
+#include <deque>
 #include <vector>
 
 class CDlg_Ztg : public CFeatureDlg {
@@ -101,8 +102,9 @@ private:
     LRESULT OnFundInfo(IKxJob* pJob);
     BOOL m_bWritingCode = FALSE;
     BOOL m_bShowingData = FALSE;
-    // The code the last fund-information query asked for: only its answer fills the form.
-    CString m_strAskedCode;
+    // The codes the fund-information queries still out asked for, in the order sent (answers come
+    // in that order): an answer fills the form only when its code is still the form's.
+    std::deque<CString> m_infoAsked;
 };
 
 // Gives the "CDlg_Ztg" record its factory (done at module load).

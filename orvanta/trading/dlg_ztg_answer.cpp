@@ -92,7 +92,11 @@ LRESULT CDlg_Ztg::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CDlg_Ztg::OnFundInfo(IKxJob* pJob) {
     // The answer for a code no longer in the form fills nothing.
-    if (m_strAskedCode.IsEmpty() || m_strAskedCode != m_strFundCode)
+    if (m_infoAsked.empty())
+        return 0;
+    const CString strAsked = m_infoAsked.front();
+    m_infoAsked.pop_front();
+    if (strAsked.IsEmpty() || strAsked != m_strFundCode)
         return 0;
     m_strSeat.Empty();
     CString strAccounts;

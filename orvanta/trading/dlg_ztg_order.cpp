@@ -94,7 +94,6 @@ void CDlg_Ztg::QueryFundInfo() {
     CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
     if (!job)
         return;
-    m_strAskedCode = m_strFundCode;
     BeginWait();
     EnableControls(FALSE);
     job->Reset(0);
@@ -104,7 +103,9 @@ void CDlg_Ztg::QueryFundInfo() {
     job->SetField(FIELD_FUND_ACCOUNT, m_strFundAccount, 0);
     job->SetField(FIELD_COMPANY_CODE, m_strCompanyCode, 0);
     job->SetFieldInt(FIELD_BIZ_TYPE, trading_text::kCustodyBizType);
-    if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
+    if (job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
+        m_infoAsked.push_back(m_strFundCode);
+    else
         EndWaitAndEnable();
 }
 

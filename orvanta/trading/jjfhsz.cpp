@@ -211,11 +211,18 @@ void CJJFHSZ::WriteCode(const CString& strCode) {
     m_bWritingCode = FALSE;
 }
 
+BOOL CJJFHSZ::TakeAsked(std::deque<CString>& asked) {
+    if (asked.empty())
+        return FALSE;
+    const CString strCode = asked.front();
+    asked.pop_front();
+    return !strCode.IsEmpty() && strCode == m_strFundCode;
+}
+
 void CJJFHSZ::ClearFund() {
     m_strCurrent.Empty();
     m_strNav.Empty();
     m_strFundName.Empty();
-    m_strAskedCode.Empty();
     WriteCode(CString());
     Repaint({IDC_FH_NAME, IDC_FH_NAV, IDC_FH_CURRENT});
 }

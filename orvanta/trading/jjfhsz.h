@@ -17,6 +17,8 @@
 
 #include "host/ikxjob.h"
 
+#include <deque>
+
 class CJJFHSZ : public CFeatureDlg {
 public:
     CJJFHSZ();
@@ -86,9 +88,13 @@ private:
     BOOL CheckCode();
     BOOL m_bWritingCode = FALSE;
     BOOL m_bShowingData = FALSE;
-    // The code the last fund-information and dividend-information queries asked for: only their
-    // answers for the code still in the form are applied.
-    CString m_strAskedCode;
+    // The codes the fund-information and dividend-information queries still out asked for, in the
+    // order sent (answers come in that order): an answer is applied only when its code is still the
+    // form's.
+    std::deque<CString> m_infoAsked;
+    std::deque<CString> m_dividendAsked;
+    // Takes the code of the oldest query out; TRUE when it is the form's code.
+    BOOL TakeAsked(std::deque<CString>& asked);
 };
 
 // Gives the "CJJFHSZ" record its factory (done at module load).

@@ -126,7 +126,7 @@ void CJJFHSZ::ShowAnswerError(IKxJob* pJob, int nFuncNo) {
 
 void CJJFHSZ::OnFundInfo(IKxJob* pJob) {
     // The answer of a code no longer in the form: another fund's company must never reach 2114.
-    if (m_strAskedCode.IsEmpty() || m_strAskedCode != m_strFundCode)
+    if (!TakeAsked(m_infoAsked))
         return;
     m_strNav.Empty();
     m_strFundName.Empty();
@@ -186,12 +186,14 @@ void CJJFHSZ::OnFundInfo(IKxJob* pJob) {
     job->SetField(FIELD_FUND_CODE, m_strFundCode, 0);
     job->SetField(FIELD_COMPANY_CODE, m_strCompanyCode, 0);
     job->SetField(FIELD_FUND_ACCOUNT, m_strAccount, 0);
-    if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_DIVIDEND_INFO_QUERY, 0))
+    if (job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_DIVIDEND_INFO_QUERY, 0))
+        m_dividendAsked.push_back(m_strFundCode);
+    else
         EndWaitAndEnable();
 }
 
 void CJJFHSZ::OnDividendInfo(IKxJob* pJob) {
-    if (m_strAskedCode.IsEmpty() || m_strAskedCode != m_strFundCode)
+    if (!TakeAsked(m_dividendAsked))
         return;
     if (FirstRow(pJob)) {
         CString strCurrent = ReadFieldGbk(pJob, FIELD_445, kFieldBytes);

@@ -106,13 +106,14 @@ void CJJFHSZ::QueryFundInfo() {
     CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
     if (!job)
         return;
-    m_strAskedCode = m_strFundCode;
     BeginWait();
     EnableControls(FALSE);
     job->Reset(0);
     job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     job->SetField(FIELD_FUND_CODE, m_strFundCode, 0);
-    if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
+    if (job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
+        m_infoAsked.push_back(m_strFundCode);
+    else
         EndWaitAndEnable();
 }
 
