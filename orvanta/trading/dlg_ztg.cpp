@@ -1,6 +1,7 @@
 // The custody-transfer screen: construction, data exchange, the note, the host list and its
 // layout, the form cleared, the holdings and accounts asked for on activation, and the keys. The
 // inputs and the order are in dlg_ztg_order.cpp, the answers in dlg_ztg_answer.cpp.
+#include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/dlg_ztg.h"
 
 #include "host/ikxclient.h"
@@ -172,15 +173,9 @@ void CDlg_Ztg::ClearForm() {
 // ---- Activation --------------------------------------------------------------------------------------
 
 void CDlg_Ztg::QueryHoldings() {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewScreenJob(this, m_nFuncNo));
     if (!job)
         return;
-    BeginWait();
-    EnableControls(FALSE);
-    job->Reset(0);
-    job->SetFuncNo(m_nFuncNo);
     job->SetField(FIELD_PAGE_ID, PageId(), 0);
     if (m_pMode && m_pMode->bField397)
         job->SetFieldInt(FIELD_397, kHoldingsExtra397);
@@ -188,22 +183,12 @@ void CDlg_Ztg::QueryHoldings() {
         job->SetFieldInt(FIELD_OP_MODE, kHoldingsOpModeToCounter);
     ListCommand(TLM_SETOPTION, kOptionHoldings, 1);
     ListCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 0);
-    if (!job->Send(m_hWnd, WM_JOB_ANSWER, m_nFuncNo, 0))
-        EndWaitAndEnable();
+    SendScreenJob(this, job.Get(), m_nFuncNo);
 }
 
 void CDlg_Ztg::QueryAccounts() {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    if (!job)
-        return;
-    BeginWait();
-    EnableControls(FALSE);
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_ACCOUNTS_QUERY);
-    if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_ACCOUNTS_QUERY, 0))
-        EndWaitAndEnable();
+    CKxJobPtr job(NewScreenJob(this, FUNC_FUND_ACCOUNTS_QUERY));
+    SendScreenJob(this, job.Get(), FUNC_FUND_ACCOUNTS_QUERY);
 }
 
 LRESULT CDlg_Ztg::OnFeatureActivate(WPARAM, LPARAM) {

@@ -4,6 +4,7 @@
 // checks in their fixed order, the suitability check of the product, the confirmation and one
 // order. The guard keeps a second press, Enter or Tab from sending another transfer while one is
 // checked or out.
+#include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/dlg_ztg.h"
 
 #include "host/ikxclient.h"
@@ -89,24 +90,16 @@ void CDlg_Ztg::OnCodeChange() {
 }
 
 void CDlg_Ztg::QueryFundInfo() {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewScreenJob(this, FUNC_FUND_INFO_QUERY));
     if (!job)
         return;
-    BeginWait();
-    EnableControls(FALSE);
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     job->SetField(FIELD_PAGE_ID, PageId(), 0);
     job->SetField(FIELD_FUND_CODE, m_strFundCode, 0);
     job->SetField(FIELD_FUND_ACCOUNT, m_strFundAccount, 0);
     job->SetField(FIELD_COMPANY_CODE, m_strCompanyCode, 0);
     job->SetFieldInt(FIELD_BIZ_TYPE, trading_text::kCustodyBizType);
-    if (job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
+    if (SendScreenJob(this, job.Get(), FUNC_FUND_INFO_QUERY))
         m_infoAsked.push_back(m_strFundCode);
-    else
-        EndWaitAndEnable();
 }
 
 BOOL CDlg_Ztg::FillShareholders(const char* pszList) {
@@ -240,20 +233,14 @@ void CDlg_Ztg::OnOrder() {
 }
 
 void CDlg_Ztg::SendOrder(const CString& strShareholder) {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewScreenJob(this, CustodyOrderFunc(g_FirmVariant)));
     if (!job) {
         Box(IDS_ZTG_NO_JOB, IDS_CAPTION_INFO, MB_ICONERROR);
         m_guard.Stop();
         EnableControls(!IsWaiting());
         return;
     }
-    BeginWait();
     m_guard.Sent(FUNC_FUND_ORDER);
-    EnableControls(FALSE);
-    job->Reset(0);
-    job->SetFuncNo(CustodyOrderFunc(g_FirmVariant));
     job->SetField(FIELD_PAGE_ID, PageId(), 0);
     job->SetFieldInt(FIELD_BIZ_TYPE, trading_text::kCustodyBizType);
     job->SetField(FIELD_SHARES, m_strQuantity, 0);
@@ -276,9 +263,8 @@ void CDlg_Ztg::SendOrder(const CString& strShareholder) {
         job->SetField(FIELD_123, m_strShareholderAccount, 0);
         job->SetField(FIELD_125, m_strHoldingField100, 0);
     }
-    if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_ORDER, 0)) {
-        EndWait();
+    if (!SendScreenJob(this, job.Get(), FUNC_FUND_ORDER)) {
         m_guard.Stop();
-        EnableControls(TRUE);
+        EnableControls(!IsWaiting());
     }
 }

@@ -1,6 +1,7 @@
 // The dividend-method screen: construction, data exchange, the layout of the form by configuration
 // and firm variant, the host list, activation, account change, refresh, colours and keys. The
 // inputs and the submission are in jjfhsz_order.cpp, the answers in jjfhsz_answer.cpp.
+#include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/jjfhsz.h"
 
 #include "host/ikxclient.h"
@@ -161,11 +162,8 @@ BOOL CJJFHSZ::OnInitDialog() {
     // 6-7. The list, given a job of the holdings query for its columns (never sent).
     m_bListCreated =
         m_wndList.Create(pPort, m_hWnd, CRect(0, 0, 100, 100), IDC_FH_LIST, WS_CHILD | WS_VISIBLE, "");
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewScreenJob(this, HoldingsFunc()));
     if (job) {
-        job->Reset(0);
-        job->SetFuncNo(HoldingsFunc());
         ListCommand(TLM_SETOPTION, kOptionColumnsOnly, 1);
         ListCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 0);
     }
@@ -251,15 +249,10 @@ HBRUSH CJJFHSZ::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
 
 void CJJFHSZ::QueryAccountsAndHoldings() {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    if (!client)
-        return;
     auto send = [&](int nFuncNo) {
-        CKxJobPtr job(client->CreateJob(0, 0));
+        CKxJobPtr job(NewScreenJob(this, nFuncNo));
         if (!job)
             return;
-        job->Reset(0);
-        job->SetFuncNo(nFuncNo);
         job->SetField(FIELD_CURRENCY, "-1", 0);
         job->SetField(FIELD_OP_MODE, "-1", 0);
         job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, 0);

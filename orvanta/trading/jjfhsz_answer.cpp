@@ -1,6 +1,7 @@
 // The dividend-method screen's answers: the accounts and holdings kept and shown, the fund and
 // dividend information of the code still in the form (an answer for another code is dropped), the
 // change with its contract number, and the refusals by firm variant.
+#include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/jjfhsz.h"
 
 #include "host/ikxclient.h"
@@ -174,22 +175,14 @@ void CJJFHSZ::OnFundInfo(IKxJob* pJob) {
     if (g_KFSJJFHXX == 0)
         return;
     FindAccount();
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewScreenJob(this, FUNC_DIVIDEND_INFO_QUERY));
     if (!job)
         return;
-    BeginWait();
-    EnableControls(FALSE);
-    job->Reset(0);
-    job->SetFuncNo(FUNC_DIVIDEND_INFO_QUERY);
     job->SetField(FIELD_FUND_CODE, m_strFundCode, 0);
     job->SetField(FIELD_COMPANY_CODE, m_strCompanyCode, 0);
     job->SetField(FIELD_FUND_ACCOUNT, m_strAccount, 0);
-    if (job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_DIVIDEND_INFO_QUERY, 0))
+    if (SendScreenJob(this, job.Get(), FUNC_DIVIDEND_INFO_QUERY))
         m_dividendAsked.push_back(m_strFundCode);
-    else
-        EndWaitAndEnable();
 }
 
 void CJJFHSZ::OnDividendInfo(IKxJob* pJob) {

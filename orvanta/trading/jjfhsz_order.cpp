@@ -3,6 +3,7 @@
 // query, the account at the fund's company, and the change itself: the checks in their fixed order,
 // the confirmation and one FUNC_DIVIDEND_SET request. The guard keeps a second press, or Enter, from
 // starting another change while one is checked or out.
+#include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/jjfhsz.h"
 
 #include "host/ikxclient.h"
@@ -101,20 +102,12 @@ LRESULT CJJFHSZ::OnListRowActivate(WPARAM, LPARAM lParam) {
 }
 
 void CJJFHSZ::QueryFundInfo() {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewScreenJob(this, FUNC_FUND_INFO_QUERY));
     if (!job)
         return;
-    BeginWait();
-    EnableControls(FALSE);
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     job->SetField(FIELD_FUND_CODE, m_strFundCode, 0);
-    if (job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
+    if (SendScreenJob(this, job.Get(), FUNC_FUND_INFO_QUERY))
         m_infoAsked.push_back(m_strFundCode);
-    else
-        EndWaitAndEnable();
 }
 
 void CJJFHSZ::FindAccount() {
@@ -214,17 +207,12 @@ void CJJFHSZ::OnSubmit() {
     }
 
     // The request.
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewScreenJob(this, FUNC_DIVIDEND_SET));
     if (!job) {
         Box(IDS_FH_NO_JOB, IDS_FH_CAPTION_INFO, MB_ICONERROR);
         return stop();
     }
-    BeginWait();
     m_guard.Sent(FUNC_DIVIDEND_SET);
-    EnableControls(FALSE);
-    job->Reset(0);
-    job->SetFuncNo(FUNC_DIVIDEND_SET);
     job->SetField(FIELD_FUND_CODE, m_strFundCode, 0);
     job->SetField(FIELD_COMPANY_CODE, m_strCompanyCode, 0);
     job->SetField(FIELD_FUND_ACCOUNT, m_strAccount, 0);
@@ -232,8 +220,6 @@ void CJJFHSZ::OnSubmit() {
     CString strCode;
     strCode.Format("%d", method.nCode);
     job->SetField(FIELD_DIVIDEND_METHOD, strCode, 0);
-    if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_DIVIDEND_SET, 0)) {
-        EndWait();
+    if (!SendScreenJob(this, job.Get(), FUNC_DIVIDEND_SET))
         stop();
-    }
 }

@@ -19,17 +19,6 @@ using orvtest::Ok;
 using orvtest::SameCalls;
 using orvtest::SameFields;
 
-std::vector<std::string> ComboTexts(HWND combo) {
-    std::vector<std::string> out;
-    const int n = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        char text[128] = {};
-        ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-        out.emplace_back(text);
-    }
-    return out;
-}
-
 const char kConfirmOut[] = "转托管类别: 场外转场内\r\n基金代码: 110001\r\n基金名称: 甲基金\r\n股东账号: "
                            "A123456789\r\n席位号码: 12\r\n委托数量: 100\r\n\r\n*注：请您确认转入席位号正确";
 const char kConfirmIn[] = "转托管类别: 场内转场外\r\n基金代码: 510001\r\n基金名称: 场内ETF\r\n委托上限: "
@@ -182,7 +171,7 @@ TEST_P(CustodyAccounts, TheListGivesItsItemsAndTheFirstSeat) {
     if (c.items.empty())
         ExpectBox("您还没有进行场内账户登记，请至“账户登\r\n记”菜单进行场内账户登记方可进行操作", Ok());
     PickRow(0, kList);
-    EXPECT_EQ(ComboTexts(Item(kShareholder)), c.items);
+    EXPECT_EQ(ComboItems(Item(kShareholder)), c.items);
     EXPECT_EQ(Txt(kSeat), c.seat);
     if (c.items.empty()) {
         EXPECT_EQ(Txt(kCode), "");
@@ -237,7 +226,7 @@ TEST_F(CustodyTest, AnInformationAnswerForAnotherHoldingFillsNothing) {
     ReleaseAnswers();
     HoldAnswers(false);
     Pump();
-    EXPECT_EQ(ComboTexts(Item(kShareholder)), std::vector<std::string>{"C1"});
+    EXPECT_EQ(ComboItems(Item(kShareholder)), std::vector<std::string>{"C1"});
     EXPECT_EQ(Txt(kSeat), "56");
 }
 

@@ -15,17 +15,6 @@ using orvtest::Cancel;
 using orvtest::Ok;
 using orvtest::SameFields;
 
-std::vector<std::string> ComboTexts(HWND combo) {
-    std::vector<std::string> out;
-    const int n = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        char text[128] = {};
-        ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-        out.emplace_back(text);
-    }
-    return out;
-}
-
 // ---- The methods ------------------------------------------------------------------------------------
 
 struct MethodCase {
@@ -46,7 +35,7 @@ TEST_P(DividendMethods, TheListTheConfirmedNameAndTheCodeSent) {
     if (c.count)
         Key("CLIENTCFG", "FHFSNUM", c.count);
     Start();
-    EXPECT_EQ(ComboTexts(Item(kMethod)), c.items);
+    EXPECT_EQ(ComboItems(Item(kMethod)), c.items);
     PickRow(0, kList);
     Select(kMethod, c.pick);
     ExpectBoxContaining(std::string("分红方式: ") + c.confirmName + "\r\n", Ok());
