@@ -214,6 +214,41 @@ TEST_F(DividendTest, Variant12WealthModeSendsMinusOneWithoutAChargeLine) {
     EXPECT_EQ(Boxes().front().text.find("收费方式"), std::string::npos);
 }
 
+// ---- The layout by firm variant ------------------------------------------------------------------------
+
+TEST_F(DividendTest, WithoutTheCurrentRowTheMethodTakesItsPlace) {
+    Start();
+    RECT method = {}, name = {};
+    ::GetWindowRect(Item(kMethod), &method);
+    ::GetWindowRect(Item(kNav), &name);
+    // The method row follows the net value at once.
+    EXPECT_LT(method.top - name.bottom, 12);
+    EXPECT_FALSE(IsShown(6254));
+}
+
+TEST_F(DividendTest, Variant17NamesTheButton) {
+    Variant(17);
+    Start();
+    ASSERT_NE(HostCtl(kOk), nullptr);
+    EXPECT_EQ(HostCtl(kOk)->Text(), "确认");
+    EXPECT_TRUE(IsEnabled(kCode));
+}
+
+TEST_F(DividendTest, Variant33TakesCodesOnlyFromTheList) {
+    Variant(33);
+    Start();
+    EXPECT_FALSE(IsEnabled(kCode));
+    PickRow(0, kList);
+    EXPECT_EQ(Txt(kCode), "110001");
+}
+
+TEST_F(DividendTest, Variant32ShowsTheNoticeWhenConfigured) {
+    Variant(32);
+    Key("WTCONTROL", "JJSGRGFHFS", "1");
+    Start();
+    EXPECT_TRUE(IsShown(6254));
+}
+
 // ---- The current method
 // ------------------------------------------------------------------------------------
 
