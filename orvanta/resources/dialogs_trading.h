@@ -121,22 +121,22 @@ extern const DLGTEMPLATEDEF g_ConvertTemplate;
 
 // ---- The dividend-method screen (CJJFHSZ, template 6028) ----------------------------------------------
 #define IDD_DIVIDEND 6028
-#define IDC_FH_CODE_LABEL 6255     // "基金代码:" ("产品代码" in the wealth mode)
-#define IDC_FH_NAME_LABEL 6256     // "基金名称:"
-#define IDC_FH_NAV_LABEL 6194      // "基金净值:" ("前日净值:" when the information carries 396)
-#define IDC_FH_CURRENT_LABEL 6187  // "当前设置:"
-#define IDC_FH_METHOD_LABEL 6188   // "分红方式:"
-#define IDC_FH_CODE 6002           // the code, at most 6 characters
-#define IDC_FH_NAME 6004           // the name (sunken static)
-#define IDC_FH_NAV 6005            // the net value (sunken static)
-#define IDC_FH_CURRENT 6076        // the current method (sunken static)
-#define IDC_FH_METHOD 6077         // the new method (drop-down list)
-#define IDC_FH_CHARGE_LABEL 6192   // "收费方式:" (hidden)
-#define IDC_FH_CHARGE 6193         // the charge method (hidden)
-#define IDC_FH_OK 6027             // "确 定", a host button
-#define IDC_FH_HINT 6016           // "可双击下面列表行来选择基金代码"
-#define IDC_FH_NOTICE 6254         // the notice of a fixed method (hidden, red)
-#define IDC_FH_LIST 100            // the host list the screen creates
+#define IDC_FH_CODE_LABEL 6255    // "基金代码:" ("产品代码" in the wealth mode)
+#define IDC_FH_NAME_LABEL 6256    // "基金名称:"
+#define IDC_FH_NAV_LABEL 6194     // "基金净值:" ("前日净值:" when the information carries 396)
+#define IDC_FH_CURRENT_LABEL 6187 // "当前设置:"
+#define IDC_FH_METHOD_LABEL 6188  // "分红方式:"
+#define IDC_FH_CODE 6002          // the code, at most 6 characters
+#define IDC_FH_NAME 6004          // the name (sunken static)
+#define IDC_FH_NAV 6005           // the net value (sunken static)
+#define IDC_FH_CURRENT 6076       // the current method (sunken static)
+#define IDC_FH_METHOD 6077        // the new method (drop-down list)
+#define IDC_FH_CHARGE_LABEL 6192  // "收费方式:" (hidden)
+#define IDC_FH_CHARGE 6193        // the charge method (hidden)
+#define IDC_FH_OK 6027            // "确 定", a host button
+#define IDC_FH_HINT 6016          // "可双击下面列表行来选择基金代码"
+#define IDC_FH_NOTICE 6254        // the notice of a fixed method (hidden, red)
+#define IDC_FH_LIST 100           // the host list the screen creates
 extern const DLGTEMPLATEDEF g_DividendTemplate;
 
 // ---- The custody-transfer screen (CDlg_Ztg, template 7067) --------------------------------------------

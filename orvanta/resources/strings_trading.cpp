@@ -279,7 +279,8 @@ const STRINGRESOURCE g_TradingStrings[] = {
     {IDS_FH_PRODUCT_NAME, "产品名称"},
     {IDS_FH_PRODUCT_NAV, "产品净值"},
     {IDS_FH_PRODUCT_HINT, "可双击下面列表行来选择产品代码"},
-    {IDS_FH_NON_TRADING, "现为非交易时段，您的委托将被系统作为下一交易时段的正式委托，非交易时段进行委托存在一定风险，请确认是否继续?"},
+    {IDS_FH_NON_TRADING, "现为非交易时段，您的委托将被系统作为下一交易时段的正式委托，非交易时段进行委托存在"
+                         "一定风险，请确认是否继续?"},
     {IDS_FH_ENTER_CODE, "请输入基金代码!"},
     {IDS_FH_CODE_LENGTH, "基金代码长度不对!"},
     {IDS_FH_CAPTION_TIP_INFO, "提示信息"},
@@ -295,12 +296,14 @@ const STRINGRESOURCE g_TradingStrings[] = {
     {IDS_FH_LINE_CHARGE, "收费方式: %s\r\n"},
     {IDS_FH_CHARGE_FRONT, "前端收费"},
     {IDS_FH_CHARGE_BACK, "后端收费"},
-    {IDS_FH_CONFIRM_FUND, "确认以下数据前,请仔细核对基金账号与基金代码是否匹配!\r\n\r\n操作类别: %s\r\n基金代码: "
-                          "%s\r\n基金名称: %s\r\n分红方式: %s\r\n%s%s"},
+    {IDS_FH_CONFIRM_FUND,
+     "确认以下数据前,请仔细核对基金账号与基金代码是否匹配!\r\n\r\n操作类别: %s\r\n基金代码: "
+     "%s\r\n基金名称: %s\r\n分红方式: %s\r\n%s%s"},
     {IDS_FH_KIND_FUND, "基金分红设置"},
     {IDS_FH_CAPTION_FUND, "基金交易确认"},
-    {IDS_FH_CONFIRM_WEALTH, "确认以下数据前,请仔细核对理财账号与产品代码是否匹配!\r\n\r\n操作类别: %s\r\n产品代码: "
-                            "%s\r\n产品名称: %s\r\n分红方式: %s\r\n%s%s"},
+    {IDS_FH_CONFIRM_WEALTH,
+     "确认以下数据前,请仔细核对理财账号与产品代码是否匹配!\r\n\r\n操作类别: %s\r\n产品代码: "
+     "%s\r\n产品名称: %s\r\n分红方式: %s\r\n%s%s"},
     {IDS_FH_KIND_WEALTH, "理财分红设置"},
     {IDS_FH_CAPTION_WEALTH, "理财交易确认"},
     {IDS_FH_NO_HOLDINGS, "找不到基金代码相关信息"},
@@ -322,10 +325,12 @@ const STRINGRESOURCE g_TradingStrings[] = {
     {IDS_ZTG_SENT, "基金转托管已委托成功!"},
     {IDS_ZTG_BAD_CODE, "请输入正确的基金代码"},
     {IDS_ZTG_ENTER_QUANTITY, "请输入委托数量"},
-    {IDS_ZTG_CONFIRM_OUT, "转托管类别: 场外转场内\r\n基金代码: %s\r\n基金名称: %s\r\n股东账号: %s\r\n席位号码: "
-                          "%s\r\n委托数量: %s\r\n\r\n*注：请您确认转入席位号正确"},
+    {IDS_ZTG_CONFIRM_OUT,
+     "转托管类别: 场外转场内\r\n基金代码: %s\r\n基金名称: %s\r\n股东账号: %s\r\n席位号码: "
+     "%s\r\n委托数量: %s\r\n\r\n*注：请您确认转入席位号正确"},
     {IDS_ZTG_CAPTION_CONFIRM, "转托管确认"},
-    {IDS_ZTG_CONFIRM_IN, "转托管类别: 场内转场外\r\n基金代码: %s\r\n基金名称: %s\r\n委托上限: %s\r\n委托数量: "
-                         "%s\r\n\r\n场内基金持仓不一定都能转入场外，请详细查询业务规则。"},
+    {IDS_ZTG_CONFIRM_IN,
+     "转托管类别: 场内转场外\r\n基金代码: %s\r\n基金名称: %s\r\n委托上限: %s\r\n委托数量: "
+     "%s\r\n\r\n场内基金持仓不一定都能转入场外，请详细查询业务规则。"},
 };
 const size_t g_TradingStringCount = sizeof(g_TradingStrings) / sizeof(g_TradingStrings[0]);
