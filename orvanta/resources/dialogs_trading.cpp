@@ -109,6 +109,109 @@ const DLGTEMPLATEDEF g_ConvertTemplate = {
     static_cast<UINT>(sizeof(kConvertItems) / sizeof(kConvertItems[0])),
 };
 
+// ---- The dividend-method screen (CJJFHSZ) ------------------------------------------------------------
+// The form on the left: code, name, net value, the current method, the new method, the hidden charge
+// row and the button; the hint 6016 over the right part, where the screen puts the host list.
+namespace {
+
+constexpr DLGITEMDEF kDividendItems[] = {
+    LText(IDC_FH_CODE_LABEL, "基金代码:", 4, 8, 40, 8),
+    EditText(IDC_FH_CODE, 46, 6, 70, 12, ES_AUTOHSCROLL),
+    LText(IDC_FH_NAME_LABEL, "基金名称:", 4, 23, 40, 8),
+    LText(IDC_FH_NAME, "", 46, 21, 96, 12, SS_SUNKEN),
+    LText(IDC_FH_NAV_LABEL, "基金净值:", 4, 38, 40, 8),
+    LText(IDC_FH_NAV, "", 46, 36, 70, 12, SS_SUNKEN),
+    LText(IDC_FH_CURRENT_LABEL, "当前设置:", 4, 53, 40, 8),
+    LText(IDC_FH_CURRENT, "", 46, 51, 96, 12, SS_SUNKEN),
+    LText(IDC_FH_METHOD_LABEL, "分红方式:", 4, 68, 40, 8),
+    ComboBox(IDC_FH_METHOD, 46, 66, 96, 80, CBS_DROPDOWNLIST),
+    LText(IDC_FH_CHARGE_LABEL, "收费方式:", 4, 83, 40, 8, 0, kHidden),
+    ComboBox(IDC_FH_CHARGE, 46, 81, 96, 60, CBS_DROPDOWNLIST, WS_VISIBLE),
+    PushButton(IDC_FH_OK, "确 定", 46, 98, 50, 14),
+    LText(IDC_FH_HINT, "可双击下面列表行来选择基金代码", 150, 8, 200, 8),
+    LText(IDC_FH_NOTICE, "如果你已有该只基金份额，其原有份额的分红方式亦将会相应调整", 4, 118, 140, 30, 0,
+          kHidden),
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_DividendTemplate = {
+    IDD_DIVIDEND,
+    WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT,
+    0,
+    0,
+    0,
+    364,
+    192,
+    "",
+    nullptr,
+    9,
+    kDividendItems,
+    static_cast<UINT>(sizeof(kDividendItems) / sizeof(kDividendItems[0])),
+};
+
+// ---- The custody-transfer screen (CDlg_Ztg) ----------------------------------------------------------
+// The order form on the left in its tab order, the note under the button; the hidden rows of the
+// charge text, the fund account and the company sit under the note. The screen puts the host list
+// right of the form.
+namespace {
+
+constexpr DLGITEMDEF kCustodyItems[] = {
+    LText(IDC_ZTG_CODE_LABEL, "基金代码:", 4, 8, 40, 8),
+    EditText(IDC_ZTG_CODE, 46, 6, 70, 12, ES_AUTOHSCROLL | WS_DISABLED),
+    LText(IDC_ZTG_NAME_LABEL, "基金名称:", 4, 23, 40, 8),
+    LText(IDC_ZTG_NAME, "", 46, 21, 96, 12, SS_SUNKEN),
+    LText(IDC_ZTG_NAV_LABEL, "基金净值:", 4, 38, 40, 8),
+    EditText(IDC_ZTG_NAV, 46, 36, 70, 12, ES_AUTOHSCROLL | WS_DISABLED),
+    LText(IDC_ZTG_SHAREHOLDER_LABEL, "股东账号:", 4, 53, 40, 8),
+    ComboBox(IDC_ZTG_SHAREHOLDER, 46, 51, 96, 80, CBS_DROPDOWNLIST),
+    EditText(IDC_ZTG_SHAREHOLDER_TEXT, 46, 51, 96, 12, ES_AUTOHSCROLL | WS_DISABLED, WS_VISIBLE),
+    LText(IDC_ZTG_SEAT_LABEL, "对方席位:", 4, 68, 40, 8),
+    EditText(IDC_ZTG_SEAT, 46, 66, 70, 12, ES_AUTOHSCROLL),
+    LText(IDC_ZTG_HELD_LABEL, "持有份额:", 4, 83, 40, 8),
+    LText(IDC_ZTG_HELD, "", 46, 81, 70, 12, SS_SUNKEN),
+    LText(IDC_ZTG_VALUE_LABEL, "最新市值:", 4, 98, 40, 8),
+    LText(IDC_ZTG_VALUE, "", 46, 96, 70, 12, SS_SUNKEN),
+    LText(IDC_ZTG_LIMIT_LABEL, "委托上限:", 4, 113, 40, 8),
+    LText(IDC_ZTG_LIMIT, "", 46, 111, 60, 12, SS_SUNKEN),
+    LText(IDC_ZTG_LIMIT_UNIT, "份", 108, 113, 10, 8),
+    PushButton(IDC_ZTG_ALL, "全部", 120, 111, 24, 12),
+    LText(IDC_ZTG_QUANTITY_LABEL, "委托数量:", 4, 128, 40, 8),
+    EditText(IDC_ZTG_QUANTITY, 46, 126, 52, 12, ES_AUTOHSCROLL),
+    DlgControl(IDC_ZTG_SPIN, UPDOWN_CLASS, "Spin1", 98, 126, 8, 12,
+               WS_VISIBLE | UDS_ARROWKEYS | UDS_ALIGNRIGHT),
+    LText(IDC_ZTG_QUANTITY_UNIT, "份", 108, 128, 10, 8),
+    PushButton(IDC_ZTG_ORDER, "下 单", 46, 144, 50, 14),
+    LText(IDC_ZTG_NOTES,
+          "注意：\r\n1、请仔细核对股东账号和对方席位号，以免转托管失败。\r\n2、股东账号和对方席位号请向转入"
+          "营业部咨询，或拨打本公司客服电话%s。",
+          4, 164, 140, 60),
+    LText(IDC_ZTG_CHARGE_LABEL, "收费方式:", 4, 230, 40, 8, 0, kHidden),
+    EditText(IDC_ZTG_CHARGE, 46, 228, 70, 12, ES_AUTOHSCROLL | WS_DISABLED, WS_VISIBLE),
+    LText(IDC_ZTG_ACCOUNT_LABEL, "基金帐号:", 4, 245, 40, 8, 0, kHidden),
+    EditText(IDC_ZTG_ACCOUNT, 46, 243, 70, 12, ES_AUTOHSCROLL | WS_DISABLED, WS_VISIBLE),
+    LText(IDC_ZTG_COMPANY_LABEL, "基金公司:", 4, 260, 40, 8, 0, kHidden),
+    ComboBox(IDC_ZTG_COMPANY, 46, 258, 96, 60, CBS_DROPDOWNLIST, WS_VISIBLE),
+    LText(IDC_ZTG_HOLDINGS_CAPTION, "基金持仓", 150, 8, 60, 8, 0, kHidden),
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_CustodyTemplate = {
+    IDD_CUSTODY,
+    WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT,
+    0,
+    0,
+    0,
+    286,
+    333,
+    "",
+    nullptr,
+    9,
+    kCustodyItems,
+    static_cast<UINT>(sizeof(kCustodyItems) / sizeof(kCustodyItems[0])),
+};
+
 namespace {
 
 constexpr DWORD kScreenStyle = WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT;
@@ -181,6 +284,9 @@ constexpr DLGITEMDEF kOrderCancelItems[] = {
 const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_PurchaseTemplate, &g_OrderCancelTemplate, &g_RedeemTemplate,
     &g_ConvertTemplate,  &g_ContactInfoTemplate, &g_IdNumberTemplate,
+    // The dividend-method and custody-transfer screens.
+    &g_DividendTemplate,
+    &g_CustodyTemplate,
 };
 
 } // namespace

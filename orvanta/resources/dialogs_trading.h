@@ -134,3 +134,60 @@ extern const DLGTEMPLATEDEF g_ContactInfoTemplate;
 #define IDC_ID_NUMBER_LABEL 6264 // "请输入身份证号码:"
 #define IDC_ID_NUMBER 6229       // the ID-card number, at most 20 characters
 extern const DLGTEMPLATEDEF g_IdNumberTemplate;
+
+// ---- The dividend-method screen (CJJFHSZ, template 6028) ----------------------------------------------
+#define IDD_DIVIDEND 6028
+#define IDC_FH_CODE_LABEL 6255    // "基金代码:" ("产品代码" in the wealth mode)
+#define IDC_FH_NAME_LABEL 6256    // "基金名称:"
+#define IDC_FH_NAV_LABEL 6194     // "基金净值:" ("前日净值:" when the information carries 396)
+#define IDC_FH_CURRENT_LABEL 6187 // "当前设置:"
+#define IDC_FH_METHOD_LABEL 6188  // "分红方式:"
+#define IDC_FH_CODE 6002          // the code, at most 6 characters
+#define IDC_FH_NAME 6004          // the name (sunken static)
+#define IDC_FH_NAV 6005           // the net value (sunken static)
+#define IDC_FH_CURRENT 6076       // the current method (sunken static)
+#define IDC_FH_METHOD 6077        // the new method (drop-down list)
+#define IDC_FH_CHARGE_LABEL 6192  // "收费方式:" (hidden)
+#define IDC_FH_CHARGE 6193        // the charge method (hidden)
+#define IDC_FH_OK 6027            // "确 定", a host button
+#define IDC_FH_HINT 6016          // "可双击下面列表行来选择基金代码"
+#define IDC_FH_NOTICE 6254        // the notice of a fixed method (hidden, red)
+#define IDC_FH_LIST 100           // the host list the screen creates
+extern const DLGTEMPLATEDEF g_DividendTemplate;
+
+// ---- The custody-transfer screen (CDlg_Ztg, template 7067) --------------------------------------------
+#define IDD_CUSTODY 7067
+#define IDC_ZTG_CODE_LABEL 6255         // "基金代码:"
+#define IDC_ZTG_NAME_LABEL 6256         // "基金名称:"
+#define IDC_ZTG_NAV_LABEL 7326          // "基金净值:"
+#define IDC_ZTG_SHAREHOLDER_LABEL 38853 // "股东账号:"
+#define IDC_ZTG_SEAT_LABEL 38851        // "对方席位:"
+#define IDC_ZTG_HELD_LABEL 7398         // "持有份额:"
+#define IDC_ZTG_VALUE_LABEL 7400        // "最新市值:"
+#define IDC_ZTG_LIMIT_LABEL 38844       // "委托上限:"
+#define IDC_ZTG_QUANTITY_LABEL 38847    // "委托数量:"
+#define IDC_ZTG_CODE 6002               // the fund code (disabled edit, filled from the list)
+#define IDC_ZTG_NAME 6004               // the fund name (sunken static)
+#define IDC_ZTG_NAV 6194                // the net value (disabled edit)
+#define IDC_ZTG_SHAREHOLDER 7402        // the shareholder account (drop-down list)
+#define IDC_ZTG_SHAREHOLDER_TEXT 38855  // the shareholder account text (hidden, disabled)
+#define IDC_ZTG_SEAT 38852              // the counterpart seat
+#define IDC_ZTG_HELD 7399               // held shares (sunken static)
+#define IDC_ZTG_VALUE 7401              // latest market value (sunken static)
+#define IDC_ZTG_LIMIT 38845             // the order limit (sunken static)
+#define IDC_ZTG_ALL 7385                // "全部", a host button
+#define IDC_ZTG_QUANTITY 38848          // the quantity
+#define IDC_ZTG_SPIN 38849              // steps the quantity
+#define IDC_ZTG_LIMIT_UNIT 38846        // "份"
+#define IDC_ZTG_QUANTITY_UNIT 38850     // "份"
+#define IDC_ZTG_ORDER 6161              // "下 单", a host button
+#define IDC_ZTG_NOTES 7297              // the note (host label, red); "%s" is the service telephone
+#define IDC_ZTG_CHARGE_LABEL 6192       // "收费方式:" (hidden)
+#define IDC_ZTG_CHARGE 38868            // the charge text (hidden)
+#define IDC_ZTG_ACCOUNT_LABEL 7282      // "基金帐号:" (hidden)
+#define IDC_ZTG_ACCOUNT 6269            // the fund account (hidden)
+#define IDC_ZTG_COMPANY_LABEL 38858     // "基金公司:" (hidden)
+#define IDC_ZTG_COMPANY 38859           // the company list (hidden, not filled)
+#define IDC_ZTG_HOLDINGS_CAPTION 38864  // "基金持仓" (hidden)
+#define IDC_ZTG_LIST 100                // the host list the screen creates
+extern const DLGTEMPLATEDEF g_CustodyTemplate;

@@ -24,6 +24,7 @@ std::vector<EXCHANGE_ACCOUNT> ParseExchangeAccounts(const char* pszList) {
         a.strAccount = CutGbk(account.c_str(), EXCHANGE_ACCOUNT_MAX);
         a.strSeat = seat.c_str();
         a.nSeat = 0;
+        a.bOverlong = item.size() > EXCHANGE_ITEM_MAX;
         a.bSeatValid =
             !seat.empty() && seat.size() <= 9 && seat.find_first_not_of("0123456789") == std::string::npos;
         if (a.bSeatValid)

@@ -83,4 +83,15 @@ inline constexpr const char kWealthRedeemName[] = "理财赎回";
 // The code prefix of the collective wealth products (g_ZGHSONLYSZ).
 inline constexpr const char kCollectiveWealthPrefix[] = "A3";
 
+// ---- The custody-transfer screen ----
+// The order stops while the counterpart seat is empty.
+inline constexpr const char kSeatMissing[] = "对方席位号不能为空!";
+// Firm variant 77 pre-fills the seat with the firm's name until the fund information arrives.
+inline constexpr const char kVariant77Seat[] = "澜屿证券";
+// The fund information lists no exchange account of the investor.
+inline constexpr const char kNoExchangeAccount[] =
+    "您还没有进行场内账户登记，请至“账户登\r\n记”菜单进行场内账户登记方可进行操作";
+// The business type of a custody transfer (FIELD_BIZ_TYPE, and the suitability check's screen mode).
+inline constexpr int kCustodyBizType = 40;
+
 } // namespace trading_text

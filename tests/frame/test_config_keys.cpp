@@ -53,6 +53,8 @@ const std::map<std::string, std::string> kDefaults = {
     {"BanklcDelayGetResultTime", "2000"},
     // The e-contract screen's browser start page.
     {"DZHTSTARTPAGE", "about:blank"},
+    // The service telephone the custody-transfer screen's note names.
+    {"ZTGKFDH", "400-600-8888"},
 };
 
 // Defaults that differ in the firm variants 16, 32 and 51.

@@ -135,4 +135,17 @@ void TradingFixture::HomeFile(const std::string& name, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::vector<std::string> TradingFixture::ComboItems(HWND combo) {
+    std::vector<std::string> out;
+    const int n = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        const int len = static_cast<int>(::SendMessageA(combo, CB_GETLBTEXTLEN, i, 0));
+        std::string text(static_cast<size_t>(len > 0 ? len : 0) + 1, '\0');
+        ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+        text.resize(std::char_traits<char>::length(text.c_str()));
+        out.push_back(text);
+    }
+    return out;
+}
+
 } // namespace orvtest

@@ -39,6 +39,8 @@ protected:
     void PutNamed(const std::string& name, int func, const std::vector<hostsim::Row>& rows);
     // n rows made by fn(row number).
     static std::vector<hostsim::Row> Rows(int n, const std::function<hostsim::Row(int)>& fn);
+    // The item texts of a combo box, in order (GBK).
+    static std::vector<std::string> ComboItems(HWND combo);
 
     // A screen of a test add-in that hands every WM_JOB_ANSWER (wParam, lParam and the answer job,
     // borrowed) to fn, as an order screen reads its answers; its window.

@@ -1,0 +1,213 @@
+// The dividend-method and custody-transfer screens with large lists: a holdings answer of up to
+// 20,000 rows arriving on each screen (kept, handed to the host list, shown), against the host's own
+// round trip of the same answer handed to the list; and a FIELD_251 list of up to 4,000 exchange
+// accounts parsed into the custody screen's shareholder combo, against a plain split of the same
+// text.
+#include "bench_pair.h"
+
+#include "host/ikxclient.h"
+#include "host/messages.h"
+#include "hostsim/list_control.h"
+#include "hostsim/sim_host.h"
+#include "orvanta/frame/feature_dlg.h"
+#include "orvanta/frame/orvanta_app.h"
+#include "orvanta/trading/dlg_ztg.h"
+#include "orvanta/trading/jjfhsz.h"
+
+#include "win/window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kListId = 100;
+
+std::vector<hostsim::Row> HoldingRows(long n) {
+    std::vector<hostsim::Row> rows;
+    rows.reserve(static_cast<size_t>(n));
+    for (long i = 0; i < n; ++i)
+        rows.push_back(hostsim::Row{{417, "A99087654321"},
+                                    {402, std::to_string(1000000 + i).substr(1)},
+                                    {403, "演示基金" + std::to_string(i)},
+                                    {410, std::to_string(i) + ".50"},
+                                    {413, std::to_string(i) + ".50"},
+                                    {205, std::to_string(i * 2) + ".00"},
+                                    {426, "000099"},
+                                    {429, "1"},
+                                    {475, "红利转投"}});
+    return rows;
+}
+
+std::string AccountList(long n) {
+    std::string list;
+    for (long i = 0; i < n; ++i)
+        list += "A" + std::to_string(100000000 + i) + "@" + std::to_string(i % 100) + ",";
+    return list;
+}
+
+class ScreensBench {
+public:
+    ScreensBench() {
+        m_host = std::make_unique<hostsim::SimHost>();
+        OrvantaModuleLoad();
+        RegisterDividendScreen();
+        RegisterCustodyScreen();
+        m_addin = TheApp().m_pAddin;
+        m_host->SetAddin(m_addin);
+        m_addin->Attach(m_host.get(), 0, 0);
+        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
+        m_host->Pump();
+        m_addin->LoadSettings(0);
+        m_host->Pump();
+        m_host->Server().DefineColumns(2106, {417, 402, 403, 410});
+        m_host->Server().On(2126, hostsim::RowsReply({hostsim::Row{{417, "A99087654321"}, {426, "000099"}}}));
+    }
+    ~ScreensBench() {
+        m_host->Shutdown();
+        m_addin->Detach();
+    }
+
+    void Holdings(long n) {
+        if (n != m_rows) {
+            m_host->Server().On(2106, hostsim::RowsReply(HoldingRows(n)));
+            m_rows = n;
+        }
+    }
+    void Show(const char* featureId) {
+        IFeature* active = m_host->GetActiveFeature();
+        const char* name = active && active->GetEntry() ? active->GetEntry()->GetName() : nullptr;
+        if (!name || std::string(name) != featureId) {
+            m_host->OpenEntry(featureId);
+            m_host->Pump();
+        }
+    }
+    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
+    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
+    CDlg_Ztg* Custody() {
+        return dynamic_cast<CDlg_Ztg*>(CFeatureDlg::FromFeature(m_host->GetActiveFeature()));
+    }
+
+    // The screen is activated: it asks for the holdings and shows their answer.
+    size_t Activate() {
+        SendMessageA(Screen(), WM_FEATURE_ACTIVATE, 0, 0);
+        m_host->Pump();
+        hostsim::ListControl* list = List();
+        return list ? list->ShownRows().size() : 0;
+    }
+    // The host's own round trip: the same query answered and handed to the screen's list.
+    size_t Direct() {
+        IKxClient* client = m_host->GetClient();
+        IKxJob* job = client ? client->CreateJob(0, 0) : nullptr;
+        size_t shown = 0;
+        if (job) {
+            job->Reset(0);
+            job->SetFuncNo(2106);
+            job->Send(nullptr, 0, 0, 0);
+            job->Wait(1000, 0);
+            SendMessageA(GetDlgItem(Screen(), kListId), TLM_SETJOB, reinterpret_cast<WPARAM>(job), 0);
+            hostsim::ListControl* list = List();
+            shown = list ? list->ShownRows().size() : 0;
+            job->Release();
+        }
+        if (client)
+            client->Release();
+        return shown;
+    }
+
+private:
+    std::unique_ptr<hostsim::SimHost> m_host;
+    IAddin* m_addin = nullptr;
+    long m_rows = -1;
+};
+
+ScreensBench& Bench() {
+    static ScreensBench bench;
+    return bench;
+}
+
+void HoldingsOn(benchmark::State& state, const char* featureId, bool direct) {
+    ScreensBench& b = Bench();
+    const long n = state.range(0);
+    b.Holdings(n);
+    b.Show(featureId);
+    size_t shown = 0;
+    for (auto _ : state) {
+        shown = direct ? b.Direct() : b.Activate();
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != static_cast<size_t>(n))
+        state.SkipWithError("the list does not show every holding");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_DividendHoldings(benchmark::State& state) {
+    HoldingsOn(state, "fund.WT_JJFHSZ", false);
+}
+void BM_DividendHoldingsRef(benchmark::State& state) {
+    HoldingsOn(state, "fund.WT_JJFHSZ", true);
+}
+void BM_CustodyHoldings(benchmark::State& state) {
+    HoldingsOn(state, "fund.ZTG", false);
+}
+void BM_CustodyHoldingsRef(benchmark::State& state) {
+    HoldingsOn(state, "fund.ZTG", true);
+}
+
+void BM_ShareholderCombo(benchmark::State& state) {
+    ScreensBench& b = Bench();
+    b.Show("fund.ZTG");
+    CDlg_Ztg* screen = b.Custody();
+    const std::string list = AccountList(state.range(0));
+    size_t items = 0;
+    for (auto _ : state) {
+        if (screen && screen->FillShareholders(list.c_str()))
+            items = screen->m_seats.size();
+        benchmark::DoNotOptimize(items);
+    }
+    if (items != static_cast<size_t>(state.range(0)))
+        state.SkipWithError("the combo does not hold every account");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ShareholderComboRef(benchmark::State& state) {
+    const std::string list = AccountList(state.range(0));
+    size_t items = 0;
+    for (auto _ : state) {
+        std::vector<std::pair<std::string, std::string>> accounts;
+        size_t start = 0;
+        while (start < list.size()) {
+            size_t comma = list.find(',', start);
+            if (comma == std::string::npos)
+                comma = list.size();
+            if (comma == start)
+                break;
+            const size_t at = list.find('@', start);
+            if (at < comma)
+                accounts.emplace_back(list.substr(start, at - start), list.substr(at + 1, comma - at - 1));
+            else
+                accounts.emplace_back(list.substr(start, comma - start), std::string());
+            start = comma + 1;
+        }
+        items = accounts.size();
+        benchmark::DoNotOptimize(accounts.data());
+    }
+    if (items != static_cast<size_t>(state.range(0)))
+        state.SkipWithError("the split does not give every account");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+const bool g_registered = [] {
+    orvbench::Pair("DividendHoldings", &BM_DividendHoldings, &BM_DividendHoldingsRef, {5000, 20000});
+    orvbench::Pair("CustodyHoldings", &BM_CustodyHoldings, &BM_CustodyHoldingsRef, {5000, 20000});
+    orvbench::Pair("ShareholderCombo", &BM_ShareholderCombo, &BM_ShareholderComboRef, {250, 1000, 4000});
+    return true;
+}();
+
+} // namespace
+
+BENCHMARK_MAIN();
