@@ -304,14 +304,17 @@ const STRINGRESOURCE g_TradingStrings[] = {
     {IDS_ZNDT_RANGE, "开始日期: %s年%s月%s日\r\n结束日期: %s年%s月%s日\r\n"},
     {IDS_ZNDT_END_COUNT, "到期次数; %s次\r\n"},
     {IDS_ZNDT_END_AMOUNT, "到期金额: %s元\r\n"},
-    {IDS_ZNDT_CONFIRM_EX, "操作类别: %s\t\t\r\n合同号: %s\r\n基金代码: %s\r\n基金名称: %s\r\n基金账号: %s\r\n扣款周期: "
-                          "%s\r\n周期发送日: %s\r\n"},
+    {IDS_ZNDT_CONFIRM_EX,
+     "操作类别: %s\t\t\r\n合同号: %s\r\n基金代码: %s\r\n基金名称: %s\r\n基金账号: %s\r\n扣款周期: "
+     "%s\r\n周期发送日: %s\r\n"},
     {IDS_ZNDT_CATEGORY_EX, "新版定时定额撤销"},
-    {IDS_ZNDT_CONFIRM_FUND, "操作类别: %s\t\t\r\n合同号: %s\r\n基金代码: %s\r\n基金名称: %s\r\n定投周期: %s\r\n定投日期: "
-                            "%s\r\n定投金额: %s元\r\n期满条件: %s"},
+    {IDS_ZNDT_CONFIRM_FUND,
+     "操作类别: %s\t\t\r\n合同号: %s\r\n基金代码: %s\r\n基金名称: %s\r\n定投周期: %s\r\n定投日期: "
+     "%s\r\n定投金额: %s元\r\n期满条件: %s"},
     {IDS_ZNDT_CATEGORY_FUND, "撤销定额定投"},
-    {IDS_ZNDT_CONFIRM_REDEEM, "操作类别: %s\t\t\r\n合同号: %s\r\n基金代码: %s\r\n基金名称: %s\r\n基金账号: %s\r\n赎回周期: "
-                              "%s\r\n每期赎回日: %s\r\n每期赎回份额: %s份\r\n期满条件: %s巨额标志: %s"},
+    {IDS_ZNDT_CONFIRM_REDEEM,
+     "操作类别: %s\t\t\r\n合同号: %s\r\n基金代码: %s\r\n基金名称: %s\r\n基金账号: %s\r\n赎回周期: "
+     "%s\r\n每期赎回日: %s\r\n每期赎回份额: %s份\r\n期满条件: %s巨额标志: %s"},
     {IDS_ZNDT_CATEGORY_REDEEM, "新版定时定额赎回撤销"},
     {IDS_ZNDT_CHOOSE_V36, "请选择你要解约的定额定投!\r\n"},
     {IDS_ZNDT_CHOOSE_V36_REDEEM, "请选择你要撤消的新版定期定投赎回!\r\n"},
@@ -334,8 +337,9 @@ const STRINGRESOURCE g_TradingStrings[] = {
     {IDS_ZNDT_END_RANGE, "日期区间"},
     {IDS_ZNDT_END_TOTAL, "申请金额"},
     {IDS_ZNDT_SIGN, "签约"},
-    {IDS_ZNDT_CONFIRM_WEALTH, "操作类别: %s\t\t\r\n合同号: %s\r\n产品代码: %s\r\n产品名称: %s\r\n理财账号: %s\r\n扣款周期: "
-                              "%s\r\n周期发送日: %s\r\n"},
+    {IDS_ZNDT_CONFIRM_WEALTH,
+     "操作类别: %s\t\t\r\n合同号: %s\r\n产品代码: %s\r\n产品名称: %s\r\n理财账号: %s\r\n扣款周期: "
+     "%s\r\n周期发送日: %s\r\n"},
     {IDS_ZNDT_CATEGORY_WEALTH, "理财定额取消"},
     {IDS_ZNDT_CHANGE_V1, "变更"},
     {IDS_ZNDT_DISCLOSURE, "风险揭示书"},
@@ -344,10 +348,12 @@ const STRINGRESOURCE g_TradingStrings[] = {
     // The value-added plan screen (CDlgzzjh).
     {IDS_ZZJH_CHOOSE_CONTRACT, "请双击右侧列表选择合约"},
     {IDS_ZZJH_ENTER_QUOTA, "请输入保留额度"},
-    {IDS_ZZJH_CONFIRM_QUOTA, "操作类别: 增值计划额度设置\r\n产品代码: %s\r\n产品名称: %s\r\n保留额度: %s\r\n保留期限: %s"},
+    {IDS_ZZJH_CONFIRM_QUOTA,
+     "操作类别: 增值计划额度设置\r\n产品代码: %s\r\n产品名称: %s\r\n保留额度: %s\r\n保留期限: %s"},
     {IDS_ZZJH_STATUS_NORMAL, "正常"},
     {IDS_ZZJH_STATUS_PAUSED, "暂停"},
-    {IDS_ZZJH_CONFIRM_STATUS, "操作类别: 增值计划状态设置\r\n产品代码: %s\r\n产品名称: %s\r\n暂停期限: %s\r\n协议状态: %s"},
+    {IDS_ZZJH_CONFIRM_STATUS,
+     "操作类别: 增值计划状态设置\r\n产品代码: %s\r\n产品名称: %s\r\n暂停期限: %s\r\n协议状态: %s"},
     {IDS_ZZJH_QUOTA_TOO_HIGH, "保留额度超过上限(上限十亿),请重新输入"},
     {IDS_ZZJH_REFILL, "重填"},
 };
