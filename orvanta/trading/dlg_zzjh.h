@@ -91,7 +91,8 @@ private:
     BOOL CheckForm();
 
     CKxJobPtr m_outstanding;
-    CString m_strLastQuota; // the last text of 7372 the edit accepted
+    CString m_strLastQuota;         // the last text of 7372 the edit accepted
+    BOOL m_bQuotaByProgram = FALSE; // the screen itself is setting 7372
 };
 
 // Gives the "CDlgzzjh" record its factory (done at module load).

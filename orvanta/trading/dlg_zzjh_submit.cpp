@@ -56,19 +56,28 @@ BOOL ParseDay(const CString& strText, int& year, int& month, int& day) {
 } // namespace
 
 void CDlgzzjh::OnQuotaChange() {
+    CWnd* pEdit = GetDlgItem(IDC_ZZJH_QUOTA);
+    if (!pEdit)
+        return;
     CString strText;
-    if (CWnd* pEdit = GetDlgItem(IDC_ZZJH_QUOTA))
-        pEdit->GetWindowText(strText);
-    if (!IsValidInput(strText, INPUT_DECIMAL, kQuotaDecimals)) {
-        m_strQuota = m_strLastQuota;
-        UpdateData(FALSE);
+    pEdit->GetWindowText(strText);
+    // The rule is the investor's: a text the screen puts there itself (the server's quota, the text
+    // put back below) is taken as it is.
+    if (!m_bQuotaByProgram && !IsValidInput(strText, INPUT_DECIMAL, kQuotaDecimals)) {
+        // The last accepted text comes back, the caret at its end.
+        m_bQuotaByProgram = TRUE;
+        pEdit->SetWindowText(m_strLastQuota);
+        m_bQuotaByProgram = FALSE;
         if (m_editQuota.GetSafeHwnd()) {
-            const int nEnd = m_strQuota.GetLength();
+            const int nEnd = m_strLastQuota.GetLength();
             m_editQuota.SetSel(nEnd, nEnd);
         }
+        return;
     }
-    UpdateData(TRUE);
-    m_strLastQuota = m_strQuota;
+    // Only the quota is read back: a whole exchange here would read the statics the settings answer
+    // is still filling (its own exchange sets the quota first) and empty them.
+    m_strQuota = strText;
+    m_strLastQuota = strText;
     const CMoneyText amount = CMoneyText::FromTyped(m_strQuota);
     if (CWnd* pWords = GetDlgItem(IDC_ZZJH_WORDS))
         pWords->SetWindowText(m_strQuota.IsEmpty() ? CString() : amount.AmountWords(TRUE));
@@ -90,7 +99,8 @@ BOOL CDlgzzjh::CheckForm() {
     if (m_nMode != ZZJH_MODE_QUOTA)
         return TRUE;
     bool bOk = false;
-    const CMoneyText quota = CMoneyText::FromTyped(m_strQuota, kQuotaDecimals, &bOk);
+    // The settings answer may hold more decimals than the edit takes: any number is compared.
+    const CMoneyText quota = CMoneyText::FromTyped(m_strQuota, -1, &bOk);
     if (!bOk || quota < CMoneyText::FromTyped(kQuotaLow)) {
         Box(IDS_ZZJH_ENTER_QUOTA, IDS_CAPTION_TIP, MB_ICONINFORMATION);
         FocusItem(IDC_ZZJH_QUOTA);
@@ -226,7 +236,9 @@ void CDlgzzjh::OnSettingsAnswer(IKxJob* pJob) {
     m_nStatus = PlanCode(strStatus);
     if (m_cboStatus.GetSafeHwnd())
         m_cboStatus.SetCurSel(m_nStatus);
+    m_bQuotaByProgram = TRUE;
     UpdateData(FALSE);
+    m_bQuotaByProgram = FALSE;
     Repaint({IDC_ZZJH_CURRENT, IDC_ZZJH_SET_TIME});
 }
 
