@@ -75,14 +75,7 @@ LRESULT CCX_JJZNDT::RevokeRows(const char* pszReport) {
         return -1;
     }
     // Only the rows the kept answer has take part.
-    std::vector<int> rows;
-    const int nStoredRows = stored->GetRowCount();
-    for (int nRow : reported) {
-        if (nRow < nStoredRows)
-            rows.push_back(nRow);
-        else
-            DebugTrace("plan list: row %d is past the kept answer's %d rows; skipped\n", nRow, nStoredRows);
-    }
+    const std::vector<int> rows = ParseRowReport(pszReport, stored->GetRowCount());
     if (rows.empty())
         return AskToChoose();
     const int nRows = static_cast<int>(rows.size());

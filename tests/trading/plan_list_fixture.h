@@ -84,21 +84,8 @@ protected:
     }
 
     // The list reports rows to the screen.
-    void Report(const std::string& text, WPARAM wParam = 0) {
-        ::SendMessageA(Window(), WM_LIST_ROW_ACTIVATE, wParam, reinterpret_cast<LPARAM>(text.c_str()));
-        Pump();
-    }
-
-    std::vector<hostsim::ListCommand> ListCommands(UINT message) {
-        std::vector<hostsim::ListCommand> out;
-        if (hostsim::ListControl* list = List(kListId)) {
-            for (const hostsim::ListCommand& c : list->Commands()) {
-                if (c.message == message)
-                    out.push_back(c);
-            }
-        }
-        return out;
-    }
+    void Report(const std::string& text, WPARAM wParam = 0) { ReportRows(text, wParam); }
+    std::vector<hostsim::ListCommand> ListCommands(UINT message) { return ListCommandsOf(kListId, message); }
     size_t CountOf(int func) { return Requests(func).size(); }
     std::vector<std::string> OpenedIds() {
         std::vector<std::string> ids;

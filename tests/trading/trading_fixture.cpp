@@ -1,5 +1,7 @@
 #include "trading_fixture.h"
 
+#include "host/messages.h"
+
 #include "orvanta/frame/config/config_loader.h"
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/support/string_table.h"
@@ -133,6 +135,22 @@ void TradingFixture::Op39(int seconds) {
 void TradingFixture::HomeFile(const std::string& name, const std::string& bytes) {
     std::ofstream out(m_home + name, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TradingFixture::ReportRows(const std::string& text, WPARAM wParam) {
+    ::SendMessageA(Window(), WM_LIST_ROW_ACTIVATE, wParam, reinterpret_cast<LPARAM>(text.c_str()));
+    Pump();
+}
+
+std::vector<hostsim::ListCommand> TradingFixture::ListCommandsOf(int listId, UINT message) {
+    std::vector<hostsim::ListCommand> out;
+    if (hostsim::ListControl* list = List(listId)) {
+        for (const hostsim::ListCommand& c : list->Commands()) {
+            if (c.message == message)
+                out.push_back(c);
+        }
+    }
+    return out;
 }
 
 } // namespace orvtest
