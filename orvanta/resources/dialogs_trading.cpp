@@ -280,6 +280,50 @@ constexpr DLGITEMDEF kOrderCancelItems[] = {
     CText(IDC_CANCEL_COUNT, "", 178, 4, 48, 12, SS_SUNKEN),
 };
 
+// ---- The fixed-investment plan list (CCX_JJZNDT) ----
+// The count and the buttons along the top (the screen lays them from the right edge leftwards), the
+// optional date range at the left; the host list below them is created by the screen.
+constexpr DLGITEMDEF kPlanListItems[] = {
+    PushButton(IDC_PLAN_APPLY, "申请", 190, 3, 36, 14),
+    PushButton(IDC_PLAN_REVOKE, "撤消", 228, 3, 36, 14),
+    PushButton(IDC_PLAN_SELECT_ALL, "全选", 266, 3, 36, 14),
+    PushButton(IDC_PLAN_SELECT_NONE, "全不选", 304, 3, 36, 14),
+    PushButton(IDC_PLAN_REFRESH, "刷新", 342, 3, 36, 14),
+    PushButton(IDC_PLAN_EXPORT, "输出", 380, 3, 36, 14),
+    CText(IDC_PLAN_COUNT, "", 140, 4, 48, 12, SS_SUNKEN),
+    DlgControl(IDC_PLAN_BEGIN, DATETIMEPICK_CLASSA, "", 38, 4, 50, 12, WS_TABSTOP),
+    DlgControl(IDC_PLAN_END, DATETIMEPICK_CLASSA, "", 124, 4, 50, 12, WS_TABSTOP),
+    LText(IDC_PLAN_BEGIN_LABEL, "起始日期:", 2, 6, 36, 8, 0, kHidden),
+    LText(IDC_PLAN_END_LABEL, "终止日期:", 90, 6, 34, 8, 0, kHidden),
+    PushButton(IDC_PLAN_MODIFY, "修改", 152, 3, 36, 14, 0, kHidden),
+};
+
+// ---- The value-added plan screen (CDlgzzjh) ----
+// The form on the left (the list takes the client area from 240 pixels right); the status, currency,
+// current amount, setting time, words and tip rows start hidden and are shown by the mode.
+constexpr DLGITEMDEF kZzjhItems[] = {
+    LText(IDC_ZZJH_CODE_LABEL, "产品代码:", 4, 8, 40, 8),
+    LText(IDC_ZZJH_CODE, "", 46, 6, 100, 12, SS_SUNKEN),
+    LText(IDC_ZZJH_NAME_LABEL, "产品名称:", 4, 23, 40, 8),
+    LText(IDC_ZZJH_NAME, "", 46, 21, 100, 12, SS_SUNKEN),
+    LText(IDC_ZZJH_QUOTA_LABEL, "保留额度:", 4, 38, 40, 8),
+    EditText(IDC_ZZJH_QUOTA, 46, 36, 100, 12, ES_AUTOHSCROLL),
+    LText(IDC_ZZJH_DATE_LABEL, "保留日期:", 4, 53, 40, 8),
+    DlgControl(IDC_ZZJH_DATE, DATETIMEPICK_CLASSA, "", 46, 51, 100, 12, WS_VISIBLE | WS_TABSTOP),
+    PushButton(IDC_ZZJH_SUBMIT, "申请", 46, 86, 40, 14),
+    PushButton(IDC_ZZJH_REFILL, "取消", 92, 86, 40, 14, 0, kHidden),
+    LText(IDC_ZZJH_STATUS_LABEL, "协议状态:", 4, 68, 40, 8, 0, kHidden),
+    ComboBox(IDC_ZZJH_STATUS, 46, 66, 100, 60, CBS_DROPDOWNLIST, WS_VISIBLE),
+    LText(IDC_ZZJH_CURRENCY_LABEL, "币种:", 4, 104, 40, 8, 0, kHidden),
+    ComboBox(IDC_ZZJH_CURRENCY, 46, 102, 100, 60, CBS_DROPDOWN, WS_VISIBLE),
+    LText(IDC_ZZJH_CURRENT_LABEL, "当前保留金额:", 4, 119, 40, 8, 0, kHidden),
+    LText(IDC_ZZJH_CURRENT, "", 46, 117, 100, 12, 0, kHidden),
+    LText(IDC_ZZJH_SET_TIME_LABEL, "设置时间:", 4, 134, 40, 8, 0, kHidden),
+    LText(IDC_ZZJH_SET_TIME, "", 46, 132, 100, 12, 0, kHidden),
+    LText(IDC_ZZJH_WORDS, "", 46, 147, 150, 8, 0, kHidden),
+    LText(IDC_ZZJH_TIP, "", 4, 160, 200, 10, 0, kHidden),
+};
+
 // Every template of the subsystem, in ID order; each screen's file adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_PurchaseTemplate, &g_OrderCancelTemplate, &g_RedeemTemplate,
@@ -287,6 +331,9 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
     // The dividend-method and custody-transfer screens.
     &g_DividendTemplate,
     &g_CustodyTemplate,
+    // The fixed-investment plan list and the value-added plan screen.
+    &g_PlanListTemplate,
+    &g_ZzjhTemplate,
 };
 
 } // namespace
@@ -309,6 +356,14 @@ const DLGTEMPLATEDEF g_OrderCancelTemplate = {
     9,
     kOrderCancelItems,
     static_cast<UINT>(sizeof(kOrderCancelItems) / sizeof(kOrderCancelItems[0])),
+};
+
+// ---- The fixed-investment plan list and the value-added plan screen ----
+const DLGTEMPLATEDEF g_PlanListTemplate = {
+    IDD_PLAN_LIST, kScreenStyle, 0, 0, 0, 418, 254, "", nullptr, 9, kPlanListItems, CountOf(kPlanListItems),
+};
+const DLGTEMPLATEDEF g_ZzjhTemplate = {
+    IDD_ZZJH, kScreenStyle, 0, 0, 0, 358, 187, "", nullptr, 9, kZzjhItems, CountOf(kZzjhItems),
 };
 
 BOOL RegisterTradingDialogs(HINSTANCE hModule) {

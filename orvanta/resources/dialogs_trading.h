@@ -191,3 +191,45 @@ extern const DLGTEMPLATEDEF g_DividendTemplate;
 #define IDC_ZTG_HOLDINGS_CAPTION 38864  // "基金持仓" (hidden)
 #define IDC_ZTG_LIST 100                // the host list the screen creates
 extern const DLGTEMPLATEDEF g_CustodyTemplate;
+
+// ---- The fixed-investment plan list (CCX_JJZNDT, template 6043) -------------------------------
+#define IDD_PLAN_LIST 6043
+#define IDC_PLAN_APPLY 6068       // "申请" (replaced at start), a host button
+#define IDC_PLAN_REVOKE 6063      // "撤消" (replaced by "解约"), a host button
+#define IDC_PLAN_SELECT_ALL 6065  // "全选", a host button
+#define IDC_PLAN_SELECT_NONE 6067 // "全不选", a host button
+#define IDC_PLAN_REFRESH 6049     // "刷新", a host button
+#define IDC_PLAN_EXPORT 6051      // "输出", a host button
+#define IDC_PLAN_COUNT 6060       // the row count "共%d条"
+#define IDC_PLAN_BEGIN 6059       // the query's begin date (hidden)
+#define IDC_PLAN_END 6058         // the query's end date (hidden)
+#define IDC_PLAN_BEGIN_LABEL 6070 // "起始日期:" (hidden)
+#define IDC_PLAN_END_LABEL 6071   // "终止日期:" (hidden)
+#define IDC_PLAN_MODIFY 6293      // "修改", a host button (hidden)
+#define IDC_PLAN_LIST 100         // the host list the screen creates
+extern const DLGTEMPLATEDEF g_PlanListTemplate;
+
+// ---- The value-added plan screen (CDlgzzjh, template 7062) -------------------------------------
+#define IDD_ZZJH 7062
+#define IDC_ZZJH_CODE_LABEL 6255     // "产品代码:"
+#define IDC_ZZJH_CODE 6005           // the contract's product code (sunken static)
+#define IDC_ZZJH_NAME_LABEL 6256     // "产品名称:"
+#define IDC_ZZJH_NAME 6004           // the product name (sunken static)
+#define IDC_ZZJH_QUOTA_LABEL 6277    // "保留额度:"
+#define IDC_ZZJH_QUOTA 7372          // the reserved quota or funds, at most 12 characters
+#define IDC_ZZJH_DATE_LABEL 6178     // "保留日期:"
+#define IDC_ZZJH_DATE 6167           // the reserve or pause deadline
+#define IDC_ZZJH_SUBMIT 6161         // "申请" ("确定" in the reserved-funds mode), a host button
+#define IDC_ZZJH_REFILL 6162         // "取消" ("重填" in the reserved-funds mode), a host button (hidden)
+#define IDC_ZZJH_STATUS_LABEL 7374   // "协议状态:" (hidden)
+#define IDC_ZZJH_STATUS 7375         // "正常", "暂停" (hidden)
+#define IDC_ZZJH_CURRENCY_LABEL 7388 // "币种:" (hidden)
+#define IDC_ZZJH_CURRENCY 7389       // "人民币", disabled (hidden)
+#define IDC_ZZJH_CURRENT_LABEL 6257  // "当前保留金额:" (hidden)
+#define IDC_ZZJH_CURRENT 6006        // the current reserved amount (hidden)
+#define IDC_ZZJH_SET_TIME_LABEL 6258 // "设置时间:" (hidden)
+#define IDC_ZZJH_SET_TIME 6007       // the time of the current setting (hidden)
+#define IDC_ZZJH_WORDS 7405          // the amount in capital numerals (hidden)
+#define IDC_ZZJH_TIP 7390            // the tip text, a host label (hidden)
+#define IDC_ZZJH_LIST 100            // the host list of the contracts
+extern const DLGTEMPLATEDEF g_ZzjhTemplate;

@@ -73,15 +73,8 @@ LRESULT CJJWT_WTCD::CancelRows(const char* pszReport) {
         Box(IDS_CANCEL_NO_STORED_LIST, IDS_CANCEL_CAPTION, MB_ICONERROR);
         return -1;
     }
-    std::vector<int> rows;
-    const int nStoredRows = stored->GetRowCount();
-    for (int nRow : reported) {
-        if (nRow < nStoredRows)
-            rows.push_back(nRow);
-        else
-            DebugTrace("order cancellation: row %d is past the kept answer's %d rows; skipped\n", nRow,
-                       nStoredRows);
-    }
+    // Only the rows the kept answer has take part.
+    const std::vector<int> rows = ParseRowReport(pszReport, stored->GetRowCount());
     if (rows.empty())
         return AskToChoose();
     const int nRows = static_cast<int>(rows.size());

@@ -94,4 +94,38 @@ inline constexpr const char kNoExchangeAccount[] =
 // The business type of a custody transfer (FIELD_BIZ_TYPE, and the suitability check's screen mode).
 inline constexpr int kCustodyBizType = 40;
 
+// ---- The fixed-investment plan list ----
+// The parameter sets the list leaves for the plan dialog and the extended order screens, and the
+// tag every set is begun with.
+inline constexpr const char kPlanModifySet[] = "JJZNDTXG";
+inline constexpr const char kPlanReentrySet[] = "JJDEDTSZCX";
+inline constexpr const char kPlanSetTag[] = "1234";
+// The features the list opens.
+inline constexpr const char kPlanScreenVariant32[] = "fund.WT_JJZNDTZX";
+inline constexpr const char kPlanModifyFeature[] = "fund.JJZNDT";
+inline constexpr const char kPlanFundReentry[] = "fund.WT_JJZNDTEX";
+inline constexpr const char kPlanWealthReentry[] = "financ.DQDEKTEX";
+// The notices before the plan dialog.
+inline constexpr const char kPlanDisclosureFile[] = "jjdtfxjss.txt";
+inline constexpr const char kPlanAgreementFileFormat[] = "xcjjzndtfx%d.txt";
+inline constexpr const char kPlanTipsFile[] = "jjzndt_tss.txt";
+// The revoke button's text, and the end texts of a fund plan's record.
+inline constexpr const char kPlanRevokeText[] = "解约";
+inline constexpr const char kPlanEndByTotal[] = "总额到期";
+inline constexpr const char kPlanEndByDate[] = "日期到期";
+// The request values of the plan query and the disclosure state.
+inline constexpr const char kPlanQueryAll[] = "-1";
+inline constexpr const char kPlanQueryMarketV36[] = "0";
+
+// ---- The value-added plan screen ----
+inline constexpr const char kZzjhTipsFile[] = "KnbsTradeTips.cfg";
+inline constexpr const char kZzjhTipsSection[] = "Tips";
+inline constexpr const char kZzjhTipsKey[] = "ZZJHYLZJSZ_TipInfo";
+// The line-break escape of the tip: backslash, r, backslash, n.
+inline constexpr const char kZzjhTipsBreak[] = "\\r\\n";
+inline constexpr const char kZzjhCurrency[] = "人民币";
+inline constexpr const char kZzjhEnterFunds[] = "请输入要预留的资金(输入0表示全额不预留)";
+inline constexpr const char kZzjhConfirmFunds[] = "操作类别: 预留资金设置\r\n修改预留资金: %s\r\n";
+inline constexpr const char kZzjhSubmitted[] = "您的请求已提交成功";
+
 } // namespace trading_text

@@ -61,22 +61,9 @@ protected:
         return Open(feature);
     }
 
-    // The list reports rows to the screen, as it does for a double click or when asked.
-    void Report(const std::string& text, WPARAM wParam = kListId) {
-        ::SendMessageA(Window(), WM_LIST_ROW_ACTIVATE, wParam, reinterpret_cast<LPARAM>(text.c_str()));
-        Pump();
-    }
-
-    std::vector<hostsim::ListCommand> ListCommands(UINT message) {
-        std::vector<hostsim::ListCommand> out;
-        if (hostsim::ListControl* list = List(kListId)) {
-            for (const hostsim::ListCommand& c : list->Commands()) {
-                if (c.message == message)
-                    out.push_back(c);
-            }
-        }
-        return out;
-    }
+    // The list reports rows to the screen.
+    void Report(const std::string& text, WPARAM wParam = kListId) { ReportRows(text, wParam); }
+    std::vector<hostsim::ListCommand> ListCommands(UINT message) { return ListCommandsOf(kListId, message); }
     // The row conditions (TLM_SETCOLUMN with a field) sent since the list was made: "field=text" each.
     std::vector<std::string> Conditions() {
         std::vector<std::string> out;

@@ -1,5 +1,7 @@
 #include "trading_fixture.h"
 
+#include "host/messages.h"
+
 #include "orvanta/frame/config/config_loader.h"
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/support/string_table.h"
@@ -144,6 +146,22 @@ std::vector<std::string> TradingFixture::ComboItems(HWND combo) {
         ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
         text.resize(std::char_traits<char>::length(text.c_str()));
         out.push_back(text);
+    }
+    return out;
+}
+
+void TradingFixture::ReportRows(const std::string& text, WPARAM wParam) {
+    ::SendMessageA(Window(), WM_LIST_ROW_ACTIVATE, wParam, reinterpret_cast<LPARAM>(text.c_str()));
+    Pump();
+}
+
+std::vector<hostsim::ListCommand> TradingFixture::ListCommandsOf(int listId, UINT message) {
+    std::vector<hostsim::ListCommand> out;
+    if (hostsim::ListControl* list = List(listId)) {
+        for (const hostsim::ListCommand& c : list->Commands()) {
+            if (c.message == message)
+                out.push_back(c);
+        }
     }
     return out;
 }

@@ -10,6 +10,7 @@
 #include "fixture/text.h"
 
 #include "host/ikxjob.h"
+#include "hostsim/list_control.h"
 #include "hostsim/request.h"
 
 #include <functional>
@@ -47,6 +48,12 @@ protected:
     HWND AnswerScreen(std::function<void(WPARAM, LPARAM, IKxJob*)> fn);
     // Sends a request of func as a screen does: to the window with WM_JOB_ANSWER, tag and key.
     void SendTo(HWND window, int func, int tag, int key = 0);
+
+    // ---- The host list of a list screen ------------------------------------------------
+    // The list reports rows to the active screen ("r1,r2,"), as for a double click or when asked.
+    void ReportRows(const std::string& text, WPARAM wParam);
+    // The commands of this message the list listId received since it was made.
+    std::vector<hostsim::ListCommand> ListCommandsOf(int listId, UINT message);
 
     // ---- Clock and user --------------------------------------------------------------
     void Clock(int year, int month, int day, int hour, int minute, int second);
