@@ -19,9 +19,6 @@
 
 namespace {
 
-// The most bytes of a document that are read: the screens show tips and short notices.
-constexpr long kMaxDocumentBytes = 4L * 1024 * 1024;
-
 // UTF-8 bytes as GBK; characters GBK has no code for become '?'.
 std::string Utf8ToGbk(const std::string& utf8) {
     if (utf8.empty())
@@ -41,7 +38,7 @@ std::string Utf8ToGbk(const std::string& utf8) {
 
 } // namespace
 
-HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText) {
+HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText, long nMaxBytes) {
     strText.Empty();
     if (!pPort || !pszName || !*pszName)
         return HOME_FILE_MISSING;
@@ -62,7 +59,7 @@ HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& str
     size_t got;
     bool tooLong = false;
     while ((got = std::fread(chunk, 1, sizeof(chunk), f)) > 0) {
-        if (bytes.size() + got > static_cast<size_t>(kMaxDocumentBytes)) {
+        if (bytes.size() + got > static_cast<size_t>(nMaxBytes)) {
             tooLong = true;
             break;
         }
