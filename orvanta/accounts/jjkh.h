@@ -147,6 +147,8 @@ private:
     CRect RectOf(UINT nID);
     // Moves an item, keeping a drop-down list's dropped height.
     void MoveItem(UINT nID, const CRect& rc);
+    // Whether the item itself is set visible (its parent may not be shown yet).
+    BOOL IsSetVisible(UINT nID);
     void HideAndDisable(UINT nID);
     void ReadOnlyItem(UINT nID);
     void ShowAndEnable(UINT nID);

@@ -161,7 +161,7 @@ void CJJKH::ArrangeCustomerKind(BOOL bInstitution) {
     // The account nature stays as registered; the button below the last row.
     ReadOnlyItem(IDC_KH_NATURE);
     PlaceBelowForm(IDC_KH_OPEN);
-    if (IsShown(IDC_KH_TIPS)) {
+    if (IsSetVisible(IDC_KH_TIPS)) {
         PlaceTipsBelowInputs();
     }
     Invalidate();

@@ -76,6 +76,12 @@ void CJJKH::MoveItem(UINT nID, const CRect& rc) {
     pItem->MoveWindow(rc.left, rc.top, nWidth, std::max(0, rc.Height()));
 }
 
+BOOL CJJKH::IsSetVisible(UINT nID) {
+    // The item's own visibility: the layout runs before the screen itself is shown.
+    CWnd* pItem = GetDlgItem(static_cast<int>(nID));
+    return pItem && (::GetWindowLongA(pItem->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) ? TRUE : FALSE;
+}
+
 void CJJKH::HideAndDisable(UINT nID) {
     ShowItem(nID, FALSE);
     EnableItem(nID, FALSE);
@@ -107,7 +113,7 @@ int CJJKH::FormBottom() {
     int nBottom = 0;
     for (size_t i = 0; i < nCount; ++i) {
         const UINT nID = pIds[i];
-        if (nID == IDC_KH_OPEN || nID == IDC_KH_TIPS || nID == IDC_KH_CHECK_NOTE || !IsShown(nID)) {
+        if (nID == IDC_KH_OPEN || nID == IDC_KH_TIPS || nID == IDC_KH_CHECK_NOTE || !IsSetVisible(nID)) {
             continue;
         }
         nBottom = std::max(nBottom, static_cast<int>(RectOf(nID).bottom));
@@ -127,7 +133,7 @@ void CJJKH::PlaceTipsBelowInputs() {
         return;
     }
     int nTop = FormBottom();
-    if (IsShown(IDC_KH_OPEN)) {
+    if (IsSetVisible(IDC_KH_OPEN)) {
         nTop = std::max(nTop, static_cast<int>(RectOf(IDC_KH_OPEN).bottom));
     }
     CRect rc = RectOf(IDC_KH_TIPS);
@@ -452,7 +458,7 @@ void CJJKH::ArrangeCustomerType67() {
     ShowItem(IDC_KH_HINT, TRUE);
     PlaceBelowForm(IDC_KH_HINT);
     PlaceBelowForm(IDC_KH_OPEN);
-    if (IsShown(IDC_KH_TIPS)) {
+    if (IsSetVisible(IDC_KH_TIPS)) {
         PlaceTipsBelowInputs();
     }
 }
@@ -465,7 +471,7 @@ void CJJKH::FinishVariant41() {
     SetItemText(IDC_KH_CHECK_NOTE, GetString(nullptr, IDS_KH_CHECK_NOTE_41));
     // The note below the button and the tips.
     int nTop = static_cast<int>(RectOf(IDC_KH_OPEN).bottom);
-    if (IsShown(IDC_KH_TIPS)) {
+    if (IsSetVisible(IDC_KH_TIPS)) {
         nTop = std::max(nTop, static_cast<int>(RectOf(IDC_KH_TIPS).bottom));
     }
     CRect rc = RectOf(IDC_KH_CHECK_NOTE);

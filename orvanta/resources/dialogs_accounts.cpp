@@ -37,7 +37,7 @@ constexpr short kEditH = 12;
 constexpr short kDropH = 120;
 
 constexpr short Row(int n) {
-    return static_cast<short>(8 + 17 * n);
+    return static_cast<short>(8 + 18 * n);
 }
 constexpr short LabelY(int n) {
     return static_cast<short>(Row(n) + 2);
@@ -145,7 +145,7 @@ const DLGTEMPLATEDEF g_AccountOpeningTemplate = {
     0,
     0,
     466,
-    320,
+    330,
     "",
     nullptr,
     9,
