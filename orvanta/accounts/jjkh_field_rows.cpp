@@ -11,6 +11,7 @@
 
 #include "host/ikxjob.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -73,7 +74,12 @@ void CJJKH::ArrangeFieldRows() {
     const int nLeftInput = RectOf(IDC_KH_EMAIL).left;
     const int nRightLabel = RectOf(IDC_KH_POSTCODE_LABEL).left;
     const int nRightInput = RectOf(IDC_KH_POSTCODE).left;
-    const int nRowHeight = RectOf(IDC_KH_POSTCODE).Height();
+    // The rows are as high as the post code, or as the tallest input of the table when that is
+    // taller (the lists of tall entries), so that no row covers the next.
+    int nRowHeight = RectOf(IDC_KH_POSTCODE).Height();
+    for (const KH_FIELD_ROW& row : kFieldRows) {
+        nRowHeight = std::max(nRowHeight, static_cast<int>(RectOf(row.nInput).Height()));
+    }
     int nTop = RectOf(IDC_KH_EMAIL).top;
 
     // 3. The fields in the definition's order.
