@@ -493,3 +493,45 @@ INSTANTIATE_TEST_SUITE_P(ByVariant, AccountOpeningLayout, ::testing::ValuesIn(kC
 
 } // namespace
 } // namespace accounttest
+
+namespace accounttest {
+namespace {
+
+class AccountOpeningFinishes : public AccountLayoutTest {};
+
+TEST_F(AccountOpeningFinishes, Variant41PaintsTheContactLabelsNavy) {
+    ASSERT_NE(OpenScreen(41), nullptr);
+    for (int id : {kAddressLabel, kPhoneLabel, kPostcodeLabel}) {
+        hostsim::HostControl* label = HostCtl(id);
+        ASSERT_NE(label, nullptr) << id;
+        EXPECT_TRUE(label->TextColorSet()) << id;
+        EXPECT_EQ(label->TextColor(), static_cast<COLORREF>(0x800000)) << id;
+    }
+}
+
+TEST_F(AccountOpeningFinishes, Variant67PaintsItsHintRed) {
+    ASSERT_NE(OpenScreen(67), nullptr);
+    hostsim::HostControl* hint = HostCtl(kHint);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->TextColor(), static_cast<COLORREF>(255));
+}
+
+TEST_F(AccountOpeningFinishes, Variant67sButtonStaysOffThroughEveryWait) {
+    UserFlag("JJCPCheckRiskFlag", "KHTYPE", "1");
+    ExpectBox("您是机构客户，请到营业部现场办理基金交易开通手续", orvtest::Ok());
+    AnswerCompanies();
+    AnswerRegisteredData();
+    ASSERT_NE(OpenScreen(67), nullptr);
+    EXPECT_FALSE(IsEnabled(kOpen));
+    // The screen shown again waits for the registered data once more; its end leaves the button
+    // off as well.
+    ExpectBox("您是机构客户，请到营业部现场办理基金交易开通手续", orvtest::Ok());
+    HoldAnswers();
+    ASSERT_NE(Open("fund.JJKH"), nullptr);
+    EXPECT_FALSE(IsEnabled(kOpen));
+    ReleaseAnswers();
+    EXPECT_FALSE(IsEnabled(kOpen));
+}
+
+} // namespace
+} // namespace accounttest
