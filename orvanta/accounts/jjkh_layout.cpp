@@ -5,6 +5,7 @@
 
 #include "orvanta/accounts/jjkh_layout_table.h"
 #include "orvanta/accounts/jjkh_lists.h"
+#include "orvanta/accounts/window_class.h"
 #include "orvanta/compliance/user_flags.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/resources/dialogs_accounts.h"
@@ -16,7 +17,6 @@
 #include "win/window.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -37,12 +37,6 @@ constexpr int kVariantLockedRows = 40;
 constexpr int kVariantOpenFlagRow = 61;
 constexpr int kVariantCustomerType = 67;
 constexpr int kVariantCheckNote = 41;
-
-BOOL IsComboBox(HWND hWnd) {
-    char szClass[32] = {};
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    return std::strcmp(szClass, "ComboBox") == 0 ? TRUE : FALSE;
-}
 
 } // namespace
 
@@ -65,7 +59,7 @@ void CJJKH::MoveItem(UINT nID, const CRect& rc) {
         return;
     }
     const int nWidth = std::max(0, rc.Width());
-    if (IsComboBox(pItem->GetSafeHwnd())) {
+    if (IsWindowOfClass(pItem->GetSafeHwnd(), "ComboBox")) {
         // A drop-down list's window height is its closed box; the height it is given is the
         // dropped list's, which stays as it was.
         RECT rcDrop = {0, 0, 0, 0};

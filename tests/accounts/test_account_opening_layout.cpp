@@ -107,6 +107,24 @@ const std::vector<Placement> kLockPlaces = {
     {ABOVE, kCompany, kOpen},
 };
 
+// Firm variant 67: KHTYPE 1 makes six inputs read-only that are usable otherwise; eleven are
+// always read-only; the red hint stands across the form below the rows.
+LayoutCase Case67(const char* name, const char* khtype) {
+    const Ids byType = {kOpenFlag, kCompany, kEmail, kMobile, kPhone, kOpen};
+    const Ids always = {kCertType, kStatement, kSex, kAddress,   kHomePhone, kOccupation,
+                        kPostcode, kWorkPhone, kFax, kEducation, kIncome};
+    const bool fixedType = std::string(khtype) == "1";
+    LayoutCase c{name, 67, false, khtype, kShownContacts, always, {kHint}, {}, {}, true};
+    Ids& target = fixedType ? c.readOnly : c.usable;
+    target.insert(target.end(), byType.begin(), byType.end());
+    c.texts = {{kHint, "温馨提示：尊敬的客户，若上述信息有变动，请持有效证件到当地所在营业部办理变更手续。"}};
+    c.placements = {{SAME_LEFT, kHint, kAccountLabel},
+                    {SAME_RIGHT, kHint, kIncome},
+                    {ABOVE, kAccount, kHint},
+                    {ABOVE, kHint, kOpen}};
+    return c;
+}
+
 const LayoutCase kCases[] = {
     {"v16 no document type, the rows below close up",
      16,
@@ -306,59 +324,10 @@ const LayoutCase kCases[] = {
      {kCompany, kOpenFlag},
      {},
      {}},
-    {"v67 KHTYPE 0",
-     67,
-     false,
-     "0",
-     kShownContacts,
-     {kCertType, kStatement, kSex, kAddress, kHomePhone, kOccupation, kPostcode, kWorkPhone, kFax, kEducation,
-      kIncome},
-     {kOpenFlag, kCompany, kEmail, kMobile, kPhone, kOpen, kHint},
-     {{kHint, "温馨提示：尊敬的客户，若上述信息有变动，请持有效证件到当地所在营业部办理变更手续。"}},
-     {{SAME_LEFT, kHint, kAccountLabel},
-      {SAME_RIGHT, kHint, kIncome},
-      {ABOVE, kAccount, kHint},
-      {ABOVE, kHint, kOpen}},
-     true},
-    {"v67 KHTYPE x: not 1, as 0",
-     67,
-     false,
-     "x",
-     kShownContacts,
-     {kCertType, kStatement, kSex, kAddress, kHomePhone, kOccupation, kPostcode, kWorkPhone, kFax, kEducation,
-      kIncome},
-     {kOpenFlag, kCompany, kEmail, kMobile, kPhone, kOpen, kHint},
-     {{kHint, "温馨提示：尊敬的客户，若上述信息有变动，请持有效证件到当地所在营业部办理变更手续。"}},
-     {{SAME_LEFT, kHint, kAccountLabel},
-      {SAME_RIGHT, kHint, kIncome},
-      {ABOVE, kAccount, kHint},
-      {ABOVE, kHint, kOpen}},
-     true},
-    {"v67 KHTYPE 7: not 1, as 0",
-     67,
-     false,
-     "7",
-     kShownContacts,
-     {kCertType, kStatement, kSex, kAddress, kHomePhone, kOccupation, kPostcode, kWorkPhone, kFax, kEducation,
-      kIncome},
-     {kOpenFlag, kCompany, kEmail, kMobile, kPhone, kOpen, kHint},
-     {{kHint, "温馨提示：尊敬的客户，若上述信息有变动，请持有效证件到当地所在营业部办理变更手续。"}},
-     {{SAME_LEFT, kHint, kAccountLabel},
-      {SAME_RIGHT, kHint, kIncome},
-      {ABOVE, kAccount, kHint},
-      {ABOVE, kHint, kOpen}},
-     true},
-    {"v67 KHTYPE 1",
-     67,
-     false,
-     "1",
-     kShownContacts,
-     {kOpenFlag, kCompany, kEmail, kMobile, kPhone, kOpen, kCertType, kStatement, kSex, kAddress, kHomePhone,
-      kOccupation, kPostcode, kWorkPhone, kFax, kEducation, kIncome},
-     {},
-     {},
-     {},
-     true},
+    Case67("v67 KHTYPE 0", "0"),
+    Case67("v67 KHTYPE x: not 1, as 0", "x"),
+    Case67("v67 KHTYPE 7: not 1, as 0", "7"),
+    Case67("v67 KHTYPE 1", "1"),
     {"v47 open flag read-only",
      47,
      false,
