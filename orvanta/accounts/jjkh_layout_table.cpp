@@ -404,6 +404,33 @@ constexpr UINT kReadOnly67[] = {IDC_KH_CERT_TYPE,  IDC_KH_STATEMENT, IDC_KH_SEX,
                                 IDC_KH_HOME_PHONE, IDC_KH_JOB,       IDC_KH_POSTCODE, IDC_KH_WORK_PHONE,
                                 IDC_KH_FAX,        IDC_KH_EDUCATION, IDC_KH_INCOME};
 
+// The rules by firm variant, stage by stage.
+struct KH_VARIANT_LAYOUT {
+    int nVariant;
+    KH_LAYOUT layout;
+};
+constexpr KH_VARIANT_LAYOUT kUnlockedByVariant[] = {
+    {33, Layout(kUnlocked33)},
+    {24, Layout(kUnlocked24)},
+    {45, Layout(kUnlocked45)},
+    {46, Layout(kUnlocked46)},
+};
+constexpr KH_VARIANT_LAYOUT kLateByVariant[] = {{26, Layout(k26)}, {61, Layout(k61)}};
+constexpr KH_VARIANT_LAYOUT kFinalByVariant[] = {
+    {51, Layout(k51)}, {71, Layout(k71)}, {70, Layout(k70)},
+    {35, Layout(k35)}, {47, Layout(k47)}, {20, Layout(k20)},
+};
+
+template <size_t N>
+KH_LAYOUT LayoutOf(const KH_VARIANT_LAYOUT (&table)[N], int nVariant, const KH_LAYOUT& fallback) {
+    for (const KH_VARIANT_LAYOUT& entry : table) {
+        if (entry.nVariant == nVariant) {
+            return entry.layout;
+        }
+    }
+    return fallback;
+}
+
 } // namespace
 
 const KH_ROW_ITEMS& RowItems(KhRow row) {
@@ -433,48 +460,15 @@ KH_LAYOUT FormLockLayout40() {
 }
 
 KH_LAYOUT UnlockedLayout(int nVariant) {
-    switch (nVariant) {
-    case 33:
-        return Layout(kUnlocked33);
-    case 24:
-        return Layout(kUnlocked24);
-    case 45:
-        return Layout(kUnlocked45);
-    case 46:
-        return Layout(kUnlocked46);
-    default:
-        return Layout(kUnlocked);
-    }
+    return LayoutOf(kUnlockedByVariant, nVariant, Layout(kUnlocked));
 }
 
 KH_LAYOUT LateDefaultLayout(int nVariant) {
-    switch (nVariant) {
-    case 26:
-        return Layout(k26);
-    case 61:
-        return Layout(k61);
-    default:
-        return kNoSteps;
-    }
+    return LayoutOf(kLateByVariant, nVariant, kNoSteps);
 }
 
 KH_LAYOUT FinalLayout(int nVariant) {
-    switch (nVariant) {
-    case 51:
-        return Layout(k51);
-    case 71:
-        return Layout(k71);
-    case 70:
-        return Layout(k70);
-    case 35:
-        return Layout(k35);
-    case 47:
-        return Layout(k47);
-    case 20:
-        return Layout(k20);
-    default:
-        return kNoSteps;
-    }
+    return LayoutOf(kFinalByVariant, nVariant, kNoSteps);
 }
 
 const UINT* CustomerTypeItems67(size_t* pCount) {
