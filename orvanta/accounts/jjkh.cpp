@@ -1,5 +1,7 @@
 // The account-opening screen: construction, data exchange, opening and its lists. Requests and
-// answers: jjkh_requests.cpp; typed input and the keyboard: jjkh_input.cpp.
+// answers: jjkh_requests.cpp; typed input and the keyboard: jjkh_input.cpp; the layout by firm
+// variant: jjkh_layout.cpp over the tables of jjkh_layout_table.cpp, with the field-driven contact
+// rows (jjkh_field_rows.cpp) and firm variant 71's customer kinds (jjkh_customer_kind.cpp).
 #include "orvanta/accounts/jjkh.h"
 
 #include "host/messages.h"

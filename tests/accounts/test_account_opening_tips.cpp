@@ -34,6 +34,11 @@ void PrintTo(const TipsFileCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// A literal's bytes, NUL bytes inside it included.
+template <size_t N> std::string Bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
 std::string Large() {
     // 20 MB of GBK text in lines, shown whole.
     std::string line = "基金开户提示第一行ABC\r\n";
@@ -47,8 +52,8 @@ std::string Large() {
 
 const TipsFileCase kTipsFiles[] = {
     {"Empty", "", false, ""},
-    {"NulEndsTheText", std::string("提示\0隐藏的部分", 17), true, "提示"},
-    {"NulFirstIsNoText", std::string("\0提示", 5), false, ""},
+    {"NulEndsTheText", Bytes("提示\0隐藏的部分"), true, "提示"},
+    {"NulFirstIsNoText", Bytes("\0提示"), false, ""},
     // A lead byte without its trail byte and a byte GBK never uses: kept as the bytes they are.
     {"InvalidGbk",
      "A\x81\x20"
