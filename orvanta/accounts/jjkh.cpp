@@ -1,5 +1,7 @@
 // The account-opening screen: construction, data exchange, opening and its lists. Requests and
-// answers: jjkh_requests.cpp; typed input and the keyboard: jjkh_input.cpp.
+// answers: jjkh_requests.cpp; typed input and the keyboard: jjkh_input.cpp; the layout by firm
+// variant: jjkh_layout.cpp over the tables of jjkh_layout_table.cpp, with the field-driven contact
+// rows (jjkh_field_rows.cpp) and firm variant 71's customer kinds (jjkh_customer_kind.cpp).
 #include "orvanta/accounts/jjkh.h"
 
 #include "host/messages.h"
@@ -34,10 +36,6 @@ constexpr int kVariantRedNotice = 69;
 constexpr int kVariantFundsAccount = 24;
 constexpr int kVariantOpenFlagShown = 45;
 constexpr int kVariantMarketHolder = 4;
-// The layout branches of their own, which fill the sex list themselves or not at all.
-constexpr int kOwnLayoutVariants[] = {16, 32, 28, 15, 14};
-// Variants whose own layout keeps the existing-account input as it is.
-constexpr int kAccountKeptVariants[] = {16, 32, 28, 15, 36, 14};
 
 template <size_t N> BOOL IsOneOf(const int (&variants)[N], int nVariant) {
     for (int v : variants) {
@@ -86,7 +84,10 @@ END_MESSAGE_MAP()
 
 CJJKH::CJJKH()
     : m_nCertType(0), m_nSex(0), m_nOpenFlag(0), m_nDividend(-1), m_nNature(-1), m_nSelfInput(0),
-      m_nMode(JJKH_MODE_FUND), m_nPhase(0), m_bCompaniesOut(FALSE), m_bReadingOut(FALSE) {}
+      m_nMode(JJKH_MODE_FUND), m_nPhase(0), m_bButtonRuledOff(FALSE), m_nRowTop(0), m_bInstitution(FALSE),
+      m_nKindLaidOut(-1), m_nRegisteredCertIndex(0), m_bCompaniesOut(FALSE), m_bReadingOut(FALSE) {
+    m_mapFieldRows.InitHashTable(10);
+}
 
 CJJKH::~CJJKH() = default;
 
@@ -159,12 +160,6 @@ void CJJKH::SetItemText(UINT nID, LPCSTR pszText) {
     }
 }
 
-void CJJKH::ShowItem(UINT nID, BOOL bShow) {
-    if (CWnd* pItem = GetDlgItem(static_cast<int>(nID))) {
-        pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-    }
-}
-
 void CJJKH::EnableItem(UINT nID, BOOL bEnable) {
     if (CWnd* pItem = GetDlgItem(static_cast<int>(nID))) {
         pItem->EnableWindow(bEnable);
@@ -172,7 +167,8 @@ void CJJKH::EnableItem(UINT nID, BOOL bEnable) {
 }
 
 void CJJKH::EnableControls(BOOL bEnable) {
-    EnableItem(IDC_KH_OPEN, bEnable);
+    // A button a layout rule switched off stays off.
+    EnableItem(IDC_KH_OPEN, bEnable && !m_bButtonRuledOff);
 }
 
 // ---- Opening ---------------------------------------------------------------------------------------
@@ -309,18 +305,6 @@ void CJJKH::FillVariantLists() {
                 pList->SendMessage(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(nWidth), 0);
             }
         }
-    }
-}
-
-void CJJKH::ArrangeLayout() {
-    const int nVariant = static_cast<int>(g_FirmVariant);
-    if (!IsOneOf(kOwnLayoutVariants, nVariant)) {
-        m_nSex = FillChoiceList(m_cbSex.GetSafeHwnd(), SexList());
-    }
-    if (!IsOneOf(kAccountKeptVariants, nVariant)) {
-        // The open flag's change enables it again.
-        EnableItem(IDC_KH_ACCOUNT, FALSE);
-        OnOpenFlagChange();
     }
 }
 

@@ -18,6 +18,12 @@
 #include "orvanta/frame/host_control.h"
 
 #include "mfc/afxwin.h"
+#include "mfc/maps.h"
+
+#include <map>
+
+class IKxJob;
+struct KH_LAYOUT;
 
 // The screen's modes.
 #define JJKH_MODE_FUND 1001
@@ -113,12 +119,56 @@ private:
     void FillDividendList();
     void FillCertTypeList();
     void FillVariantLists();
-    // What the layout step does for now: the sex list and the existing-account input.
-    void ArrangeLayout();
     void ReplaceHostControls();
     void SetItemText(UINT nID, LPCSTR pszText);
-    void ShowItem(UINT nID, BOOL bShow);
     void EnableItem(UINT nID, BOOL bEnable);
+
+    // ---- Layout by firm variant (jjkh_layout.cpp) ----
+    // Once per opening: the branch of the firm variant, the rules after it, the field-driven
+    // contact rows, the open flag's effect and firm variant 41's finish.
+    void ArrangeLayout();
+    // The placements: each works in client coordinates and shows and enables the moved item.
+    void AlignLeftTo(UINT nRefID, UINT nID);
+    void AlignRightTo(UINT nRefID, UINT nID);
+    void AlignTo(UINT nRefID, UINT nID);
+    void ShiftToRowOf(UINT nRefID, UINT nID);
+    // The input's top at the running row top, the label 6 units below it; the running top advances
+    // by the input's height and 3.
+    void StackRow(UINT nLabelID, UINT nInputID);
+    // Firm variant 61: the open-flag and existing-account rows beside the statement.
+    void ArrangeOpenFlagRow();
+    void ApplyLayoutSteps(const KH_LAYOUT& layout);
+    void ArrangeDefaultRules();
+    void ArrangeCustomerType67();
+    void FinishVariant41();
+    void LoadTipsFile();
+    // The rectangle the template gives an item (taken when the layout starts).
+    CRect PlaceOf(UINT nID);
+    CRect RectOf(UINT nID);
+    // Moves an item, keeping a drop-down list's dropped height.
+    void MoveItem(UINT nID, const CRect& rc);
+    // Whether the item itself is set visible (its parent may not be shown yet).
+    BOOL IsSetVisible(UINT nID);
+    void HideAndDisable(UINT nID);
+    void ReadOnlyItem(UINT nID);
+    void ShowAndEnable(UINT nID);
+    // The row's asterisk beside its input.
+    void PlaceStar(UINT nStarID, UINT nInputID);
+    // The lowest bottom of the shown form items (rows, the hint), in client coordinates.
+    int FormBottom();
+    void PlaceBelowForm(UINT nID);
+    // The rich edit below the inputs and the button, when it has a text; else hidden.
+    void PlaceTipsBelowInputs();
+
+    // ---- Field-driven contact rows (jjkh_field_rows.cpp) ----
+    void ArrangeFieldRows();
+
+    // ---- Firm variant 71's customer kinds (jjkh_customer_kind.cpp) ----
+    // Lays out the institution (TRUE) or the person form; the same layout however often it runs.
+    void ArrangeCustomerKind(BOOL bInstitution);
+    // The kind of the registered data (field 450) and the document type it names (452): lays the
+    // form out again when the kind differs from the one laid out.
+    void ApplyRegisteredKind(IKxJob* pJob);
 
     // ---- Requests and answers (jjkh_requests.cpp) ----
     // The companies (2124) unless the host keeps them, then the registered data (2118, phase 0).
@@ -139,6 +189,20 @@ private:
 
     int m_nMode;
     int m_nPhase;
+    // The template's places of the form items, taken when the layout starts.
+    std::map<UINT, CRect> m_mapPlaces;
+    // A rule switched the action button off (firm variant 67 with KHTYPE 1): the end of a wait
+    // leaves it off.
+    BOOL m_bButtonRuledOff;
+    // StackRow's running row top.
+    int m_nRowTop;
+    // The field-driven form: field ID text -> "wide,label,input".
+    CMapStringToString m_mapFieldRows;
+    // Firm variant 71: the institution flag of the registered data, the kind laid out last (-1:
+    // none yet) and the document-type index of the registered data.
+    BOOL m_bInstitution;
+    int m_nKindLaidOut;
+    int m_nRegisteredCertIndex;
     CString m_strHomeDir;
     // Whether the company query and the reading of the registered data are out.
     BOOL m_bCompaniesOut;

@@ -5,14 +5,13 @@
 
 #include "orvanta/accounts/jjkh_keyboard.h"
 #include "orvanta/accounts/sql_keyword_guard.h"
+#include "orvanta/accounts/window_class.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/edit_input_check.h"
 #include "orvanta/resources/dialogs_accounts.h"
 
 #include "win/dialog.h"
 #include "win/window.h"
-
-#include <cstring>
 
 namespace {
 
@@ -23,12 +22,6 @@ void RepaintItem(CWnd* pDialog, UINT nID) {
     if (CWnd* pItem = pDialog->GetDlgItem(static_cast<int>(nID))) {
         pItem->Invalidate();
     }
-}
-
-BOOL IsClass(HWND hWnd, const char* pszClass) {
-    char szClass[64] = {};
-    ::GetClassNameA(hWnd, szClass, sizeof(szClass));
-    return std::strcmp(szClass, pszClass) == 0 ? TRUE : FALSE;
 }
 
 } // namespace
@@ -163,14 +156,14 @@ BOOL CJJKH::HandleFormKey(HWND hKeyWnd, UINT vk) {
         break;
     case KH_KEY_NEXT_EDIT: {
         HWND hNext = ::GetNextDlgTabItem(m_hWnd, hItem, FALSE);
-        if (hNext && IsClass(hNext, "Edit")) {
+        if (hNext && IsWindowOfClass(hNext, "Edit")) {
             FocusIfUsable(hNext);
         }
         break;
     }
     case KH_KEY_PREVIOUS_ITEM: {
         HWND hPrevious = ::GetNextDlgTabItem(m_hWnd, hItem, TRUE);
-        if (hPrevious && (IsClass(hPrevious, "Edit") || IsClass(hPrevious, "ComboBox"))) {
+        if (hPrevious && (IsWindowOfClass(hPrevious, "Edit") || IsWindowOfClass(hPrevious, "ComboBox"))) {
             FocusIfUsable(hPrevious);
         }
         break;

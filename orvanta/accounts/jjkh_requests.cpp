@@ -157,6 +157,10 @@ LRESULT CJJKH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     if (nFuncNo == FUNC_FUND_COMPANIES_QUERY) {
         pPort->PutCachedAnswer(accounts_text::kCompaniesAnswer, job.Get(), 0);
     }
+    // The registered data: firm variant 71 lays its form out for the customer's kind.
+    if (nFuncNo == FUNC_ACCOUNT_OPEN && nTag == kTagRegisteredData) {
+        ApplyRegisteredKind(job.Get());
+    }
     UpdateData(FALSE);
     return 0;
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-// The most bytes of a document that are read: the screens show tips and short notices.
-constexpr long kMaxDocumentBytes = 4L * 1024 * 1024;
 // The trading tips: their file, section and the bytes a tip keeps.
 const char kTradeTipsFile[] = "KnbsTradeTips.cfg";
 const char kTipsSection[] = "Tips";
@@ -47,7 +45,7 @@ std::string Utf8ToGbk(const std::string& utf8) {
 
 } // namespace
 
-HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText) {
+HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText, long nMaxBytes) {
     strText.Empty();
     if (!pPort || !pszName || !*pszName)
         return HOME_FILE_MISSING;
@@ -68,7 +66,7 @@ HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& str
     size_t got;
     bool tooLong = false;
     while ((got = std::fread(chunk, 1, sizeof(chunk), f)) > 0) {
-        if (bytes.size() + got > static_cast<size_t>(kMaxDocumentBytes)) {
+        if (bytes.size() + got > static_cast<size_t>(nMaxBytes)) {
             tooLong = true;
             break;
         }
@@ -117,7 +115,7 @@ CString ReadTradeTip(IAddinPort* pPort, LPCSTR pszKey) {
     for (;;) {
         const DWORD n = GetPrivateProfileStringA(kTipsSection, pszKey, "", buffer.data(),
                                                  static_cast<DWORD>(buffer.size()), path);
-        if (n + 1 < buffer.size() || buffer.size() >= static_cast<size_t>(kMaxDocumentBytes))
+        if (n + 1 < buffer.size() || buffer.size() >= static_cast<size_t>(HOME_FILE_MAX_BYTES))
             break;
         buffer.resize(buffer.size() * 2);
     }

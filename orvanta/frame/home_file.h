@@ -18,8 +18,11 @@ enum HomeFileResult {
 // text: it ends at its first NUL byte (a trace line tells); a UTF-8 byte-order mark makes it read as
 // UTF-8 and turned into GBK; anything else is taken as GBK and, when GetResourceInstance differs
 // from the module's own resources, converted with ConvertChineseText between the port's
-// GetConvertMode and GetLanguage code pages. No port or no name: missing.
-HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText);
+// GetConvertMode and GetLanguage code pages. No port or no name: missing. A file of more than
+// nMaxBytes bytes is unreadable.
+constexpr long HOME_FILE_MAX_BYTES = 4L * 1024 * 1024;
+HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText,
+                            long nMaxBytes = HOME_FILE_MAX_BYTES);
 
 // Converts a text read from the terminal's directory between GBK and Big5 as ReadHomeFile does:
 // only when the string table reads from another resource module than the module's own.

@@ -8,27 +8,36 @@ namespace {
 constexpr DWORD kScreenStyle = WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT;
 constexpr DWORD kHidden = WS_VISIBLE;
 
-// The account-opening screen: two columns of label/input rows. The rows follow the screen's
-// keyboard path (name, document number, company, statement, sex, open flag, existing account,
-// e-mail, address, mobile, post code, telephones, fax, occupation, education, income), left
-// column before right, so the tab order runs the same way. E-mail and address are wide rows; the
-// read-only items share the place of the input whose registered value they show and start hidden,
-// as do the notice items, the self-input check box and its hint. The labels of the address,
-// contact telephone and post code, the hint, the notice and the action button are placeholders
-// the screen replaces by host controls.
-constexpr short kLabelL = 6;
-constexpr short kInputL = 52;
-constexpr short kLabelR = 166;
-constexpr short kInputR = 212;
-constexpr short kLabelW = 44;
+// The account-opening screen, in three columns. Column A holds the customer's identity and the
+// account rows (customer number, name, document type, document number, company, shareholder code,
+// statement, sex, open flag, existing account); columns B and C hold the contact rows, from the
+// name row's height down: the wide e-mail and address rows, then mobile | post code, contact |
+// work telephone, home telephone | fax, occupation | education, income | account nature and the
+// dividend row with the self-input check box and its hint. The action button stands below both,
+// the tips text below it. The item order (and so the tab order) follows the keyboard path of the
+// form. The read-only items share the place of the input whose registered value they show and
+// start hidden, as do the notice items, the asterisks of the institution form, the self-input
+// check box and its hint. The labels of the address, contact telephone and post code, the hint,
+// the notice and the action button are placeholders the screen replaces by host controls.
+constexpr short kLabelW = 42;
 constexpr short kInputW = 100;
-constexpr short kWideW = kInputR + kInputW - kInputL;
-constexpr short kStarL = kInputL + kInputW + 2;
+constexpr short kLabelA = 6;
+constexpr short kInputA = 50;
+constexpr short kLabelB = 160;
+constexpr short kInputB = 204;
+constexpr short kLabelC = 314;
+constexpr short kInputC = 358;
+constexpr short kWideW = kInputC + kInputW - kInputB;
+constexpr short kStarA = kInputA + kInputW + 2;
+constexpr short kStarB = kInputB + kInputW + 2;
+constexpr short kStarC = kInputC + kInputW + 2;
+constexpr short kStarWide = kInputB + kWideW + 2;
+constexpr short kFullW = kInputC + kInputW - kLabelA;
 constexpr short kEditH = 12;
 constexpr short kDropH = 120;
 
 constexpr short Row(int n) {
-    return static_cast<short>(8 + 17 * n);
+    return static_cast<short>(8 + 18 * n);
 }
 constexpr short LabelY(int n) {
     return static_cast<short>(Row(n) + 2);
@@ -37,90 +46,89 @@ constexpr short LabelY(int n) {
 constexpr DWORD kList = CBS_DROPDOWNLIST;
 
 constexpr DLGITEMDEF kAccountOpeningItems[] = {
-    // Row 0: the name, the customer number.
-    LText(IDC_KH_NAME_LABEL, "姓    名:", kLabelL, LabelY(0), kLabelW, 8),
-    EditText(IDC_KH_NAME, kInputL, Row(0), kInputW, kEditH, ES_AUTOHSCROLL),
-    LText(IDC_KH_NAME_SHOWN, "", kInputL, LabelY(0), kInputW, 8, 0, kHidden),
-    LText(IDC_KH_STAR_NAME, "*", kStarL, LabelY(0), 6, 8),
-    LText(IDC_KH_CUSTOMER_LABEL, "客 户 号:", kLabelR, LabelY(0), kLabelW, 8),
-    LText(IDC_KH_CUSTOMER, "", kInputR, LabelY(0), kInputW, 8),
-    // Row 1: the document number, the document type.
-    LText(IDC_KH_CERT_LABEL, "身 份 证:", kLabelL, LabelY(1), kLabelW, 8),
-    EditText(IDC_KH_CERT_NO, kInputL, Row(1), kInputW, kEditH, ES_AUTOHSCROLL),
-    EditText(IDC_KH_CERT_SHOWN, kInputL, Row(1), kInputW, kEditH, ES_AUTOHSCROLL | ES_READONLY,
+    // A1: the name; A0: the customer number (the items in the order of the keyboard path).
+    LText(IDC_KH_NAME_LABEL, "姓    名:", kLabelA, LabelY(1), kLabelW, 8),
+    EditText(IDC_KH_NAME, kInputA, Row(1), kInputW, kEditH, ES_AUTOHSCROLL),
+    LText(IDC_KH_NAME_SHOWN, "", kInputA, LabelY(1), kInputW, 8, 0, kHidden),
+    LText(IDC_KH_STAR_NAME, "*", kStarA, LabelY(1), 6, 8),
+    LText(IDC_KH_CUSTOMER_LABEL, "客 户 号:", kLabelA, LabelY(0), kLabelW, 8),
+    LText(IDC_KH_CUSTOMER, "", kInputA, LabelY(0), kInputW, 8),
+    // A3: the document number; A2: the document type.
+    LText(IDC_KH_CERT_LABEL, "身 份 证:", kLabelA, LabelY(3), kLabelW, 8),
+    EditText(IDC_KH_CERT_NO, kInputA, Row(3), kInputW, kEditH, ES_AUTOHSCROLL),
+    EditText(IDC_KH_CERT_SHOWN, kInputA, Row(3), kInputW, kEditH, ES_AUTOHSCROLL | ES_READONLY,
              kHidden | WS_TABSTOP),
-    LText(IDC_KH_STAR_CERT, "*", kStarL, LabelY(1), 6, 8),
-    LText(IDC_KH_CERT_TYPE_LABEL, "证件类型:", kLabelR, LabelY(1), kLabelW, 8),
-    ComboBox(IDC_KH_CERT_TYPE, kInputR, Row(1), kInputW, kDropH, kList),
-    // Row 2: the company, the shareholder code.
-    LText(IDC_KH_COMPANY_LABEL, "基金公司:", kLabelL, LabelY(2), kLabelW, 8),
-    ComboBox(IDC_KH_COMPANY, kInputL, Row(2), kInputW, kDropH, kList),
-    LText(IDC_KH_HOLDER_LABEL, "股东代码:", kLabelR, LabelY(2), kLabelW, 8),
-    ComboBox(IDC_KH_HOLDER, kInputR, Row(2), kInputW, kDropH, kList),
-    // Row 3: the statement mailing, the sex.
-    LText(IDC_KH_STATEMENT_LABEL, "账单方式:", kLabelL, LabelY(3), kLabelW, 8),
-    ComboBox(IDC_KH_STATEMENT, kInputL, Row(3), kInputW, kDropH, kList),
-    LText(IDC_KH_SEX_LABEL, "性    别:", kLabelR, LabelY(3), kLabelW, 8),
-    ComboBox(IDC_KH_SEX, kInputR, Row(3), kInputW, kDropH, kList),
-    // Row 4: the open flag, the existing account.
-    LText(IDC_KH_OPEN_FLAG_LABEL, "开户标志:", kLabelL, LabelY(4), kLabelW, 8),
-    ComboBox(IDC_KH_OPEN_FLAG, kInputL, Row(4), kInputW, kDropH, kList),
-    LText(IDC_KH_ACCOUNT_LABEL, "基金账号:", kLabelR, LabelY(4), kLabelW, 8),
-    EditText(IDC_KH_ACCOUNT, kInputR, Row(4), kInputW, kEditH, ES_AUTOHSCROLL),
-    // Row 5: the e-mail, a wide row.
-    LText(IDC_KH_EMAIL_LABEL, "电子邮箱:", kLabelL, LabelY(5), kLabelW, 8),
-    EditText(IDC_KH_EMAIL, kInputL, Row(5), kWideW, kEditH, ES_AUTOHSCROLL),
-    LText(IDC_KH_EMAIL_SHOWN, "", kInputL, LabelY(5), kWideW, 8, 0, kHidden),
-    LText(IDC_KH_STAR_EMAIL, "*", kInputL + kWideW + 2, LabelY(5), 6, 8, 0, kHidden),
-    // Row 6: the address, a wide row.
-    LText(IDC_KH_ADDRESS_LABEL, "详细地址:", kLabelL, LabelY(6), kLabelW, 8),
-    EditText(IDC_KH_ADDRESS, kInputL, Row(6), kWideW, kEditH, ES_AUTOHSCROLL),
-    LText(IDC_KH_ADDRESS_SHOWN, "", kInputL, LabelY(6), kWideW, 8, 0, kHidden),
-    // Row 7: the mobile, the post code.
-    LText(IDC_KH_MOBILE_LABEL, "手机号码:", kLabelL, LabelY(7), kLabelW, 8),
-    EditText(IDC_KH_MOBILE, kInputL, Row(7), kInputW, kEditH, ES_AUTOHSCROLL),
-    LText(IDC_KH_MOBILE_SHOWN, "", kInputL, LabelY(7), kInputW, 8, 0, kHidden),
-    LText(IDC_KH_POSTCODE_LABEL, "邮政编码:", kLabelR, LabelY(7), kLabelW, 8),
-    EditText(IDC_KH_POSTCODE, kInputR, Row(7), kInputW, kEditH, ES_AUTOHSCROLL),
-    LText(IDC_KH_POSTCODE_SHOWN, "", kInputR, LabelY(7), kInputW, 8, 0, kHidden),
-    // Row 8: the contact and the work telephone.
-    LText(IDC_KH_PHONE_LABEL, "联系电话:", kLabelL, LabelY(8), kLabelW, 8),
-    EditText(IDC_KH_PHONE, kInputL, Row(8), kInputW, kEditH, ES_AUTOHSCROLL),
-    LText(IDC_KH_STAR_PHONE, "*", kStarL, LabelY(8), 6, 8, 0, kHidden),
-    LText(IDC_KH_WORK_PHONE_LABEL, "单位电话:", kLabelR, LabelY(8), kLabelW, 8),
-    EditText(IDC_KH_WORK_PHONE, kInputR, Row(8), kInputW, kEditH, ES_AUTOHSCROLL),
-    // Row 9: the home telephone, the fax.
-    LText(IDC_KH_HOME_PHONE_LABEL, "住宅电话:", kLabelL, LabelY(9), kLabelW, 8),
-    EditText(IDC_KH_HOME_PHONE, kInputL, Row(9), kInputW, kEditH, ES_AUTOHSCROLL),
-    LText(IDC_KH_FAX_LABEL, "传    真:", kLabelR, LabelY(9), kLabelW, 8),
-    EditText(IDC_KH_FAX, kInputR, Row(9), kInputW, kEditH, ES_AUTOHSCROLL),
-    LText(IDC_KH_STAR_FAX, "*", kInputR + kInputW + 2, LabelY(9), 6, 8, 0, kHidden),
-    // Row 10: the occupation, the education.
-    LText(IDC_KH_JOB_LABEL, "职    业:", kLabelL, LabelY(10), kLabelW, 8),
-    ComboBox(IDC_KH_JOB, kInputL, Row(10), kInputW, kDropH, kList),
-    LText(IDC_KH_EDUCATION_LABEL, "教育程度:", kLabelR, LabelY(10), kLabelW, 8),
-    ComboBox(IDC_KH_EDUCATION, kInputR, Row(10), kInputW, kDropH, kList),
-    LText(IDC_KH_STAR_EDUCATION, "*", kInputR + kInputW + 2, LabelY(10), 6, 8, 0, kHidden),
-    // Row 11: the income, the account nature.
-    LText(IDC_KH_INCOME_LABEL, "年薪收入:", kLabelL, LabelY(11), kLabelW, 8),
-    EditText(IDC_KH_INCOME, kInputL, Row(11), kInputW, kEditH, ES_AUTOHSCROLL),
-    LText(IDC_KH_STAR_INCOME, "*", kStarL, LabelY(11), 6, 8, 0, kHidden),
-    LText(IDC_KH_NATURE_LABEL, "账号性质:", kLabelR, LabelY(11), kLabelW, 8),
-    ComboBox(IDC_KH_NATURE, kInputR, Row(11), kInputW, kDropH, kList),
-    // Row 12: the dividend method, the self-input check box and its hint.
-    LText(IDC_KH_DIVIDEND_LABEL, "分红方式:", kLabelL, LabelY(12), kLabelW, 8),
-    ComboBox(IDC_KH_DIVIDEND, kInputL, Row(12), kInputW, kDropH, kList),
-    AutoCheckBox(IDC_KH_SELF_INPUT, "选择自己输入", kLabelR, Row(12), 60, 10, 0, kHidden),
-    LText(IDC_KH_HINT, "", kLabelR + 62, LabelY(12), kInputR + kInputW - kLabelR - 62, 8, 0, kHidden),
+    LText(IDC_KH_STAR_CERT, "*", kStarA, LabelY(3), 6, 8),
+    LText(IDC_KH_CERT_TYPE_LABEL, "证件类型:", kLabelA, LabelY(2), kLabelW, 8),
+    ComboBox(IDC_KH_CERT_TYPE, kInputA, Row(2), kInputW, kDropH, kList),
+    // A4: the company; A5: the shareholder code.
+    LText(IDC_KH_COMPANY_LABEL, "基金公司:", kLabelA, LabelY(4), kLabelW, 8),
+    ComboBox(IDC_KH_COMPANY, kInputA, Row(4), kInputW, kDropH, kList),
+    LText(IDC_KH_HOLDER_LABEL, "股东代码:", kLabelA, LabelY(5), kLabelW, 8),
+    ComboBox(IDC_KH_HOLDER, kInputA, Row(5), kInputW, kDropH, kList),
+    // A6: the statement mailing; A7: the sex.
+    LText(IDC_KH_STATEMENT_LABEL, "账单方式:", kLabelA, LabelY(6), kLabelW, 8),
+    ComboBox(IDC_KH_STATEMENT, kInputA, Row(6), kInputW, kDropH, kList),
+    LText(IDC_KH_SEX_LABEL, "性    别:", kLabelA, LabelY(7), kLabelW, 8),
+    ComboBox(IDC_KH_SEX, kInputA, Row(7), kInputW, kDropH, kList),
+    // A8: the open flag; A9: the existing account.
+    LText(IDC_KH_OPEN_FLAG_LABEL, "开户标志:", kLabelA, LabelY(8), kLabelW, 8),
+    ComboBox(IDC_KH_OPEN_FLAG, kInputA, Row(8), kInputW, kDropH, kList),
+    LText(IDC_KH_ACCOUNT_LABEL, "基金账号:", kLabelA, LabelY(9), kLabelW, 8),
+    EditText(IDC_KH_ACCOUNT, kInputA, Row(9), kInputW, kEditH, ES_AUTOHSCROLL),
+    // B1: the e-mail, a wide row.
+    LText(IDC_KH_EMAIL_LABEL, "电子邮箱:", kLabelB, LabelY(1), kLabelW, 8),
+    EditText(IDC_KH_EMAIL, kInputB, Row(1), kWideW, kEditH, ES_AUTOHSCROLL),
+    LText(IDC_KH_EMAIL_SHOWN, "", kInputB, LabelY(1), kWideW, 8, 0, kHidden),
+    LText(IDC_KH_STAR_EMAIL, "*", kStarWide, LabelY(1), 6, 8, 0, kHidden),
+    // B2: the address, a wide row.
+    LText(IDC_KH_ADDRESS_LABEL, "详细地址:", kLabelB, LabelY(2), kLabelW, 8),
+    EditText(IDC_KH_ADDRESS, kInputB, Row(2), kWideW, kEditH, ES_AUTOHSCROLL),
+    LText(IDC_KH_ADDRESS_SHOWN, "", kInputB, LabelY(2), kWideW, 8, 0, kHidden),
+    // B3: the mobile, C3: the post code.
+    LText(IDC_KH_MOBILE_LABEL, "手机号码:", kLabelB, LabelY(3), kLabelW, 8),
+    EditText(IDC_KH_MOBILE, kInputB, Row(3), kInputW, kEditH, ES_AUTOHSCROLL),
+    LText(IDC_KH_MOBILE_SHOWN, "", kInputB, LabelY(3), kInputW, 8, 0, kHidden),
+    LText(IDC_KH_POSTCODE_LABEL, "邮政编码:", kLabelC, LabelY(3), kLabelW, 8),
+    EditText(IDC_KH_POSTCODE, kInputC, Row(3), kInputW, kEditH, ES_AUTOHSCROLL),
+    LText(IDC_KH_POSTCODE_SHOWN, "", kInputC, LabelY(3), kInputW, 8, 0, kHidden),
+    // B4: the contact telephone, C4: the work telephone.
+    LText(IDC_KH_PHONE_LABEL, "联系电话:", kLabelB, LabelY(4), kLabelW, 8),
+    EditText(IDC_KH_PHONE, kInputB, Row(4), kInputW, kEditH, ES_AUTOHSCROLL),
+    LText(IDC_KH_STAR_PHONE, "*", kStarB, LabelY(4), 6, 8, 0, kHidden),
+    LText(IDC_KH_WORK_PHONE_LABEL, "单位电话:", kLabelC, LabelY(4), kLabelW, 8),
+    EditText(IDC_KH_WORK_PHONE, kInputC, Row(4), kInputW, kEditH, ES_AUTOHSCROLL),
+    // B5: the home telephone, C5: the fax.
+    LText(IDC_KH_HOME_PHONE_LABEL, "住宅电话:", kLabelB, LabelY(5), kLabelW, 8),
+    EditText(IDC_KH_HOME_PHONE, kInputB, Row(5), kInputW, kEditH, ES_AUTOHSCROLL),
+    LText(IDC_KH_FAX_LABEL, "传    真:", kLabelC, LabelY(5), kLabelW, 8),
+    EditText(IDC_KH_FAX, kInputC, Row(5), kInputW, kEditH, ES_AUTOHSCROLL),
+    LText(IDC_KH_STAR_FAX, "*", kStarC, LabelY(5), 6, 8, 0, kHidden),
+    // B6: the occupation, C6: the education.
+    LText(IDC_KH_JOB_LABEL, "职    业:", kLabelB, LabelY(6), kLabelW, 8),
+    ComboBox(IDC_KH_JOB, kInputB, Row(6), kInputW, kDropH, kList),
+    LText(IDC_KH_EDUCATION_LABEL, "教育程度:", kLabelC, LabelY(6), kLabelW, 8),
+    ComboBox(IDC_KH_EDUCATION, kInputC, Row(6), kInputW, kDropH, kList),
+    LText(IDC_KH_STAR_EDUCATION, "*", kStarC, LabelY(6), 6, 8, 0, kHidden),
+    // B7: the income, C7: the account nature.
+    LText(IDC_KH_INCOME_LABEL, "年薪收入:", kLabelB, LabelY(7), kLabelW, 8),
+    EditText(IDC_KH_INCOME, kInputB, Row(7), kInputW, kEditH, ES_AUTOHSCROLL),
+    LText(IDC_KH_STAR_INCOME, "*", kStarB, LabelY(7), 6, 8, 0, kHidden),
+    LText(IDC_KH_NATURE_LABEL, "账号性质:", kLabelC, LabelY(7), kLabelW, 8),
+    ComboBox(IDC_KH_NATURE, kInputC, Row(7), kInputW, kDropH, kList),
+    // B8: the dividend method; C8: the self-input check box and its hint.
+    LText(IDC_KH_DIVIDEND_LABEL, "分红方式:", kLabelB, LabelY(8), kLabelW, 8),
+    ComboBox(IDC_KH_DIVIDEND, kInputB, Row(8), kInputW, kDropH, kList),
+    AutoCheckBox(IDC_KH_SELF_INPUT, "选择自己输入", kLabelC, Row(8), 60, 10, 0, kHidden),
+    LText(IDC_KH_HINT, "", kLabelC + 62, LabelY(8), kInputC + kInputW - kLabelC - 62, 8, 0, kHidden),
     // The action button, the tips and the notices.
-    PushButton(IDC_KH_OPEN, "开户", 138, Row(13), 50, 14),
-    DlgControl(IDC_KH_TIPS, RICHEDIT_CLASSA, "", kLabelL, Row(14), kInputR + kInputW - kLabelL, 48,
+    PushButton(IDC_KH_OPEN, "开户", kInputB, Row(10), 50, 14),
+    DlgControl(IDC_KH_TIPS, RICHEDIT_CLASSA, "", kLabelA, Row(11), kFullW, 48,
                WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL),
-    GroupBox(IDC_KH_NOTICE_GROUP, "", kLabelL, Row(14) + 52, kInputR + kInputW - kLabelL, 40, 0, kHidden),
-    LText(IDC_KH_NOTICE, "", kLabelL + 4, Row(14) + 60, kInputR + kInputW - kLabelL - 8, 16, 0, kHidden),
-    LText(IDC_KH_NOTICE_SECOND, "", kLabelL + 4, Row(14) + 78, kInputR + kInputW - kLabelL - 8, 10, 0,
-          kHidden),
-    LText(IDC_KH_CHECK_NOTE, "", kLabelL, Row(14) + 96, kInputR + kInputW - kLabelL, 10, 0, kHidden),
+    GroupBox(IDC_KH_NOTICE_GROUP, "", kLabelA, Row(11) + 52, kFullW, 40, 0, kHidden),
+    LText(IDC_KH_NOTICE, "", kLabelA + 4, Row(11) + 60, kFullW - 8, 16, 0, kHidden),
+    LText(IDC_KH_NOTICE_SECOND, "", kLabelA + 4, Row(11) + 78, kFullW - 8, 10, 0, kHidden),
+    LText(IDC_KH_CHECK_NOTE, "", kLabelA, Row(11) + 96, kFullW, 10, 0, kHidden),
 };
 
 // The simple fund-account opening screen: the company and the contact data in two columns, the
@@ -173,8 +181,8 @@ const DLGTEMPLATEDEF g_AccountOpeningTemplate = {
     0,
     0,
     0,
+    466,
     330,
-    360,
     "",
     nullptr,
     9,

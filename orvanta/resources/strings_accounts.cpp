@@ -18,6 +18,34 @@ const STRINGRESOURCE g_AccountsStrings[] = {
     {IDS_KH_REQUEST_FAILED, "您的申请处理失败,原因是:\r\n%s"},
     {IDS_KH_PICK_MARKET_HOLDER, "请选择对应市场的股东"},
     {IDS_KH_PICK_HOLDER, "请选择股东代码(可不填)"},
+    // The account-opening layout by firm variant.
+    {IDS_KH_LABEL_CERT_NO, "证件号码:"},
+    {IDS_KH_TIPS_32, "网上开户须知：\r\n1. 请核对您的姓名和证件号码，与登记的资料一致后再提交申请。\r\n"
+                     "2. 首次开立基金账户，请携带本人有效证件到营业网点办理。\r\n"
+                     "3. 申请提交后，基金公司确认需要一至两个工作日，请于确认后查询开户结果。"},
+    {IDS_KH_LABEL_ACCOUNT_KIND, "帐户性质:"},
+    {IDS_KH_LABEL_NAME_28, "姓    名:"},
+    {IDS_KH_LABEL_CERT_KIND, "证件类别:"},
+    {IDS_KH_LABEL_TELEPHONE, "电话号码:"},
+    {IDS_KH_LABEL_MAIL_ADDRESS, "通讯地址:"},
+    {IDS_KH_TIPS_28, "开户说明：\r\n请填写电话号码、通讯地址和邮政编码，其余资料以营业部登记的为准。\r\n"
+                     "如登记资料有误，请携带有效证件到营业部更正后再开户。"},
+    {IDS_KH_TIPS_15,
+     "基金账户登记说明：\r\n请选择基金公司，并输入您在该公司已有的基金账号，按回车键提交。\r\n"
+     "尚无基金账号的客户，请到营业网点办理首次开户。"},
+    {IDS_KH_HINT_67, "温馨提示：尊敬的客户，若上述信息有变动，请持有效证件到当地所在营业部办理变更手续。"},
+    {IDS_KH_LABEL_LEGAL_PERSON, "法人代表:"},
+    {IDS_KH_LABEL_CONTACT_NAME, "联系人姓名:"},
+    {IDS_KH_LABEL_CONTACT_PHONE, "联系人电话:"},
+    {IDS_KH_LABEL_CONTACT_CERT_NO, "联系人证件号码:"},
+    {IDS_KH_LABEL_CONTACT_CERT, "联系人证件类型:"},
+    {IDS_KH_LABEL_INCOME, "年薪收入:"},
+    {IDS_KH_LABEL_EMAIL, "电子邮箱:"},
+    {IDS_KH_LABEL_PHONE, "联系电话:"},
+    {IDS_KH_LABEL_FAX, "传    真:"},
+    {IDS_KH_LABEL_EDUCATION, "教育程度:"},
+    {IDS_KH_CHECK_NOTE_41,
+     "请您仔细核对详细信息是否与真实情况一致，若不是，请到携带有效证件到营业部进行更正。"},
     // Document types.
     {IDS_KH_CERT_ID_CARD, "身份证"},
     {IDS_KH_CERT_PASSPORT, "护照"},

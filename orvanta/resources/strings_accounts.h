@@ -18,6 +18,31 @@ constexpr UINT IDS_KH_REQUEST_FAILED = 10626;     // "您的申请处理失败,�
 constexpr UINT IDS_KH_PICK_MARKET_HOLDER = 10607; // "请选择对应市场的股东"
 constexpr UINT IDS_KH_PICK_HOLDER = 10608;        // "请选择股东代码(可不填)"
 
+// The account-opening layout by firm variant.
+constexpr UINT IDS_KH_LABEL_CERT_NO = 10609;      // "证件号码:"
+constexpr UINT IDS_KH_TIPS_32 = 10611;            // the registration instructions of firm variant 32
+constexpr UINT IDS_KH_LABEL_ACCOUNT_KIND = 10612; // "帐户性质:"
+constexpr UINT IDS_KH_LABEL_NAME_28 = 10613;      // "姓    名:"
+constexpr UINT IDS_KH_LABEL_CERT_KIND = 10614;    // "证件类别:"
+constexpr UINT IDS_KH_LABEL_TELEPHONE = 10615;    // "电话号码:"
+constexpr UINT IDS_KH_LABEL_MAIL_ADDRESS = 10616; // "通讯地址:"
+constexpr UINT IDS_KH_TIPS_28 = 10617;            // the opening instructions of firm variant 28
+constexpr UINT IDS_KH_TIPS_15 = 10618;            // the registration instructions of firm variant 15
+constexpr UINT IDS_KH_HINT_67 =
+    10621; // "温馨提示：尊敬的客户，若上述信息有变动，请持有效证件到当地所在营业部办理变更手续。"
+constexpr UINT IDS_KH_LABEL_LEGAL_PERSON = 10635;    // "法人代表:"
+constexpr UINT IDS_KH_LABEL_CONTACT_NAME = 10636;    // "联系人姓名:"
+constexpr UINT IDS_KH_LABEL_CONTACT_PHONE = 10637;   // "联系人电话:"
+constexpr UINT IDS_KH_LABEL_CONTACT_CERT_NO = 10638; // "联系人证件号码:"
+constexpr UINT IDS_KH_LABEL_CONTACT_CERT = 10639;    // "联系人证件类型:"
+constexpr UINT IDS_KH_LABEL_INCOME = 10640;          // "年薪收入:"
+constexpr UINT IDS_KH_LABEL_EMAIL = 10641;           // "电子邮箱:"
+constexpr UINT IDS_KH_LABEL_PHONE = 10642;           // "联系电话:"
+constexpr UINT IDS_KH_LABEL_FAX = 10643;             // "传    真:"
+constexpr UINT IDS_KH_LABEL_EDUCATION = 10644;       // "教育程度:"
+constexpr UINT IDS_KH_CHECK_NOTE_41 =
+    38783; // "请您仔细核对详细信息是否与真实情况一致，若不是，请到携带有效证件到营业部进行更正。"
+
 // Document types.
 constexpr UINT IDS_KH_CERT_ID_CARD = 10458;               // "身份证"
 constexpr UINT IDS_KH_CERT_PASSPORT = 10459;              // "护照"

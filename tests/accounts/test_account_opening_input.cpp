@@ -164,13 +164,17 @@ TEST_F(AccountOpeningInput, ALetterInThePostCodeIsRefusedWithTheCaretAtTheEnd) {
 TEST_F(AccountOpeningInput, TheFormLockKeepsTheContactInputs) {
     ConfigKey("WTCONTROL", "JJKH_HSGT", "1");
     ASSERT_NE(OpenScreen(), nullptr);
+    // The lock hides these inputs (their registered values stand as read-only texts); a change
+    // that reaches them all the same is put back.
     for (int id : {kEmail, kAddress, kMobile, kPostcode}) {
-        Type(id, "123");
+        EXPECT_FALSE(IsShown(id)) << id;
+        ::SetWindowTextA(Item(id), "123");
+        Pump();
         EXPECT_THAT(TextOf(id), orvtest::TextIs("")) << id;
     }
     // The other inputs take typing as usual.
-    Type(kPhone, "123");
-    EXPECT_THAT(TextOf(kPhone), orvtest::TextIs("123"));
+    Type(kName, "123");
+    EXPECT_THAT(TextOf(kName), orvtest::TextIs("123"));
 }
 
 TEST_F(AccountOpeningInput, Variant40sMobileStopsAt24Characters) {

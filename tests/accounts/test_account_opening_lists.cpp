@@ -118,7 +118,7 @@ struct ListCase {
 
 const ListCase kLists[] = {
     // Firm variant 24.
-    {"v24 document types", 24, kCertType, kCert24, Range(0, 16), 0, true, true},
+    {"v24 document types, read-only", 24, kCertType, kCert24, Range(0, 16), 0, false, true},
     {"v24 statement starts on 不寄送", 24, kStatement, kMail24, Range(0, 5), 1, true, true},
     {"v24 dividend", 24, kDividend, {"红利转投", "现金分红"}, {0, 1}, 0, true, true},
     {"v24 open flag", 24, kOpenFlag, kFlagDefault, {1, 2}, 0, true, true},
@@ -131,24 +131,24 @@ const ListCase kLists[] = {
      {"红利再投资/红股", "现金分红/现金"},
      {0, 1},
      1,
-     true,
+     false,
      true},
-    {"v28 document types carry no codes", 28, kCertType, kCert28, Same(0, 10), 0, true, true},
+    {"v28 document types carry no codes", 28, kCertType, kCert28, Same(0, 10), 0, false, true},
     // Firm variant 32.
     {"v32 statement", 32, kStatement, kMail24, Range(0, 5), 0, true, true},
-    {"v32 no education", 32, kEducation, {}, {}, -1, true, true},
-    {"v32 no occupation", 32, kOccupation, {}, {}, -1, true, true},
-    {"v32 document types", 32, kCertType, kCert32, {0, 1, 2, 3, 4, 5, 6, 9}, 0, true, true},
+    {"v32 no education, row hidden", 32, kEducation, {}, {}, -1, false, false},
+    {"v32 no occupation, row hidden", 32, kOccupation, {}, {}, -1, false, false},
+    {"v32 document types", 32, kCertType, kCert32, {0, 1, 2, 3, 4, 5, 6, 9}, 0, false, true},
     // Firm variants 40, 20 and 46: their own document types.
     {"v40 document types", 40, kCertType, kCert40, Range(0, 20), 0, true, true},
-    {"v20 document types", 20, kCertType, kCert20, Range(0, 16), 0, true, true},
-    {"v46 document types", 46, kCertType, {"身份证", "护照"}, {0, 1}, 0, true, true},
+    {"v20 document types", 20, kCertType, kCert20, Range(0, 16), 0, false, true},
+    {"v46 document types", 46, kCertType, {"身份证", "护照"}, {0, 1}, 0, false, true},
     // Firm variants 71 and 45: the account nature.
     {"v71 open flag", 71, kOpenFlag, kFlag71, {0, 1}, 0, true, true},
-    {"v71 account nature", 71, kNature, kNature71, {0, 1}, -1, true, true},
-    {"v71 document types with two blanks", 71, kCertType, kCert71, Range(0, 18), 0, true, true},
+    {"v71 account nature, read-only", 71, kNature, kNature71, {0, 1}, -1, false, true},
+    {"v71 document types with two blanks", 71, kCertType, kCert71, Range(0, 18), 0, false, true},
     {"v45 open flag", 45, kOpenFlag, kFlag71, {0, 1}, 0, true, true},
-    {"v45 account nature", 45, kNature, kNature71, {0, 1}, -1, true, true},
+    {"v45 account nature, read-only", 45, kNature, kNature71, {0, 1}, -1, false, true},
     // Firm variant 16 and 54.
     {"v16 open flag", 16, kOpenFlag, kFlag16, {1, 2}, 0, true, true},
     {"v54 statement fixed on 不寄送",
@@ -263,13 +263,20 @@ class AccountOpeningCertLabel : public AccountOpeningTest, public ::testing::Wit
 
 TEST_P(AccountOpeningCertLabel, ChoosingThePassport) {
     ASSERT_NE(OpenScreen(GetParam().variant), nullptr);
-    Select(kCertType, 1);
+    // The list is read-only or hidden in some of these variants: the choice comes as the
+    // registered data's does, by the program, with the list's change notice.
+    HWND list = Item(kCertType);
+    ASSERT_NE(list, nullptr);
+    ::SendMessageA(list, CB_SETCURSEL, 1, 0);
+    ::SendMessageA(Window(), WM_COMMAND, MAKEWPARAM(kCertType, CBN_SELCHANGE),
+                   reinterpret_cast<LPARAM>(list));
+    Pump();
     EXPECT_THAT(TextOf(kCertLabel), orvtest::TextIs(GetParam().label));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByVariant, AccountOpeningCertLabel,
-                         ::testing::Values(LabelCase{0, "护照:"}, LabelCase{16, "身 份 证:"},
-                                           LabelCase{71, "身 份 证:"}, LabelCase{28, "身 份 证:"}),
+                         ::testing::Values(LabelCase{0, "护照:"}, LabelCase{16, "证件号码:"},
+                                           LabelCase{71, "证件号码:"}, LabelCase{28, "证件号码:"}),
                          [](const ::testing::TestParamInfo<LabelCase>& info) {
                              return "v" + std::to_string(info.param.variant);
                          });
