@@ -21,6 +21,7 @@
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/frame/host_control.h"
 #include "orvanta/frame/host_services.h"
+#include "orvanta/queries/shown_list.h"
 
 #include "mfc/afxcmn.h"
 #include "mfc/afxwin.h"
@@ -84,7 +85,7 @@ public:
     BOOL m_bTzRisk;
 
     // The job the list shows (its rows are read again by the row actions), or null.
-    IKxJob* GetListJob() const { return m_listJob.Get(); }
+    IKxJob* GetListJob() const { return m_shown.Job(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -130,7 +131,7 @@ private:
     // The item's rectangle in client coordinates; FALSE without the item.
     BOOL ItemRect(UINT nID, CRect& rc);
 
-    CKxJobPtr m_listJob;
+    CShownList m_shown;
     // Counts the answers handed to the list, so that a prompt can tell whether a newer one came
     // while it was open.
     int m_nShownAnswers;
