@@ -44,7 +44,7 @@ END_MESSAGE_MAP()
 CCX_JJFE::CCX_JJFE()
     : m_list(HOST_CLASS_LIST), m_bListCreated(FALSE), m_nLineCount(0), m_bInfoRequest(FALSE),
       m_bCostEditing(FALSE), m_nCellRow(-1), m_shown(m_list), m_bCostBusy(FALSE), m_bLeavingEditor(FALSE),
-      m_nRiskAnswersDue(0) {}
+      m_nRiskAnswersDue(0), m_bShowingRefusal(FALSE) {}
 
 CCX_JJFE::~CCX_JJFE() {
     // The screen's reference of the shown answer goes before the host controls do.
@@ -176,6 +176,9 @@ LRESULT CCX_JJFE::OnFeatureRefresh(WPARAM, LPARAM) {
 }
 
 LRESULT CCX_JJFE::OnListRowCount(WPARAM wParam, LPARAM) {
+    if (m_bShowingRefusal) {
+        return 0;
+    }
     SetCountText(static_cast<int>(wParam));
     UpdateData(FALSE);
     Repaint({IDC_HOLD_COUNT});

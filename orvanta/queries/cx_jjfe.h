@@ -119,6 +119,8 @@ private:
     BOOL m_bLeavingEditor;
     // Risk-level answers still due: a duplicated one extends the first line no further.
     int m_nRiskAnswersDue;
+    // A refused holdings answer is being handed to the list.
+    BOOL m_bShowingRefusal;
 };
 
 // Gives the "CCX_JJFE" record its factory (done at module load).

@@ -68,7 +68,10 @@ void CCX_JJFE::OnHoldingsAnswer(IKxJob* pJob) {
         }
     }
     m_shown.Command(TLM_SETOPTION, kOptionAnswer, 1);
+    // The list's count of a refusal is not the holdings': the label keeps the last accepted one.
+    m_bShowingRefusal = pJob->HasError() != 0;
     m_shown.Show(pJob);
+    m_bShowingRefusal = FALSE;
     EndWaitAndEnable();
     m_strLine1.Empty();
     m_strLine2.Empty();
