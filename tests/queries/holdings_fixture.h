@@ -5,11 +5,15 @@
 
 #include "query_fixture.h"
 
+#include "host/ikxclient.h"
+#include "host/ikxjob.h"
 #include "host/messages.h"
+#include "hostsim/sim_host.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace holdingstest {
@@ -28,9 +32,10 @@ constexpr int kListId = 100;
 // A holdings row: fund 402, field 410, company 426, account 417, cost 202, name 141, currency 132,
 // market value 205 and profit 204.
 inline hostsim::Row Holding(const std::string& code, const std::string& f410, const std::string& company,
-                            const std::string& account, const std::string& cost, const std::string& currency = "0",
-                            const std::string& market = "0", const std::string& profit = "0") {
-    return hostsim::Row{{417, account}, {402, code},     {410, f410},  {426, company}, {202, cost},
+                            const std::string& account, const std::string& cost,
+                            const std::string& currency = "0", const std::string& market = "0",
+                            const std::string& profit = "0") {
+    return hostsim::Row{{417, account},       {402, code},     {410, f410},   {426, company}, {202, cost},
                         {141, "基金" + code}, {132, currency}, {205, market}, {204, profit}};
 }
 
@@ -76,11 +81,29 @@ protected:
         return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
     }
     // The list reports an editable cell of a row (the host list's kind-1 link).
-    void EditCell(int row) { ASSERT_TRUE(HoldingsList()->EditCell(row, 1)); Pump(); }
+    void EditCell(int row) {
+        ASSERT_TRUE(HoldingsList()->EditCell(row, 1));
+        Pump();
+    }
     // A cell link as the list would send it, with any texts.
     void SendCellLink(const std::string& rect, const std::string& what) {
         ::SendMessageA(Window(), WM_LIST_CELL_LINK, reinterpret_cast<WPARAM>(rect.c_str()),
                        reinterpret_cast<LPARAM>(what.c_str()));
+        Pump();
+    }
+    // An answer of func the screen did not ask for (a duplicated delivery): the test sends a
+    // request to the screen's window with the tag and fields that pick the server's reply.
+    void SendStray(int func, int tag, const std::vector<std::pair<int, std::string>>& fields = {}) {
+        IKxClient* client = Host().GetClient();
+        IKxJob* job = client->CreateJob(0, 0);
+        job->Reset(0);
+        job->SetFuncNo(func);
+        for (const auto& f : fields) {
+            job->SetField(f.first, f.second.c_str(), 0);
+        }
+        job->Send(Window(), WM_JOB_ANSWER, tag, 0);
+        job->Release();
+        client->Release();
         Pump();
     }
     void SendRowReport(WPARAM wParam, const std::string& text) {
