@@ -244,6 +244,13 @@ void CCX_JJFE::OnCostEditKillFocus() {
     if (!m_bCostEditing || m_bLeavingEditor || m_bCostBusy) {
         return;
     }
+    if (!IsWindowVisible()) {
+        // The screen is being hidden or closed: the price being typed is dropped, never asked about.
+        m_bCostEditing = FALSE;
+        m_editCost.ShowWindow(SW_HIDE);
+        m_editCost.EnableWindow(FALSE);
+        return;
+    }
     m_bLeavingEditor = TRUE;
     LeaveCostEditor();
     m_bLeavingEditor = FALSE;

@@ -107,13 +107,16 @@ TEST_P(HoldingsBadReports, AReportWithoutAUsableRowOpensNothing) {
     EXPECT_TRUE(Records().urls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, HoldingsBadReports,
-    ::testing::Values(ReportCase{"NoComma", "1", true}, ReportCase{"NoRow", "-1", true},
-                      ReportCase{"Empty", "", true}, ReportCase{"NegativeRow", "-1,", false},
-                      ReportCase{"PastTheEnd", "3,", false}, ReportCase{"FarPastTheEnd", "99999999999,", false},
-                      ReportCase{"NotANumber", "abc,", false}),
-    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reports, HoldingsBadReports,
+                         ::testing::Values(ReportCase{"NoComma", "1", true}, ReportCase{"NoRow", "-1", true},
+                                           ReportCase{"Empty", "", true},
+                                           ReportCase{"NegativeRow", "-1,", false},
+                                           ReportCase{"PastTheEnd", "3,", false},
+                                           ReportCase{"FarPastTheEnd", "99999999999,", false},
+                                           ReportCase{"NotANumber", "abc,", false}),
+                         [](const ::testing::TestParamInfo<ReportCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(HoldingsRows, WithoutTheInformationButtonAReportWithoutARowIsSilent) {
     Key("RelativeInfo", "URLJJ", "");
@@ -175,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
     Addresses, HoldingsAddresses,
     ::testing::Values(
         AddressCase{"OneCode", "https://x.example/f?c=xxxxxx", "880001", "https://x.example/f?c=880001"},
-        AddressCase{"TwoCodes", "http://x.example/xxxxxx/i?c=xxxxxx", "A1b2", "http://x.example/A1b2/i?c=A1b2"},
+        AddressCase{"TwoCodes", "http://x.example/xxxxxx/i?c=xxxxxx", "A1b2",
+                    "http://x.example/A1b2/i?c=A1b2"},
         AddressCase{"NoPlaceholder", "https://x.example/fund", "88&x=1", "https://x.example/fund"},
         AddressCase{"Ampersand", "https://x.example/f?c=xxxxxx", "88&x=1", ""},
         AddressCase{"Hash", "https://x.example/f?c=xxxxxx", "88#top", ""},
