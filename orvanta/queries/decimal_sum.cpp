@@ -49,9 +49,94 @@ void StripLeadingZeros(std::string& digits) {
     digits.erase(0, n == std::string::npos ? digits.size() : n);
 }
 
+// Short plain numbers: at most this many digits, and this many after the point.
+constexpr int kShortDigits = 24;
+constexpr int kShortScale = 12;
+
+__int128 PowerOfTen(int n) {
+    __int128 p = 1;
+    while (n-- > 0) {
+        p *= 10;
+    }
+    return p;
+}
+
 } // namespace
 
+bool CDecimalSum::AddShort(const char* pszText) {
+    if (!m_bSmall) {
+        return false;
+    }
+    const char* p = pszText;
+    const bool bNegative = *p == '-';
+    if (*p == '-' || *p == '+') {
+        ++p;
+    }
+    __int128 value = 0;
+    int nDigits = 0;
+    int nScale = -1;
+    for (; *p; ++p) {
+        if (*p == '.' && nScale < 0) {
+            nScale = 0;
+            continue;
+        }
+        if (*p < '0' || *p > '9' || ++nDigits > kShortDigits) {
+            return false;
+        }
+        value = value * 10 + (*p - '0');
+        if (nScale >= 0 && ++nScale > kShortScale) {
+            return false;
+        }
+    }
+    if (nDigits == 0) {
+        return false;
+    }
+    nScale = nScale < 0 ? 0 : nScale;
+    // Both to the larger scale; a sum that would leave 38 digits goes to the digit form.
+    const __int128 kLimit = PowerOfTen(36);
+    if (nScale < m_smallScale) {
+        value *= PowerOfTen(m_smallScale - nScale);
+    } else if (nScale > m_smallScale) {
+        const __int128 factor = PowerOfTen(nScale - m_smallScale);
+        if (m_small > kLimit / factor || m_small < -kLimit / factor) {
+            Spill();
+            return false;
+        }
+        m_small *= factor;
+        m_smallScale = nScale;
+    }
+    m_small += bNegative ? -value : value;
+    if (m_small > kLimit || m_small < -kLimit) {
+        Spill();
+    }
+    return true;
+}
+
+void CDecimalSum::Spill() {
+    if (!m_bSmall) {
+        return;
+    }
+    m_bSmall = false;
+    m_negative = m_small < 0;
+    unsigned __int128 magnitude =
+        m_negative ? static_cast<unsigned __int128>(-m_small) : static_cast<unsigned __int128>(m_small);
+    std::string digits;
+    while (magnitude > 0) {
+        digits.push_back(static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    }
+    std::reverse(digits.begin(), digits.end());
+    m_digits = digits;
+    m_scale = digits.empty() ? 0 : m_smallScale;
+    m_negative = m_negative && !digits.empty();
+    m_small = 0;
+    m_smallScale = 0;
+}
+
 void CDecimalSum::Add(const char* pszText) {
+    if (pszText && AddShort(pszText)) {
+        return;
+    }
     bool bOk = false;
     const CMoneyText value = CMoneyText::FromServer(pszText ? pszText : "", &bOk);
     if (!bOk || value.IsZero()) {
@@ -73,12 +158,16 @@ void CDecimalSum::Add(const char* pszText) {
 }
 
 void CDecimalSum::Add(const CDecimalSum& other) {
-    if (!other.IsZero()) {
-        AddSigned(other.m_negative, other.m_digits, other.m_scale);
+    if (other.IsZero()) {
+        return;
     }
+    CDecimalSum copy = other;
+    copy.Spill();
+    AddSigned(copy.m_negative, copy.m_digits, copy.m_scale);
 }
 
 void CDecimalSum::AddSigned(bool bNegative, std::string digits, int nScale) {
+    Spill();
     // Both to the larger scale.
     std::string mine = m_digits;
     if (nScale < m_scale) {
@@ -109,6 +198,11 @@ void CDecimalSum::AddSigned(bool bNegative, std::string digits, int nScale) {
 }
 
 CString CDecimalSum::Fixed(int nPlaces) const {
+    if (m_bSmall) {
+        CDecimalSum copy = *this;
+        copy.Spill();
+        return copy.Fixed(nPlaces);
+    }
     nPlaces = std::max(nPlaces, 0);
     std::string digits = m_digits.empty() ? "0" : m_digits;
     int nScale = m_digits.empty() ? 0 : m_scale;
