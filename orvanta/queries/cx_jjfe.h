@@ -23,6 +23,11 @@
 
 #include "mfc/afxwin.h"
 
+#include <initializer_list>
+#include <utility>
+
+class CAnswerRows;
+
 class CCX_JJFE : public CFeatureDlg {
 public:
     CCX_JJFE();
@@ -92,6 +97,9 @@ private:
     void SendCashQuery();
     void SendRiskLevelQuery();
     void SendCostPriceChange();
+    // A request of the screen's own with its function as the tag; with bWait the screen waits
+    // and its buttons are off until the answer. FALSE (the wait ended) when it was not sent.
+    BOOL SendScreenJob(int nFuncNo, std::initializer_list<std::pair<int, LPCSTR>> fields, BOOL bWait);
     void OnHoldingsAnswer(IKxJob* pJob);
     void OnCashAnswer(IKxJob* pJob);
     LRESULT OnRiskLevelAnswer(IKxJob* pJob);
@@ -103,6 +111,9 @@ private:
 
     // Reads fields 402 and 410 of a row of the shown job; FALSE (with its message) without one.
     BOOL ReadShownRow(int nRow, CString& strCode, CString& strField410);
+    // Puts the rows of the shown job on row nRow (from 0). FALSE without a shown job (with its
+    // message) or when the answer has no such row (with a trace line).
+    BOOL SeekShownRow(CAnswerRows& rows, int nRow);
     void OpenInformationPage(const CString& strCode);
     void OpenRedemption(const CString& strCode, const CString& strField410);
 

@@ -80,47 +80,43 @@ void CCX_JJFE::OnHoldingsAnswer(IKxJob* pJob) {
     UpdateData(FALSE);
 }
 
-void CCX_JJFE::SendCashQuery() {
-    BeginWait();
-    EnableControls(FALSE);
+BOOL CCX_JJFE::SendScreenJob(int nFuncNo, std::initializer_list<std::pair<int, LPCSTR>> fields, BOOL bWait) {
+    if (bWait) {
+        BeginWait();
+        EnableControls(FALSE);
+    }
     IAddinPort* pPort = GetPort();
     CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
     CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
     BOOL bSent = FALSE;
     if (job) {
-        const BOOL bFundCash = g_FirmVariant == kVariantCashOpMode3A || g_FirmVariant == kVariantCashOpMode3B;
         job->Reset(0);
-        job->SetFuncNo(FUNC_CASH_QUERY);
-        job->SetField(FIELD_CURRENCY, kAllValues, 0);
-        job->SetField(FIELD_OP_MODE, bFundCash ? kOpModeFundCash : kAllValues, 0);
-        bSent = job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_CASH_QUERY, 0);
+        job->SetFuncNo(nFuncNo);
+        for (const auto& field : fields) {
+            job->SetField(field.first, field.second, 0);
+        }
+        bSent = job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, 0);
     }
     if (!bSent) {
         // Nothing is on its way: the screen does not wait for it.
-        DebugTrace("CCX_JJFE: the cash query was not sent\n");
-        EndWaitAndEnable();
+        DebugTrace("CCX_JJFE: request %d was not sent\n", nFuncNo);
+        if (bWait) {
+            EndWaitAndEnable();
+        }
     }
+    return bSent;
+}
+
+void CCX_JJFE::SendCashQuery() {
+    const BOOL bFundCash = g_FirmVariant == kVariantCashOpMode3A || g_FirmVariant == kVariantCashOpMode3B;
+    SendScreenJob(FUNC_CASH_QUERY,
+                  {{FIELD_CURRENCY, kAllValues}, {FIELD_OP_MODE, bFundCash ? kOpModeFundCash : kAllValues}},
+                  TRUE);
 }
 
 void CCX_JJFE::SendRiskLevelQuery() {
-    BeginWait();
-    EnableControls(FALSE);
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    BOOL bSent = FALSE;
-    if (job) {
-        job->Reset(0);
-        job->SetFuncNo(FUNC_RISK_STATUS_QUERY);
-        job->SetField(FIELD_KIND, kRiskKindPlain, 0);
-        bSent = job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_RISK_STATUS_QUERY, 0);
-    }
-    if (bSent) {
+    if (SendScreenJob(FUNC_RISK_STATUS_QUERY, {{FIELD_KIND, kRiskKindPlain}}, TRUE)) {
         ++m_nRiskAnswersDue;
-    }
-    if (!bSent) {
-        DebugTrace("CCX_JJFE: the risk-level query was not sent\n");
-        EndWaitAndEnable();
     }
 }
 

@@ -145,29 +145,16 @@ LRESULT CCX_JJFE::OnListCellLink(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CCX_JJFE::PrepareCostEdit(int nRow) {
-    IKxJob* pJob = m_shown.Job();
-    if (!pJob) {
-        Box(IDS_HOLD_JOB_BROKEN, IDS_CAPTION_INFO_TIP, MB_ICONERROR);
-        return FALSE;
-    }
-    CJobAnswerRows rows(pJob);
-    int nAt = 0;
-    BOOL bFound = FALSE;
-    for (BOOL bRow = rows.FirstRow(); bRow && !bFound; bRow = rows.NextRow(), ++nAt) {
-        if (nAt == nRow) {
-            m_strFundCode = CutWholeChars(rows.Field(FIELD_FUND_CODE), kHoldingFieldSize - 1);
-            m_strCompany = CutWholeChars(rows.Field(FIELD_COMPANY_CODE), kHoldingFieldSize - 1);
-            m_strOldCost = CutWholeChars(rows.Field(FIELD_202), kHoldingFieldSize - 1);
-            m_strField141 = CutWholeChars(rows.Field(FIELD_141), kHoldingFieldSize - 1);
-            m_strAccount = CutWholeChars(rows.Field(FIELD_FUND_ACCOUNT), kHoldingFieldSize - 1);
-            bFound = TRUE;
-        }
-    }
-    if (!bFound) {
+    CJobAnswerRows rows(m_shown.Job());
+    if (!SeekShownRow(rows, nRow)) {
         // The editor never opens over a row the answer does not have.
-        DebugTrace("CCX_JJFE: cell row %d is past the %d rows of the list\n", nRow, nAt);
         return FALSE;
     }
+    m_strFundCode = CutWholeChars(rows.Field(FIELD_FUND_CODE), kHoldingFieldSize - 1);
+    m_strCompany = CutWholeChars(rows.Field(FIELD_COMPANY_CODE), kHoldingFieldSize - 1);
+    m_strOldCost = CutWholeChars(rows.Field(FIELD_202), kHoldingFieldSize - 1);
+    m_strField141 = CutWholeChars(rows.Field(FIELD_141), kHoldingFieldSize - 1);
+    m_strAccount = CutWholeChars(rows.Field(FIELD_FUND_ACCOUNT), kHoldingFieldSize - 1);
     m_strCostEdit = m_strOldCost;
     UpdateData(FALSE);
 
@@ -297,25 +284,15 @@ void CCX_JJFE::LeaveCostEditor() {
 }
 
 void CCX_JJFE::SendCostPriceChange() {
-    BeginWait();
-    EnableControls(FALSE);
     m_bCostBusy = TRUE;
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    BOOL bSent = FALSE;
-    if (job) {
-        job->Reset(0);
-        job->SetFuncNo(FUNC_COST_PRICE_MODIFY);
-        job->SetField(FIELD_PRODUCT_CODE, m_strFundCode, 0);
-        job->SetField(FIELD_125, m_strField125, 0);
-        job->SetField(FIELD_123, m_strAccount, 0);
-        job->SetField(FIELD_173, m_strCompany, 0);
-        job->SetField(FIELD_202, m_strCostEdit, 0);
-        bSent = job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_COST_PRICE_MODIFY, 0);
-    }
+    const BOOL bSent = SendScreenJob(FUNC_COST_PRICE_MODIFY,
+                                     {{FIELD_PRODUCT_CODE, m_strFundCode},
+                                      {FIELD_125, m_strField125},
+                                      {FIELD_123, m_strAccount},
+                                      {FIELD_173, m_strCompany},
+                                      {FIELD_202, m_strCostEdit}},
+                                     TRUE);
     if (!bSent) {
-        DebugTrace("CCX_JJFE: the cost-price change was not sent\n");
         m_bCostBusy = FALSE;
         EndWaitAndEnable();
     }
@@ -343,12 +320,5 @@ void CCX_JJFE::OnCostAnswer(IKxJob* pJob) {
         return;
     }
     // The holdings again, without the waiting state.
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    if (job) {
-        job->Reset(0);
-        job->SetFuncNo(FUNC_FUND_HOLDINGS_QUERY);
-        job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_HOLDINGS_QUERY, 0);
-    }
+    SendScreenJob(FUNC_FUND_HOLDINGS_QUERY, {}, FALSE);
 }

@@ -108,17 +108,23 @@ LRESULT CCX_JJFE::OnListRowActivate(WPARAM, LPARAM lParam) {
 }
 
 BOOL CCX_JJFE::ReadShownRow(int nRow, CString& strCode, CString& strField410) {
-    IKxJob* pJob = m_shown.Job();
-    if (!pJob) {
+    CJobAnswerRows rows(m_shown.Job());
+    if (!SeekShownRow(rows, nRow)) {
+        return FALSE;
+    }
+    strCode = CutWholeChars(rows.Field(FIELD_FUND_CODE), kRowFieldSize - 1);
+    strField410 = CutWholeChars(rows.Field(FIELD_410), kRowFieldSize - 1);
+    return TRUE;
+}
+
+BOOL CCX_JJFE::SeekShownRow(CAnswerRows& rows, int nRow) {
+    if (!m_shown.Job()) {
         Box(IDS_HOLD_JOB_BROKEN, IDS_CAPTION_INFO_TIP, MB_ICONERROR);
         return FALSE;
     }
-    CJobAnswerRows rows(pJob);
     int nAt = 0;
     for (BOOL bRow = rows.FirstRow(); bRow; bRow = rows.NextRow(), ++nAt) {
         if (nAt == nRow) {
-            strCode = CutWholeChars(rows.Field(FIELD_FUND_CODE), kRowFieldSize - 1);
-            strField410 = CutWholeChars(rows.Field(FIELD_410), kRowFieldSize - 1);
             return TRUE;
         }
     }
