@@ -1,6 +1,8 @@
-// The exact sums of the holdings screen's cash lines: half away from zero at any number of
-// places, malformed amounts as 0, and sums past the 128-bit short form.
+// The amounts of the holdings screen's cash lines: exact sums, half away from zero at any number
+// of places, malformed amounts as 0, sums past the 128-bit short form; and the two-stage templates
+// filled with them, where a template that does not match its amounts gives an empty line.
 #include "orvanta/queries/decimal_sum.h"
+#include "orvanta/queries/holdings_cash_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -51,5 +53,42 @@ INSTANTIATE_TEST_SUITE_P(
                 "9999999999999999999999990.000000000001"},
         SumCase{"TooManyDigitsIsNoNumber", {std::string(63, '9')}, 3, "0.000"}),
     [](const ::testing::TestParamInfo<SumCase>& info) { return std::string(info.param.name); });
+
+struct TemplateCase {
+    const char* name;
+    const char* tmpl;
+    int width;
+    std::vector<std::string> amounts;
+    bool filled;
+    const char* out;
+};
+
+class AmountTemplate : public ::testing::TestWithParam<TemplateCase> {};
+
+TEST_P(AmountTemplate, FillsOnlyTheNumberFieldsItsAmountsMatch) {
+    const TemplateCase& c = GetParam();
+    std::vector<CString> amounts;
+    for (const std::string& a : c.amounts) {
+        amounts.push_back(CString(a.c_str()));
+    }
+    CString out = "left over";
+    EXPECT_EQ(FillAmountTemplate(CString(c.tmpl), c.width, amounts, out) != FALSE, c.filled);
+    EXPECT_EQ(std::string(out.GetString()), c.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, AmountTemplate,
+    ::testing::Values(
+        TemplateCase{"TwoAndThreePlaces", "A%%-%d.2lfB%%-%d.3lf", 6, {"1.005", "2"}, true, "A1.01  B2.000 "},
+        TemplateCase{"WiderValueIsNotCut", "%%-%d.2lf|", 2, {"12345.5"}, true, "12345.50|"},
+        TemplateCase{"PercentLiteral", "100%% 满", 8, {}, true, "100% 满"},
+        TemplateCase{"NotANumberIsZero", "%%-%d.2lf", 4, {"nan"}, true, "0.00"},
+        TemplateCase{"OtherConversion", "%s%%-%d.2lf", 8, {"1"}, false, ""},
+        TemplateCase{"BareWidth", "%d", 8, {}, false, ""},
+        TemplateCase{"TooFewAmounts", "%%-%d.2lf%%-%d.2lf", 8, {"1"}, false, ""},
+        TemplateCase{"TooManyAmounts", "%%-%d.2lf", 8, {"1", "2"}, false, ""},
+        TemplateCase{"CutField", "%%-%d.2l", 8, {"1"}, false, ""},
+        TemplateCase{"TrailingPercent", "5%", 8, {}, false, ""}),
+    [](const ::testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
 
 } // namespace
