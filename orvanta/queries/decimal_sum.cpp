@@ -224,18 +224,22 @@ CString CDecimalSum::Fixed(int nPlaces) const {
     if (digits.size() <= static_cast<size_t>(nPlaces)) {
         digits.insert(0, static_cast<size_t>(nPlaces) + 1 - digits.size(), '0');
     }
-    std::string out = digits.substr(0, digits.size() - static_cast<size_t>(nPlaces));
+    // The integer digits without leading zeros (at least one), then the places.
+    const size_t nIntDigits = digits.size() - static_cast<size_t>(nPlaces);
+    size_t nFirst = 0;
+    while (nFirst + 1 < nIntDigits && digits[nFirst] == '0') {
+        ++nFirst;
+    }
+    const bool bAllZero = digits.find_first_not_of('0') == std::string::npos;
+    std::string out;
+    out.reserve(digits.size() + 2);
+    if (m_negative && !bAllZero) {
+        out += '-';
+    }
+    out.append(digits, nFirst, nIntDigits - nFirst);
     if (nPlaces > 0) {
         out += '.';
-        out += digits.substr(digits.size() - static_cast<size_t>(nPlaces));
-    }
-    StripLeadingZeros(out);
-    if (out.empty() || out[0] == '.') {
-        out.insert(0, "0");
-    }
-    const bool bAllZero = out.find_first_not_of("0.") == std::string::npos;
-    if (m_negative && !bAllZero) {
-        out.insert(0, "-");
+        out.append(digits, nIntDigits, std::string::npos);
     }
     return CString(out.c_str());
 }
