@@ -1,11 +1,11 @@
 // The account-opening screen: the activation over a 20,000-row company answer the host keeps
 // (looked up on every activation, with the registered data read again), and the input guard over
 // pasted texts of 1,000 to 100,000 bytes of mixed GBK and ASCII.
+#include "bench_screen_host.h"
+
 #include "host/messages.h"
-#include "hostsim/sim_host.h"
 #include "orvanta/accounts/jjkh.h"
 #include "orvanta/accounts/sql_keyword_guard.h"
-#include "orvanta/frame/orvanta_app.h"
 
 #include "bench/bench_pair.h"
 #include "win/message_queue.h"
@@ -39,44 +39,28 @@ std::vector<hostsim::Row> CompanyRows(int n) {
 class AccountOpeningBench {
 public:
     AccountOpeningBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterAccountOpeningScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
-        m_host->Server().On(2124, hostsim::RowsReply(CompanyRows(kRows)));
-        m_host->Server().On(2118,
-                            hostsim::RowsReply({hostsim::Row{{950, "示例路1号"}, {455, "13800006688"}}}));
-        m_host->OpenEntry("fund.JJKH");
-        m_host->Pump();
+        m_screen.Start(&RegisterAccountOpeningScreen);
+        m_screen.Host().Server().On(2124, hostsim::RowsReply(CompanyRows(kRows)));
+        m_screen.Host().Server().On(
+            2118, hostsim::RowsReply({hostsim::Row{{950, "示例路1号"}, {455, "13800006688"}}}));
+        m_screen.Open("fund.JJKH");
     }
-    ~AccountOpeningBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
-    }
-
     // A refresh of the active screen: the kept companies are looked up, the data read again.
     size_t Refresh() {
-        m_host->SendFeatureRefresh();
-        m_host->Pump();
-        return m_host->Requests().size();
+        m_screen.Host().SendFeatureRefresh();
+        m_screen.Host().Pump();
+        return m_screen.Host().Requests().size();
     }
     size_t CompanyRequests() {
         size_t n = 0;
-        for (const hostsim::Request& r : m_host->Requests()) {
+        for (const hostsim::Request& r : m_screen.Host().Requests()) {
             n += r.funcNo == 2124 ? 1 : 0;
         }
         return n;
     }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
+    orvbench::ScreenHost m_screen;
 };
 
 AccountOpeningBench& Bench() {

@@ -2,10 +2,10 @@
 // asked at an account change, cached, filtered and handed to the host list; and a typed
 // six-character code looked up in the list's rows (the last row, the longest walk), which then
 // sends the product-information request.
+#include "bench_screen_host.h"
+
 #include "host/messages.h"
 #include "hostsim/list_control.h"
-#include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/queries/dlg_bank_lc.h"
 
 #include "win/window.h"
@@ -46,49 +46,33 @@ std::vector<hostsim::Row> ProductRows(int n) {
 class BankOrderBench {
 public:
     BankOrderBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterBankLcScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
-        m_host->Server().DefineColumns(2256, {1136, 403, 393, 406, 425});
-        m_host->Server().On(2256, hostsim::RowsReply(ProductRows(kRows)));
-        m_host->Server().On(2262, hostsim::RowsReply({hostsim::Row{{393, "B001"}, {417, "BK01"}}}));
-        m_host->Server().On(
+        m_screen.Start(&RegisterBankLcScreen);
+        m_screen.Host().Server().DefineColumns(2256, {1136, 403, 393, 406, 425});
+        m_screen.Host().Server().On(2256, hostsim::RowsReply(ProductRows(kRows)));
+        m_screen.Host().Server().On(2262, hostsim::RowsReply({hostsim::Row{{393, "B001"}, {417, "BK01"}}}));
+        m_screen.Host().Server().On(
             2110, hostsim::RowsReply({hostsim::Row{{403, "银行理财"}, {426, "B001"}, {301, "1.00"}}}));
-        m_host->OpenEntry("banklc.WT_JJSG");
-        m_host->Pump();
+        m_screen.Open("banklc.WT_JJSG");
     }
-    ~BankOrderBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
-    }
-
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
+    HWND Screen() { return m_screen.Screen(); }
+    hostsim::ListControl* List() { return m_screen.Host().ListOf(GetDlgItem(Screen(), kListId)); }
     // The account change asks the product list again; its answer is cached, filtered and shown.
     void AccountChange() {
-        m_host->SendAccountChanged();
-        m_host->Pump();
+        m_screen.Host().SendAccountChanged();
+        m_screen.Host().Pump();
     }
     // The code typed whole: the list's rows are searched for it.
     size_t TypeCode(const std::string& code) {
-        const size_t before = m_host->Requests().size();
+        const size_t before = m_screen.Host().Requests().size();
         HWND edit = GetDlgItem(Screen(), kCodeEdit);
         SetWindowTextA(edit, "");
         SetWindowTextA(edit, code.c_str());
-        m_host->Pump();
-        return m_host->Requests().size() - before;
+        m_screen.Host().Pump();
+        return m_screen.Host().Requests().size() - before;
     }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
+    orvbench::ScreenHost m_screen;
 };
 
 BankOrderBench& Bench() {

@@ -2,11 +2,11 @@
 // its name, the row conditions set, handed to the host list and counted), and a report of 1,000 ticked
 // rows of it parsed and checked against the kept answer (the batch's confirmation is declined, so no
 // request goes out).
+#include "bench_screen_host.h"
+
 #include "host/messages.h"
 #include "hostsim/gui_utility.h"
 #include "hostsim/list_control.h"
-#include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/jjwt_wtcd.h"
 
 #include "win/window.h"
@@ -51,33 +51,18 @@ std::vector<hostsim::Row> OrderRows(int n) {
 class CancellationBench {
 public:
     CancellationBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterOrderCancelScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
-        m_host->Server().DefineColumns(2108, {146, 409, 400, 402, 403, 405, 404});
-        m_host->Server().On(2108, hostsim::RowsReply(OrderRows(kRows)));
-        m_host->OpenEntry("fund.WT_WTCD");
-        m_host->Pump();
+        m_screen.Start(&RegisterOrderCancelScreen);
+        m_screen.Host().Server().DefineColumns(2108, {146, 409, 400, 402, 403, 405, 404});
+        m_screen.Host().Server().On(2108, hostsim::RowsReply(OrderRows(kRows)));
+        m_screen.Open("fund.WT_WTCD");
     }
-    ~CancellationBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
-    }
-
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
+    HWND Screen() { return m_screen.Screen(); }
+    hostsim::ListControl* List() { return m_screen.Host().ListOf(GetDlgItem(Screen(), kListId)); }
 
     void Click(int id) {
         HWND button = GetDlgItem(Screen(), id);
         SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-        m_host->Pump();
+        m_screen.Host().Pump();
     }
     // Ticks every twentieth row: 1,000 of the 20,000.
     bool TickRows() {
@@ -94,21 +79,20 @@ public:
     std::string ReportTicked() {
         hostsim::BoxExpectation e;
         e.answer = hostsim::BoxAnswer::Named("cancel");
-        m_host->Gui().Expect(std::move(e));
+        m_screen.Host().Gui().Expect(std::move(e));
         Click(kCancel);
-        const auto& boxes = m_host->Gui().Boxes();
+        const auto& boxes = m_screen.Host().Gui().Boxes();
         return boxes.empty() ? std::string() : boxes.back().text;
     }
     size_t CancelsSent() {
         size_t n = 0;
-        for (const hostsim::Request& r : m_host->Requests())
+        for (const hostsim::Request& r : m_screen.Host().Requests())
             n += (r.funcNo & 0xFFFF) == 2102;
         return n;
     }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
+    orvbench::ScreenHost m_screen;
 };
 
 CancellationBench& Bench() {

@@ -1,11 +1,11 @@
 // The e-contract signing screen: a 20,000-row answer of the products that can be signed handed to
 // list 1 (kept as "HYLB" and shown), then its last row chosen, which re-reads the row from the kept
 // answer and asks for its documents.
+#include "bench_screen_host.h"
+
 #include "host/messages.h"
 #include "hostsim/list_control.h"
-#include "hostsim/sim_host.h"
 #include "orvanta/accounts/dzht.h"
-#include "orvanta/frame/orvanta_app.h"
 
 #include "win/message_queue.h"
 #include "win/window.h"
@@ -38,34 +38,19 @@ std::vector<hostsim::Row> ProductRows(int n) {
 class EContractBench {
 public:
     EContractBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterEContractScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
-        m_host->Server().On(160, hostsim::RowsReply(ProductRows(kRows)));
-        m_host->Server().On(162, hostsim::RowsReply({hostsim::Row{{149, "合同条款"}, {1227, "HT"}}}));
-        m_host->OpenEntry("DZHT");
-        m_host->Pump();
+        m_screen.Start(&RegisterEContractScreen);
+        m_screen.Host().Server().On(160, hostsim::RowsReply(ProductRows(kRows)));
+        m_screen.Host().Server().On(162, hostsim::RowsReply({hostsim::Row{{149, "合同条款"}, {1227, "HT"}}}));
+        m_screen.Open("DZHT");
     }
-    ~EContractBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
-    }
-
     hostsim::ListControl* List() {
-        IFeature* f = m_host->GetActiveFeature();
-        return f ? m_host->ListOf(::GetDlgItem(f->GetHwnd(), LIST_ID_PRODUCTS)) : nullptr;
+        IFeature* f = m_screen.Host().GetActiveFeature();
+        return f ? m_screen.Host().ListOf(::GetDlgItem(f->GetHwnd(), LIST_ID_PRODUCTS)) : nullptr;
     }
     // A refresh: 160 again, its answer handed to list 1.
     int Refresh() {
-        m_host->SendFeatureRefresh();
-        m_host->Pump();
+        m_screen.Host().SendFeatureRefresh();
+        m_screen.Host().Pump();
         hostsim::ListControl* list = List();
         return list ? list->RowCount() : -1;
     }
@@ -75,8 +60,8 @@ public:
         if (!list || !list->Activate(kRows - 1)) {
             return false;
         }
-        m_host->Pump();
-        const auto& requests = m_host->Requests();
+        m_screen.Host().Pump();
+        const auto& requests = m_screen.Host().Requests();
         for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
             if (it->funcNo == 162) {
                 for (const auto& f : it->fields) {
@@ -90,8 +75,7 @@ public:
     }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
+    orvbench::ScreenHost m_screen;
 };
 
 EContractBench& Bench() {

@@ -3,11 +3,8 @@
 // profits of all 20,000 stored rows; and the cash lines alone over N holdings rows, beside a
 // reference that sums the same two fields with strtod.
 #include "bench_pair.h"
+#include "bench_screen_host.h"
 
-#include "host/messages.h"
-#include "hostsim/list_control.h"
-#include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/queries/cx_jjfe.h"
 #include "orvanta/queries/holdings_cash_lines.h"
 #include "orvanta/support/answer_rows.h"
@@ -17,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,44 +59,23 @@ std::vector<CTableAnswerRows::Row> TableRows(int n) {
 class HoldingsBench {
 public:
     HoldingsBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterHoldingsQueryScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
-        m_host->Server().DefineColumns(2106, {417, 402, 403, 410, 202, 205, 204});
-        m_host->Server().On(2106, hostsim::RowsReply(HoldingRows(kRows)));
-        m_host->Server().On(
-            104, hostsim::RowsReply({hostsim::Row{{132, "0"}, {300, "186520.35"}, {301, "150000.00"}},
-                                     hostsim::Row{{132, "1"}, {300, "5200.125"}, {301, "4800"}}}));
-        m_host->OpenEntry("fund.CX_JJFECX");
-        m_host->Pump();
-    }
-    ~HoldingsBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
+        m_screen.Start(&RegisterHoldingsQueryScreen);
+        hostsim::TradingServer& server = m_screen.Host().Server();
+        server.DefineColumns(2106, {417, 402, 403, 410, 202, 205, 204});
+        server.On(2106, hostsim::RowsReply(HoldingRows(kRows)));
+        server.On(104, hostsim::RowsReply({hostsim::Row{{132, "0"}, {300, "186520.35"}, {301, "150000.00"}},
+                                           hostsim::Row{{132, "1"}, {300, "5200.125"}, {301, "4800"}}}));
+        m_screen.Open("fund.CX_JJFECX");
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
+    size_t ShownRows() { return m_screen.ShownRows(kListId); }
     // The refresh button: the holdings go out and come back, the list shows them, the cash query
     // follows and its answer builds the lines from the stored holdings.
-    void Refresh() {
-        HWND button = GetDlgItem(Screen(), kRefresh);
-        SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(kRefresh, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(button));
-        m_host->Pump();
-    }
-    int LineLength() { return GetWindowTextLengthA(GetDlgItem(Screen(), kLine1)); }
+    void Refresh() { m_screen.Click(kRefresh); }
+    int LineLength() { return GetWindowTextLengthA(GetDlgItem(m_screen.Screen(), kLine1)); }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
+    orvbench::ScreenHost m_screen;
 };
 
 HoldingsBench& Bench() {
@@ -113,9 +88,7 @@ void BM_HoldingsAnswerShownAndSummed(benchmark::State& state) {
     size_t shown = 0;
     for (auto _ : state) {
         b.Refresh();
-        hostsim::ListControl* list = b.List();
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
+        benchmark::DoNotOptimize(shown = b.ShownRows());
     }
     if (shown != static_cast<size_t>(kRows) || b.LineLength() == 0) {
         state.SkipWithError("the list or the balance lines are missing");

@@ -1,10 +1,9 @@
 // The list query screen with a large answer: a 20,000-row fund-code list sent,
 // answered, handed to the host list, counted, stored and shown; and the export
 // of those 20,000 rows as a CSV file.
+#include "bench_screen_host.h"
+
 #include "host/messages.h"
-#include "hostsim/sim_host.h"
-#include "hostsim/list_control.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/queries/cx_wtcx.h"
 
 #include "win/window.h"
@@ -13,7 +12,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,50 +44,33 @@ public:
         if (mkdtemp(pattern)) {
             m_exportDir = pattern;
         }
-        m_host = std::make_unique<hostsim::SimHost>();
-        m_host->Settings().exportDir = m_exportDir;
-        OrvantaModuleLoad();
-        RegisterListQueryScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
-        m_host->Server().DefineColumns(2116, {402, 403, 406, 401, 182});
-        m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(kRows)));
-        m_host->OpenEntry("fund.CX_JJDMCX");
-        m_host->Pump();
+        m_screen.Host().Settings().exportDir = m_exportDir;
+        m_screen.Start(&RegisterListQueryScreen);
+        m_screen.Host().Server().DefineColumns(2116, {402, 403, 406, 401, 182});
+        m_screen.Host().Server().On(2116, hostsim::RowsReply(FundCodeRows(kRows)));
+        m_screen.Open("fund.CX_JJDMCX");
     }
     ~ListQueryBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
         std::error_code ec;
         std::filesystem::remove_all(m_exportDir, ec);
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
+    HWND Screen() { return m_screen.Screen(); }
+    hostsim::ListControl* List() { return m_screen.List(kListId); }
 
     // The refresh button: the query goes out, the answer comes and the list shows it.
-    void Refresh() {
-        HWND button = GetDlgItem(Screen(), kRefresh);
-        SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(kRefresh, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(button));
-        m_host->Pump();
-    }
+    void Refresh() { m_screen.Click(kRefresh); }
     // TLM_EXPORT to the list; the file written (removed again by the caller).
     std::string Export() {
         SendMessageA(GetDlgItem(Screen(), kListId), TLM_EXPORT, 0, 0);
-        const auto& exports = m_host->Records().exports;
+        const auto& exports = m_screen.Host().Records().exports;
         return exports.empty() || !exports.back().ok ? std::string() : exports.back().file;
     }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
+    // Declared first, so that it goes last: the host shuts down before its export folder is removed.
     std::string m_exportDir;
+    orvbench::ScreenHost m_screen;
 };
 
 ListQueryBench& Bench() {

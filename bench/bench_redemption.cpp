@@ -1,17 +1,15 @@
 // The redemption screen with a large holdings list: a 20,000-row holdings answer arriving (kept
 // for the form, filtered by the wealth companies and handed to the host list), and a keystroke
 // that completes a code while 20,000 holdings are kept (the holdings walked, the fund asked for).
+#include "bench_screen_host.h"
+
 #include "host/messages.h"
-#include "hostsim/list_control.h"
-#include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/wt_jjsh.h"
 
 #include "win/window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,51 +39,36 @@ std::vector<hostsim::Row> HoldingRows(int n) {
 class RedemptionBench {
 public:
     RedemptionBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterRedemptionScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
-        m_host->Server().DefineColumns(2106, {417, 402, 403, 404, 410, 406});
-        m_host->Server().On(2126, hostsim::RowsReply({hostsim::Row{{417, "A99087654321"}, {426, "000099"}}}));
-        m_host->Server().On(2106, hostsim::RowsReply(HoldingRows(kRows)));
-        m_host->Server().On(2110,
-                            hostsim::RowsReply({hostsim::Row{
-                                {403, "演示基金"}, {426, "000099"}, {406, "1.0862"}, {301, "150000.00"}}}));
-        m_host->OpenEntry("fund.WT_JJSH");
-        m_host->Pump();
-    }
-    ~RedemptionBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
+        m_screen.Start(&RegisterRedemptionScreen);
+        hostsim::TradingServer& server = m_screen.Host().Server();
+        server.DefineColumns(2106, {417, 402, 403, 404, 410, 406});
+        server.On(2126, hostsim::RowsReply({hostsim::Row{{417, "A99087654321"}, {426, "000099"}}}));
+        server.On(2106, hostsim::RowsReply(HoldingRows(kRows)));
+        server.On(2110, hostsim::RowsReply({hostsim::Row{
+                            {403, "演示基金"}, {426, "000099"}, {406, "1.0862"}, {301, "150000.00"}}}));
+        m_screen.Open("fund.WT_JJSH");
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
-    size_t Requests() const { return m_host->Requests().size(); }
+    HWND Screen() { return m_screen.Screen(); }
+    hostsim::ListControl* List() { return m_screen.List(kListId); }
+    size_t Requests() { return m_screen.Host().Requests().size(); }
 
     // The account changes: the holdings are asked for, answer and are shown.
     void AccountChanged() {
         SendMessageA(Screen(), WM_ACCOUNT_CHANGED, 0, 0);
-        m_host->Pump();
+        m_screen.Host().Pump();
     }
     // The code edit holds five characters and the sixth is typed.
     void CompleteCode(const char* pszFive, const char* pszSix) {
         HWND edit = GetDlgItem(Screen(), kCode);
         SetWindowTextA(edit, pszFive);
-        m_host->Pump();
+        m_screen.Host().Pump();
         SetWindowTextA(edit, pszSix);
-        m_host->Pump();
+        m_screen.Host().Pump();
     }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
+    orvbench::ScreenHost m_screen;
 };
 
 RedemptionBench& Bench() {
