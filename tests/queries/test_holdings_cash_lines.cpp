@@ -115,6 +115,21 @@ TEST_P(HoldingsCashLines, TemplatesDecimalsWidthOrderLabelsAndListTop) {
     EXPECT_EQ(IsShown(kLine2), nLines == 0 || nLines >= 2);
     EXPECT_EQ(IsShown(kLine3), nLines == 0 || nLines >= 3);
     EXPECT_EQ(ListTop(), c.listTop);
+    // The count label moves down with the list, 6 pixels from the right edge; the list ends 8
+    // pixels before it.
+    RECT client{};
+    ::GetClientRect(Window(), &client);
+    RECT count{};
+    ::GetWindowRect(Item(kCount), &count);
+    ::MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&count), 2);
+    EXPECT_EQ(count.top, c.listTop);
+    EXPECT_EQ(count.right, client.right - 6);
+    RECT list{};
+    ::GetWindowRect(Item(kListId), &list);
+    ::MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&list), 2);
+    EXPECT_EQ(list.left, 3);
+    EXPECT_EQ(list.right, client.right - (count.right - count.left) - 8);
+    EXPECT_EQ(list.bottom, client.bottom);
     ASSERT_FALSE(StyleTexts().empty());
     EXPECT_EQ(StyleTexts().back(), c.combined);
 
