@@ -25,7 +25,16 @@ constexpr int kLine1 = 6046;
 constexpr int kListId = 100;
 
 std::string Amount(int i) {
-    return std::to_string(i % 5000) + "." + std::to_string(10 + i % 90);
+    std::string s = std::to_string(i % 5000);
+    s += '.';
+    s += std::to_string(10 + i % 90);
+    return s;
+}
+
+std::string Loss(int i) {
+    std::string s = "-";
+    s += Amount(i);
+    return s;
 }
 
 std::vector<hostsim::Row> HoldingRows(int n) {
@@ -41,7 +50,7 @@ std::vector<hostsim::Row> HoldingRows(int n) {
                                     {202, "1.0500"},
                                     {132, i % 7 == 0 ? "1" : "0"},
                                     {205, Amount(i)},
-                                    {204, "-" + Amount(i / 3)}});
+                                    {204, Loss(i / 3)}});
     }
     return rows;
 }
@@ -51,7 +60,7 @@ std::vector<CTableAnswerRows::Row> TableRows(int n) {
     std::vector<CTableAnswerRows::Row> rows;
     rows.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        rows.push_back({{132, i % 7 == 0 ? "1" : "0"}, {205, Amount(i)}, {204, "-" + Amount(i / 3)}});
+        rows.push_back({{132, i % 7 == 0 ? "1" : "0"}, {205, Amount(i)}, {204, Loss(i / 3)}});
     }
     return rows;
 }
