@@ -105,6 +105,11 @@ LRESULT CCX_JJFE::OnListCellLink(WPARAM wParam, LPARAM lParam) {
     if (g_JJXGCBJ == 0 || wParam == kListId || wParam == 0 || lParam == 0) {
         return 0;
     }
+    // While a change is being confirmed or sent, the holding it names stays the one asked about.
+    if (m_bCostBusy) {
+        DebugTrace("CCX_JJFE: a cell link while a cost-price change is out ignored\n");
+        return 0;
+    }
     const CString what(reinterpret_cast<LPCSTR>(lParam));
     const int nComma = what.Find(',');
     CString strKind = nComma >= 0 ? what.Left(nComma) : what;

@@ -194,6 +194,8 @@ TEST_F(HoldingsCost, AHoldingsAnswerWhileTheQuestionIsOpenLeavesTheButtonsOffAnd
     question.whileOpen = [&] {
         SendStray(2106, 2106);
         refreshOnWhileOpen = IsEnabled(kRefresh);
+        // Another cell asked for while the question is open changes the holding asked about in nothing.
+        SendCellLink("20,40,0,100", "1,2");
         // Leaving the editor again (the box took the focus) sends nothing.
         ::SendMessageA(Window(), WM_COMMAND, MAKEWPARAM(kCostEdit, EN_KILLFOCUS),
                        reinterpret_cast<LPARAM>(Item(kCostEdit)));
@@ -202,7 +204,8 @@ TEST_F(HoldingsCost, AHoldingsAnswerWhileTheQuestionIsOpenLeavesTheButtonsOffAnd
     ExpectAnyBox(Ok());
     TypeAndEnter("13");
     EXPECT_FALSE(refreshOnWhileOpen);
-    EXPECT_EQ(CountOf(1128), 1u);
+    ASSERT_EQ(CountOf(1128), 1u);
+    EXPECT_EQ(LastRequest(1128).Get(140), "880001");
     EXPECT_EQ(Boxes().size(), 2u);
     EXPECT_TRUE(IsEnabled(kRefresh));
 }
