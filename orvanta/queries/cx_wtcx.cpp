@@ -80,11 +80,11 @@ CCX_WTCX::CCX_WTCX()
       m_listDetail(HOST_CLASS_LIST), m_bListShown(FALSE), m_bListCreated(FALSE), m_bRequeryOnActivate(FALSE),
       m_bCybRisk(FALSE), m_bSplit(FALSE), m_bCompanyListPending(FALSE), m_bDocRequest(FALSE),
       m_bWantContract(FALSE), m_bWantRiskDoc(FALSE), m_bWantAgreement(FALSE), m_bTzRisk(FALSE),
-      m_bContractTextOut(FALSE), m_nShownAnswers(0), m_bPromptOpen(FALSE) {}
+      m_shown(m_list), m_bContractTextOut(FALSE), m_nShownAnswers(0), m_bPromptOpen(FALSE) {}
 
 CCX_WTCX::~CCX_WTCX() {
     // The screen's reference of the shown answer goes before the host controls do.
-    m_listJob.Reset();
+    m_shown.Forget();
 }
 
 void CCX_WTCX::DoDataExchange(CDataExchange* pDX) {
@@ -263,12 +263,11 @@ void CCX_WTCX::ShowColumnsOnly() {
 }
 
 LRESULT CCX_WTCX::ListCommand(UINT message, WPARAM wParam, LPARAM lParam) {
-    return m_list.GetSafeHwnd() ? m_list.SendMessage(message, wParam, lParam) : 0;
+    return m_shown.Command(message, wParam, lParam);
 }
 
 void CCX_WTCX::ShowJob(IKxJob* pJob) {
-    ListCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(pJob), 0);
-    m_listJob.Reset(pJob ? pJob->GetRef() : nullptr);
+    m_shown.Show(pJob);
     ++m_nShownAnswers;
 }
 

@@ -22,6 +22,7 @@
 #include "orvanta/frame/host_control.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/queries/list_row_actions.h"
+#include "orvanta/queries/shown_list.h"
 
 #include "mfc/afxcmn.h"
 #include "mfc/afxwin.h"
@@ -94,7 +95,7 @@ public:
     BOOL m_bTzRisk;
 
     // The job the list shows (its rows are read again by the row actions), or null.
-    IKxJob* GetListJob() const { return m_listJob.Get(); }
+    IKxJob* GetListJob() const { return m_shown.Job(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -185,7 +186,7 @@ private:
     // The message "JobHandler已损坏"; -1.
     LRESULT JobBroken();
 
-    CKxJobPtr m_listJob;
+    CShownList m_shown;
     // Where the order cancel stands: no second one until its answer.
     LIST_CANCEL_STATE m_cancel;
     // A 162 is on its way: a further document button adds its document to that answer.

@@ -59,6 +59,21 @@ constexpr DLGITEMDEF kBankLcItems[] = {
     LText(IDC_BANKLC_SHARES_UNIT, "份", 133, 122, 8, 8, 0, kHidden),
 };
 
+// ---- The holdings query screen ----
+// Three cash balance lines over the host list, the count and four buttons on the right; the
+// cost-price editor lies hidden until the list asks for it over a cell.
+constexpr DLGITEMDEF kHoldingsItems[] = {
+    LText(IDC_HOLD_LINE1, "欢迎！", 3, 3, 594, 9),
+    LText(IDC_HOLD_LINE2, "欢迎！", 4, 15, 594, 9),
+    LText(IDC_HOLD_LINE3, "欢迎！", 4, 27, 594, 9),
+    CText(IDC_HOLD_COUNT, "", 561, 49, 38, 12, SS_SUNKEN),
+    PushButton(IDC_HOLD_REFRESH, "刷新", 561, 71, 38, 13),
+    PushButton(IDC_HOLD_EXPORT, "输出", 562, 93, 38, 13),
+    PushButton(IDC_HOLD_INFO, "相关资讯", 562, 115, 38, 13, WS_DISABLED, kHidden),
+    PushButton(IDC_HOLD_COST, "修改成本", 562, 137, 38, 13, 0, kHidden),
+    EditText(IDC_HOLD_COST_EDIT, 377, 132, 40, 14, ES_RIGHT | ES_AUTOHSCROLL | WS_DISABLED, kHidden),
+};
+
 template <size_t N> constexpr UINT CountOf(const DLGITEMDEF (&)[N]) {
     return static_cast<UINT>(N);
 }
@@ -66,6 +81,7 @@ template <size_t N> constexpr UINT CountOf(const DLGITEMDEF (&)[N]) {
 // Every template of the subsystem, in ID order; each screen's template adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_BankLcTemplate,
+    &g_HoldingsQueryTemplate,
     &g_ListQueryTemplate,
 };
 
@@ -78,6 +94,11 @@ const DLGTEMPLATEDEF g_ListQueryTemplate = {
 
 const DLGTEMPLATEDEF g_BankLcTemplate = {
     IDD_BANK_LC, kScreenStyle, 0, 0, 0, 452, 176, "", nullptr, 9, kBankLcItems, CountOf(kBankLcItems),
+};
+
+const DLGTEMPLATEDEF g_HoldingsQueryTemplate = {
+    IDD_HOLDINGS_QUERY,      kScreenStyle, 0, 0, 0, 607, 254, "", nullptr, 9, kHoldingsItems,
+    CountOf(kHoldingsItems),
 };
 
 BOOL RegisterQueryDialogs(HINSTANCE hModule) {

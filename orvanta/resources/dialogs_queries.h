@@ -55,5 +55,19 @@ extern const DLGTEMPLATEDEF g_ListQueryTemplate;
 
 extern const DLGTEMPLATEDEF g_BankLcTemplate;
 
+// ---- The holdings query screen ----
+#define IDD_HOLDINGS_QUERY 6011
+#define IDC_HOLD_LINE1 6046     // first cash balance line
+#define IDC_HOLD_LINE2 6048     // second cash balance line
+#define IDC_HOLD_LINE3 6054     // third cash balance line
+#define IDC_HOLD_COUNT 6191     // the row-count line
+#define IDC_HOLD_REFRESH 6049   // "刷新"
+#define IDC_HOLD_EXPORT 6051    // "输出"
+#define IDC_HOLD_INFO 6280      // "相关资讯"
+#define IDC_HOLD_COST 6282      // "修改成本"
+#define IDC_HOLD_COST_EDIT 6295 // the cost-price editor over a cell of the list
+
+extern const DLGTEMPLATEDEF g_HoldingsQueryTemplate;
+
 // Files the query screens' templates with the resource module; FALSE when one was refused.
 BOOL RegisterQueryDialogs(HINSTANCE hModule);
