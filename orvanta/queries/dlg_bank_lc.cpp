@@ -36,12 +36,14 @@ ON_NOTIFY(UDN_DELTAPOS, IDC_BANKLC_SPIN, &CDlg_BankLC::OnAmountSpin)
 ON_BN_CLICKED(IDC_BANKLC_ORDER, &CDlg_BankLC::OnOrderClicked)
 ON_BN_CLICKED(IDC_BANKLC_ALL, &CDlg_BankLC::OnAllShares)
 ON_EN_CHANGE(IDC_BANKLC_CODE, &CDlg_BankLC::OnCodeChange)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CDlg_BankLC::CDlg_BankLC()
     : m_nKind(-1), m_list(HOST_CLASS_LIST), m_nFuncNo(FUNC_BANKLC_DEFAULT_QUERY),
       m_nAuxFuncNo(FUNC_BANKLC_AUX_QUERY), m_nMode(0), m_bListCreated(FALSE), m_bOrderBusy(FALSE),
-      m_bRefreshPending(FALSE), m_nOrderSerial(0), m_nNextSerial(0), m_bCodeLookupRunning(FALSE) {}
+      m_bRefreshPending(FALSE), m_nOrderSerial(0), m_nNextSerial(0), m_nOrderRun(0), m_bResultPending(FALSE),
+      m_bCodeLookupRunning(FALSE) {}
 
 CDlg_BankLC::~CDlg_BankLC() {
     m_listJob.Reset();
@@ -278,7 +280,7 @@ void CDlg_BankLC::FillAccountList() {
 
 LRESULT CDlg_BankLC::OnFeatureActivate(WPARAM, LPARAM) {
     ClearAll();
-    // Firm variant 71's investor-status flags come with the compliance steps.
+    BringStatusFlags();
     FillAccountList();
     CKxJobPtr cached(CachedList(m_nFuncNo));
     if (cached) {
@@ -299,6 +301,7 @@ LRESULT CDlg_BankLC::OnAccountChanged(WPARAM, LPARAM) {
     }
     ClearForAccount();
     ClearAll();
+    BringStatusFlags();
     FillAccountList();
     QueryList();
     return 0;
