@@ -5,6 +5,7 @@
 #include "fixture/host_fixture.h"
 
 #include "host/messages.h"
+#include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_classes.h"
 #include "orvanta/frame/feature_entry.h"
 #include "orvanta/frame/orvanta_app.h"
@@ -98,6 +99,19 @@ TEST_F(BankOrderCombined, RowWithoutAKindAsksToChooseAndSendsNothing) {
     ExpectBox("委托类别未知，请重新选择产品代码", Ok());
     Click(kOrder);
     EXPECT_EQ(Requests(2100).size(), 0u);
+}
+
+// Firm variant 75 fetches no result in the combined mode: the first number is the result.
+TEST_F(BankOrderCombined, Variant75ShowsTheNumberAtOnce) {
+    g_FirmVariant = 75;
+    ASSERT_NE(Open("banklc.WT_JJRGSG"), nullptr);
+    PickRow(0, kList);
+    Type(kAmount, "5");
+    ExpectBoxContaining("操作类别: 银行产品申购", Ok());
+    ExpectBox("您的请求已提交，委托编号:W9", Ok());
+    Click(kOrder);
+    Wait(5000);
+    EXPECT_EQ(Requests(2100).size(), 1u);
 }
 
 } // namespace
