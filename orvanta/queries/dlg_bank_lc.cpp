@@ -312,14 +312,6 @@ LRESULT CDlg_BankLC::OnFeatureRefresh(WPARAM, LPARAM) {
     return 0;
 }
 
-void CDlg_BankLC::Repaint(const UINT* pIds, size_t nCount) {
-    for (size_t i = 0; i < nCount; ++i) {
-        if (CWnd* pItem = GetDlgItem(static_cast<int>(pIds[i]))) {
-            pItem->Invalidate();
-        }
-    }
-}
-
 void CDlg_BankLC::ClearForAccount() {
     m_strCode.Empty();
     m_strName.Empty();
@@ -334,9 +326,7 @@ void CDlg_BankLC::ClearForAccount() {
     m_bCodeLookupRunning = TRUE;
     UpdateData(FALSE);
     m_bCodeLookupRunning = FALSE;
-    const UINT ids[] = {IDC_BANKLC_CODE, IDC_BANKLC_NAME, IDC_BANKLC_NAV, IDC_BANKLC_AVAILABLE,
-                        IDC_BANKLC_REDEEMABLE};
-    Repaint(ids, sizeof(ids) / sizeof(ids[0]));
+    Repaint({IDC_BANKLC_CODE, IDC_BANKLC_NAME, IDC_BANKLC_NAV, IDC_BANKLC_AVAILABLE, IDC_BANKLC_REDEEMABLE});
 }
 
 void CDlg_BankLC::ClearAll() {
@@ -350,10 +340,6 @@ void CDlg_BankLC::ClearAll() {
 void CDlg_BankLC::EndWaitAndEnable() {
     EndWait();
     EnableControls(TRUE);
-}
-
-int CDlg_BankLC::Box(UINT nText, UINT nCaption, UINT nFlags) {
-    return HostMessageBox(GetString(nullptr, nText), GetString(nullptr, nCaption), nFlags);
 }
 
 void CDlg_BankLC::FocusAndSelect(UINT nID) {

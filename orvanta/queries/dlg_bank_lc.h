@@ -135,10 +135,8 @@ private:
     // The cached answer of the list (a reference the caller releases), or null.
     IKxJob* CachedList(int nFuncNo);
     LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
-    void Repaint(const UINT* pIds, size_t nCount);
     void FocusAndSelect(UINT nID);
     void EndWaitAndEnable();
-    int Box(UINT nText, UINT nCaption, UINT nFlags);
     // The agreement check of firm variant 51: FALSE when the order stops.
     BOOL CheckEsignAgreement();
 
@@ -148,6 +146,8 @@ private:
                            const CString& str252);
     // The firm-variant-51 pair: field 251 confirmed, then field 252 read.
     BOOL ConfirmRiskDocuments(const CString& str251, const CString& str252, int nRun);
+    // The host's main window, which owns the questions' dialogs (null: none, the question is declined).
+    CWnd* QuestionParent();
     // The reading dialog (mode 6, full screen, 1 second) with a document as text; IDOK accepts.
     BOOL ReadDocument(const BANKLC_DOCUMENT& doc);
     // The suitability confirmation (mode 101) with the risk text and 1844's captions; IDOK accepts.
@@ -170,9 +170,9 @@ private:
     void BringStatusFlags();
     // TRUE when there is a user profile and a logged-in user with a user ID.
     BOOL HasFlagUser();
-    // The synchronous status request 140 (the e-signature one with 113 and 234 "9"): the status,
-    // or -1 with the message of its time-out or its refusal.
-    int QueryStatus(BOOL bESign, CString& strMessage);
+    // The synchronous status request 140 (the e-signature one with 113 and 234 "9"): TRUE with the
+    // status, or FALSE with the message of its time-out or its refusal.
+    BOOL QueryStatus(BOOL bESign, int& nStatus, CString& strMessage);
 
     // Hands a job to the list (null: the columns only) and keeps the screen's reference of it.
     void ShowJob(IKxJob* pJob);

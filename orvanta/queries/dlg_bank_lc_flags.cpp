@@ -65,15 +65,16 @@ int CDlg_BankLC::CheckRiskFlag() {
     return 1;
 }
 
-int CDlg_BankLC::QueryStatus(BOOL bESign, CString& strMessage) {
+BOOL CDlg_BankLC::QueryStatus(BOOL bESign, int& nStatus, CString& strMessage) {
     const UINT nTimeout = bESign ? IDS_BANKLC_ESIGN_TIMEOUT : IDS_ASSESSMENT_STATE_TIMEOUT;
     const UINT nFailed = bESign ? IDS_BANKLC_ESIGN_FAILED : IDS_BANKLC_RISK_STATE_FAILED;
     IAddinPort* pPort = GetPort();
     CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
     CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    nStatus = -1;
     if (!job) {
         strMessage = GetString(nullptr, nTimeout);
-        return -1;
+        return FALSE;
     }
     job->Reset(0);
     job->SetFuncNo(FUNC_RISK_STATUS_QUERY);
@@ -83,23 +84,22 @@ int CDlg_BankLC::QueryStatus(BOOL bESign, CString& strMessage) {
     }
     if (!job->Send(0, 0, 0, 0) || job->Wait(kStatusWaitMs, 1) != 0) {
         strMessage = GetString(nullptr, nTimeout);
-        return -1;
+        return FALSE;
     }
     CJobAnswerRows rows(job.Get());
     if (job->HasError() != 0 || !rows.FirstRow()) {
         // A refusal, or an answer without a row: nothing to store.
         strMessage.Format(GetString(nullptr, nFailed), job->GetErrorText() ? job->GetErrorText() : "");
-        return -1;
+        return FALSE;
     }
-    CString code = rows.Field(FIELD_RESULT_CODE);
-    code.Trim();
     strMessage.Empty();
-    return BankLcAnswerCode(code);
+    nStatus = BankLcAnswerCode(rows.Field(FIELD_RESULT_CODE));
+    return TRUE;
 }
 
 int CDlg_BankLC::QueryRiskFlag(CString& strMessage) {
-    const int nStatus = QueryStatus(FALSE, strMessage);
-    if (strMessage.IsEmpty()) {
+    int nStatus = -1;
+    if (QueryStatus(FALSE, nStatus, strMessage)) {
         StoreRiskFlag(1, nStatus);
     }
     return nStatus;
@@ -121,8 +121,8 @@ int CDlg_BankLC::CheckESignFlag() {
 }
 
 int CDlg_BankLC::QueryESignFlag(CString& strMessage) {
-    const int nStatus = QueryStatus(TRUE, strMessage);
-    if (strMessage.IsEmpty()) {
+    int nStatus = -1;
+    if (QueryStatus(TRUE, nStatus, strMessage)) {
         StoreESignFlag(1, nStatus);
     }
     return nStatus;

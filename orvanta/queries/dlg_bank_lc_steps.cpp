@@ -36,10 +36,14 @@ BOOL CDlg_BankLC::FetchesResult() const {
     return g_FirmVariant == kVariantDelayed && m_nMode != BANKLC_MODE_COMBINED;
 }
 
-BOOL CDlg_BankLC::ReadDocument(const BANKLC_DOCUMENT& doc) {
+CWnd* CDlg_BankLC::QuestionParent() {
     IAddinPort* pPort = GetPort();
     HWND hMain = pPort ? pPort->GetMainWnd() : nullptr;
-    CWnd* pMain = hMain && ::IsWindow(hMain) ? CWnd::FromHandle(hMain) : nullptr;
+    return hMain && ::IsWindow(hMain) ? CWnd::FromHandle(hMain) : nullptr;
+}
+
+BOOL CDlg_BankLC::ReadDocument(const BANKLC_DOCUMENT& doc) {
+    CWnd* pMain = QuestionParent();
     if (!pMain) {
         return FALSE;
     }
@@ -55,9 +59,7 @@ BOOL CDlg_BankLC::ReadDocument(const BANKLC_DOCUMENT& doc) {
 }
 
 BOOL CDlg_BankLC::ConfirmRisk(const CString& strText) {
-    IAddinPort* pPort = GetPort();
-    HWND hMain = pPort ? pPort->GetMainWnd() : nullptr;
-    CWnd* pMain = hMain && ::IsWindow(hMain) ? CWnd::FromHandle(hMain) : nullptr;
+    CWnd* pMain = QuestionParent();
     if (!pMain) {
         return FALSE;
     }

@@ -2,6 +2,7 @@
 // in the add-in's tree: the test adds one for "banklc.WT_JJRGSG" to the module linked into the
 // test, and drives it as the host does. The kind comes with the product (field 397); a product
 // without a kind gives no product request and no order.
+#include "bank_module_fixture.h"
 #include "fixture/host_fixture.h"
 
 #include "host/messages.h"
@@ -27,15 +28,10 @@ constexpr int kOrder = 7391;
 constexpr int kList = 100;
 const char kCaption[] = "银行理财认申购";
 
-class BankOrderCombined : public orvtest::HostFixture {
+class BankOrderCombined : public banktest::BankModuleTest {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        ASSERT_TRUE(OrvantaModuleLoad());
-        RegisterBankLcScreen();
-        Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        UseAddin(TheApp().m_pAddin);
-        LoadSettings();
+        BankModuleTest::SetUp();
         // Once per process (the module object lives on between the cases of one run); the host
         // reads the tree when it is first asked for an entry, so the entry goes in before that.
         static bool bAdded = false;

@@ -2,12 +2,10 @@
 // investor's e-signature status and fund risk status into the user profile, asking the server
 // (synchronous requests 140) only for a status not stored yet. A time-out or a refusal stores
 // nothing; only variant 71 touches these nodes; without a user ID nothing is read, written or asked.
+#include "bank_module_fixture.h"
 #include "bank_order_fixture.h"
 
-#include "fixture/host_fixture.h"
 #include "orvanta/frame/config/config_settings.h"
-#include "orvanta/frame/orvanta_app.h"
-#include "orvanta/queries/dlg_bank_lc.h"
 
 #include <gtest/gtest.h>
 
@@ -140,17 +138,8 @@ TEST_F(BankFlags, AnEmptyUserIdAsksNothing) {
 }
 
 // The risk check itself, on the screen object: what a stored status means for the screen.
-class BankRiskCheck : public orvtest::HostFixture {
+class BankRiskCheck : public BankModuleTest {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        ASSERT_TRUE(OrvantaModuleLoad());
-        RegisterBankLcScreen();
-        Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        UseAddin(TheApp().m_pAddin);
-        LoadSettings();
-    }
-    CDlg_BankLC* Screen() { return dynamic_cast<CDlg_BankLC*>(CFeatureDlg::FromFeature(Active())); }
     void Store(const char* key, const char* value) {
         const std::string user = Host().CurrentUser() ? Host().CurrentUser()->GetUserId() : "";
         ASSERT_TRUE(Profile(hostsim::ProfileKind::kUser).SetValue(user + "_JJCPCheckRiskFlag", key, value));
