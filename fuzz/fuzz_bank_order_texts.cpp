@@ -2,6 +2,8 @@
 // the prepared question text keeps no marker standing as characters of its own; a document
 // split at '@' or a tab gives a title of at most 98 bytes that never ends inside a double-byte
 // character and is the field's beginning, and a body that is the prepared rest of the field.
+#include "fuzz_gbk.h"
+
 #include "orvanta/queries/bank_lc_steps.h"
 
 #include <cstdint>
@@ -9,42 +11,24 @@
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok) {
-        __builtin_trap();
-    }
-}
+using fuzzgbk::Check;
+using fuzzgbk::NextChar;
 
-bool IsLead(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
-}
-
-bool IsTrail(unsigned char c) {
-    return c >= 0x40 && c <= 0xFE && c != 0x7F;
-}
-
-// The byte offsets at which characters start (a lead byte with a valid second byte is one
-// character, any other byte one of its own).
+// The first place where the part stands at the start of a character, or npos.
 std::string::size_type FindAtBoundary(const std::string& text, const std::string& part) {
-    size_t at = 0;
-    while (at < text.size()) {
+    for (size_t at = 0; at < text.size(); at = NextChar(text, at)) {
         if (text.compare(at, part.size(), part) == 0) {
             return at;
         }
-        const bool pair = IsLead(static_cast<unsigned char>(text[at])) && at + 1 < text.size() &&
-                          IsTrail(static_cast<unsigned char>(text[at + 1]));
-        at += pair ? 2 : 1;
     }
     return std::string::npos;
 }
 
-// The title is whole characters: walking it by characters ends exactly at its end.
+// Walking the text by characters ends exactly at its end.
 bool WholeChars(const std::string& text) {
     size_t at = 0;
     while (at < text.size()) {
-        const bool pair = IsLead(static_cast<unsigned char>(text[at])) && at + 1 < text.size() &&
-                          IsTrail(static_cast<unsigned char>(text[at + 1]));
-        at += pair ? 2 : 1;
+        at = NextChar(text, at);
     }
     return at == text.size();
 }

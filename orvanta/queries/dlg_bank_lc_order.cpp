@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kVariantAlt = 52;
 constexpr int kVariantEsign = 51;
 constexpr int kVariantDelayed = 75;
 constexpr UINT kConfirmFlags = 0x100021;

@@ -137,7 +137,7 @@ LRESULT CDlg_BankLC::OnStepQuestion(const BANKLC_STEP_RULE& rule, const CString&
 }
 
 void CDlg_BankLC::DeclineOrder() {
-    BoxText(GetString(nullptr, IDS_BANKLC_CANCELLED), IDS_CAPTION_TIP, 0);
+    Box(IDS_BANKLC_CANCELLED, IDS_CAPTION_TIP, 0);
     EndOrder();
 }
 
@@ -168,7 +168,7 @@ LRESULT CDlg_BankLC::OnFinalAnswer(IKxJob* pJob) {
         orderNo = rows.Field(FIELD_ORDER_NO);
         serverText = rows.Field(FIELD_TEXT);
     }
-    serverText.Trim(' ');
+    serverText.Trim();
     const CString submitted =
         GetString(nullptr, g_FirmVariant == kVariantAlt ? IDS_BANKLC_SUBMITTED_52 : IDS_BANKLC_SUBMITTED);
     CString message;
