@@ -188,5 +188,33 @@ TEST_F(BankRiskCheck, StoringTheESignStatusWithoutHaveWritesOnlyTheHaveKey) {
     EXPECT_EQ(Screen()->CheckESignFlag(), 0);
 }
 
+// The messages of a failed status request are built (the screen shows none of them).
+TEST_F(BankRiskCheck, FailedStatusRequestsGiveTheirMessageAndMinusOne) {
+    ASSERT_NE(Open("banklc.WT_JJSG"), nullptr);
+    ASSERT_NE(Screen(), nullptr);
+    struct Case {
+        bool esign;
+        hostsim::Reply reply;
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, hostsim::NoAnswerReply(), "查询“普通基金测评”状态失败，原因是：通讯超时"},
+        {false, hostsim::ErrorReply(1, -2, "系统忙"), "查询“普通基金测评”状态失败，原因是：\r\n系统忙"},
+        {true, hostsim::NoAnswerReply(), "查询“电子签名约定书”签约状态失败，原因是：通讯超时"},
+        {true, hostsim::ErrorReply(1, -2, "系统忙"), "查询“电子签名约定书”签约状态失败，原因是：\r\n系统忙"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Server().Once(140, c.reply);
+        CString message;
+        EXPECT_EQ(c.esign ? Screen()->QueryESignFlag(message) : Screen()->QueryRiskFlag(message), -1);
+        EXPECT_EQ(std::string(message), c.message);
+    }
+    EXPECT_EQ(Screen()->CheckESignFlag(), -1);
+    CString message;
+    EXPECT_EQ(Screen()->QueryRiskFlag(message), 1);
+    EXPECT_TRUE(message.IsEmpty());
+}
+
 } // namespace
 } // namespace banktest
