@@ -4,6 +4,8 @@
 // character references it writes itself, and every double-byte character in it
 // is whole, so nothing of the text can become markup. The cut at a character
 // boundary keeps a prefix of at most the size asked, never half a character.
+#include "fuzz_gbk.h"
+
 #include "orvanta/support/plain_text_html.h"
 
 #include <cstdint>
@@ -12,19 +14,9 @@
 
 namespace {
 
-void Check(bool ok) {
-    if (!ok) {
-        __builtin_trap();
-    }
-}
-
-bool IsLead(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
-}
-
-bool IsTrail(unsigned char c) {
-    return c >= 0x40 && c <= 0xFE && c != 0x7F;
-}
+using fuzzgbk::Check;
+using fuzzgbk::IsLead;
+using fuzzgbk::IsTrail;
 
 void CheckEscaped(const std::string& html) {
     static const char* const kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#39;", "&#xFFFD;"};

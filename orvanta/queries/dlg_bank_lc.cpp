@@ -36,12 +36,14 @@ ON_NOTIFY(UDN_DELTAPOS, IDC_BANKLC_SPIN, &CDlg_BankLC::OnAmountSpin)
 ON_BN_CLICKED(IDC_BANKLC_ORDER, &CDlg_BankLC::OnOrderClicked)
 ON_BN_CLICKED(IDC_BANKLC_ALL, &CDlg_BankLC::OnAllShares)
 ON_EN_CHANGE(IDC_BANKLC_CODE, &CDlg_BankLC::OnCodeChange)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CDlg_BankLC::CDlg_BankLC()
     : m_nKind(-1), m_list(HOST_CLASS_LIST), m_nFuncNo(FUNC_BANKLC_DEFAULT_QUERY),
       m_nAuxFuncNo(FUNC_BANKLC_AUX_QUERY), m_nMode(0), m_bListCreated(FALSE), m_bOrderBusy(FALSE),
-      m_bRefreshPending(FALSE), m_nOrderSerial(0), m_nNextSerial(0), m_bCodeLookupRunning(FALSE) {}
+      m_bRefreshPending(FALSE), m_nOrderSerial(0), m_nNextSerial(0), m_nOrderRun(0), m_bResultPending(FALSE),
+      m_bCodeLookupRunning(FALSE) {}
 
 CDlg_BankLC::~CDlg_BankLC() {
     m_listJob.Reset();
@@ -278,7 +280,7 @@ void CDlg_BankLC::FillAccountList() {
 
 LRESULT CDlg_BankLC::OnFeatureActivate(WPARAM, LPARAM) {
     ClearAll();
-    // Firm variant 71's investor-status flags come with the compliance steps.
+    BringStatusFlags();
     FillAccountList();
     CKxJobPtr cached(CachedList(m_nFuncNo));
     if (cached) {
@@ -299,6 +301,7 @@ LRESULT CDlg_BankLC::OnAccountChanged(WPARAM, LPARAM) {
     }
     ClearForAccount();
     ClearAll();
+    BringStatusFlags();
     FillAccountList();
     QueryList();
     return 0;
@@ -307,14 +310,6 @@ LRESULT CDlg_BankLC::OnAccountChanged(WPARAM, LPARAM) {
 LRESULT CDlg_BankLC::OnFeatureRefresh(WPARAM, LPARAM) {
     m_bRefreshPending = TRUE;
     return 0;
-}
-
-void CDlg_BankLC::Repaint(const UINT* pIds, size_t nCount) {
-    for (size_t i = 0; i < nCount; ++i) {
-        if (CWnd* pItem = GetDlgItem(static_cast<int>(pIds[i]))) {
-            pItem->Invalidate();
-        }
-    }
 }
 
 void CDlg_BankLC::ClearForAccount() {
@@ -331,9 +326,7 @@ void CDlg_BankLC::ClearForAccount() {
     m_bCodeLookupRunning = TRUE;
     UpdateData(FALSE);
     m_bCodeLookupRunning = FALSE;
-    const UINT ids[] = {IDC_BANKLC_CODE, IDC_BANKLC_NAME, IDC_BANKLC_NAV, IDC_BANKLC_AVAILABLE,
-                        IDC_BANKLC_REDEEMABLE};
-    Repaint(ids, sizeof(ids) / sizeof(ids[0]));
+    Repaint({IDC_BANKLC_CODE, IDC_BANKLC_NAME, IDC_BANKLC_NAV, IDC_BANKLC_AVAILABLE, IDC_BANKLC_REDEEMABLE});
 }
 
 void CDlg_BankLC::ClearAll() {
@@ -347,10 +340,6 @@ void CDlg_BankLC::ClearAll() {
 void CDlg_BankLC::EndWaitAndEnable() {
     EndWait();
     EnableControls(TRUE);
-}
-
-int CDlg_BankLC::Box(UINT nText, UINT nCaption, UINT nFlags) {
-    return HostMessageBox(GetString(nullptr, nText), GetString(nullptr, nCaption), nFlags);
 }
 
 void CDlg_BankLC::FocusAndSelect(UINT nID) {

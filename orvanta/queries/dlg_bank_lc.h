@@ -12,13 +12,16 @@
 //
 // Files: dlg_bank_lc.cpp (construction, layout, lists, activation, answers), dlg_bank_lc_input.cpp
 // (row choice, typed code, product information, cash, spin, "全部", keys), dlg_bank_lc_order.cpp
-// (checks, confirmation, the order and its final answer).
+// (checks, confirmation, the order and its final answer), dlg_bank_lc_steps.cpp (the questions of
+// the agreement and risk steps, the next step, the delayed result fetch of firm variant 75),
+// dlg_bank_lc_flags.cpp (the investor-status flags of firm variant 71).
 #pragma once
 
 #include "orvanta/frame/feature_dlg.h"
 #include "orvanta/frame/host_control.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/queries/bank_lc_modes.h"
+#include "orvanta/queries/bank_lc_steps.h"
 
 #include "mfc/afxcmn.h"
 #include "mfc/afxwin.h"
@@ -74,6 +77,18 @@ public:
     // The order button or Enter on it or in the amount.
     void OnOrder();
 
+    // ---- Investor-status flags (firm variant 71) ----
+    // -1 not stored yet, 0 not assessed, 3 expired, 1 no obstacle.
+    int CheckRiskFlag();
+    // The risk status asked from the server and stored, or -1 with the reason in strMessage.
+    int QueryRiskFlag(CString& strMessage);
+    // Writes HaveJJCPCheckRiskFlag and JJCPCheckRiskFlag, nothing else.
+    void StoreRiskFlag(int nHave, int nStatus);
+    // -1 not queried yet, else the stored e-signature status.
+    int CheckESignFlag();
+    int QueryESignFlag(CString& strMessage);
+    void StoreESignFlag(int nHave, int nStatus);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -91,6 +106,7 @@ protected:
     afx_msg void OnOrderClicked();
     afx_msg void OnAllShares();
     afx_msg void OnCodeChange();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
 
     DECLARE_MESSAGE_MAP()
 
@@ -119,12 +135,44 @@ private:
     // The cached answer of the list (a reference the caller releases), or null.
     IKxJob* CachedList(int nFuncNo);
     LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
-    void Repaint(const UINT* pIds, size_t nCount);
     void FocusAndSelect(UINT nID);
     void EndWaitAndEnable();
-    int Box(UINT nText, UINT nCaption, UINT nFlags);
     // The agreement check of firm variant 51: FALSE when the order stops.
     BOOL CheckEsignAgreement();
+
+    // ---- The compliance steps (dlg_bank_lc_steps.cpp) ----
+    // Asks the question of a step answer and sends the next step, or ends the order.
+    LRESULT OnStepQuestion(const BANKLC_STEP_RULE& rule, const CString& strText, const CString& str251,
+                           const CString& str252);
+    // The firm-variant-51 pair: field 251 confirmed, then field 252 read.
+    BOOL ConfirmRiskDocuments(const CString& str251, const CString& str252, int nRun);
+    // The host's main window, which owns the questions' dialogs (null: none, the question is declined).
+    CWnd* QuestionParent();
+    // The reading dialog (mode 6, full screen, 1 second) with a document as text; IDOK accepts.
+    BOOL ReadDocument(const BANKLC_DOCUMENT& doc);
+    // The suitability confirmation (mode 101) with the risk text and 1844's captions; IDOK accepts.
+    BOOL ConfirmRisk(const CString& strText);
+    // The order goes on at nStep: the wait, both step texts, the request.
+    void SendStep(int nStep);
+    // A question declined: 1822, the inputs kept.
+    void DeclineOrder();
+    // The final message: shown, the order ended, the inputs cleared and the list asked again.
+    void FinishOrder(const CString& strMessage);
+    // The final answer of an order (no question asked).
+    LRESULT OnFinalAnswer(IKxJob* pJob);
+    // TRUE while the order that was under way at nRun still is (no account change, no activation).
+    BOOL IsOrderRunning(int nRun) const { return m_bOrderBusy && m_nOrderRun == nRun; }
+    // Firm variant 75 outside the combined mode: the result is fetched after the first final answer.
+    BOOL FetchesResult() const;
+
+    // ---- The investor-status flags (dlg_bank_lc_flags.cpp) ----
+    // Activation and account change in firm variant 71: each missing status asked and stored.
+    void BringStatusFlags();
+    // TRUE when there is a user profile and a logged-in user with a user ID.
+    BOOL HasFlagUser();
+    // The synchronous status request 140 (the e-signature one with 113 and 234 "9"): TRUE with the
+    // status, or FALSE with the message of its time-out or its refusal.
+    BOOL QueryStatus(BOOL bESign, int& nStatus, CString& strMessage);
 
     // Hands a job to the list (null: the columns only) and keeps the screen's reference of it.
     void ShowJob(IKxJob* pJob);
@@ -134,6 +182,10 @@ private:
     CKxJobPtr m_listJob;
     int m_nOrderSerial;
     int m_nNextSerial;
+    // Counts the orders ended: a question answered after its order was abandoned sends nothing.
+    int m_nOrderRun;
+    // Firm variant 75: timer 1 runs for the result fetch of the order under way.
+    BOOL m_bResultPending;
     BOOL m_bCodeLookupRunning;
 };
 

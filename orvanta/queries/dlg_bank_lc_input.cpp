@@ -56,8 +56,7 @@ void CDlg_BankLC::ClearProduct() {
     m_bCodeLookupRunning = TRUE;
     UpdateData(FALSE);
     m_bCodeLookupRunning = FALSE;
-    const UINT ids[] = {IDC_BANKLC_CODE, IDC_BANKLC_NAME};
-    Repaint(ids, 2);
+    Repaint({IDC_BANKLC_CODE, IDC_BANKLC_NAME});
 }
 
 LRESULT CDlg_BankLC::OnListRowActivate(WPARAM, LPARAM lParam) {
@@ -97,8 +96,7 @@ LRESULT CDlg_BankLC::OnListRowActivate(WPARAM, LPARAM lParam) {
     m_bCodeLookupRunning = TRUE;
     UpdateData(FALSE);
     m_bCodeLookupRunning = FALSE;
-    const UINT ids[] = {IDC_BANKLC_CODE, IDC_BANKLC_REDEEMABLE};
-    Repaint(ids, 2);
+    Repaint({IDC_BANKLC_CODE, IDC_BANKLC_REDEEMABLE});
     QueryProductInfo();
     return 0;
 }
@@ -133,8 +131,7 @@ void CDlg_BankLC::OnCodeChange() {
     m_bCodeLookupRunning = TRUE;
     UpdateData(FALSE);
     m_bCodeLookupRunning = FALSE;
-    const UINT ids[] = {IDC_BANKLC_NAME};
-    Repaint(ids, 1);
+    Repaint({IDC_BANKLC_NAME});
     if (m_strCode.GetLength() != kCodeLength) {
         return;
     }
@@ -231,8 +228,7 @@ LRESULT CDlg_BankLC::OnProductInfoAnswer(IKxJob* pJob, BOOL bFailed) {
     m_bCodeLookupRunning = TRUE;
     UpdateData(FALSE);
     m_bCodeLookupRunning = FALSE;
-    const UINT ids[] = {IDC_BANKLC_CODE, IDC_BANKLC_NAME, IDC_BANKLC_NAV, IDC_BANKLC_AVAILABLE};
-    Repaint(ids, 4);
+    Repaint({IDC_BANKLC_CODE, IDC_BANKLC_NAME, IDC_BANKLC_NAV, IDC_BANKLC_AVAILABLE});
     if (bRow) {
         CString message;
         FindAccount(m_strCompanyCode, m_strAccount, message);
@@ -275,8 +271,7 @@ LRESULT CDlg_BankLC::OnCashAnswer(IKxJob* pJob, BOOL bFailed) {
     m_bCodeLookupRunning = TRUE;
     UpdateData(FALSE);
     m_bCodeLookupRunning = FALSE;
-    const UINT ids[] = {IDC_BANKLC_AVAILABLE};
-    Repaint(ids, 1);
+    Repaint({IDC_BANKLC_AVAILABLE});
     return 0;
 }
 
@@ -351,8 +346,7 @@ void CDlg_BankLC::OnAllShares() {
     m_strAmount = m_strRedeemable;
     UpdateData(FALSE);
     m_bCodeLookupRunning = FALSE;
-    const UINT ids[] = {IDC_BANKLC_AMOUNT};
-    Repaint(ids, 1);
+    Repaint({IDC_BANKLC_AMOUNT});
     FocusAndSelect(IDC_BANKLC_AMOUNT);
 }
 

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kVariantAlt = 52;
 constexpr int kVariantEsign = 51;
 constexpr int kVariantDelayed = 75;
 constexpr UINT kConfirmFlags = 0x100021;
@@ -47,10 +46,17 @@ BOOL ReadAmount(const CString& text, CMoneyText& amount) {
 } // namespace
 
 void CDlg_BankLC::EndOrder() {
-    if (m_nOrderSerial != 0) {
+    if (m_nOrderSerial != 0 || m_bResultPending) {
         // An order still on its way (the account changed, the screen was activated again): its
-        // answer will be released unseen, so its wait ends here.
+        // answer will be released unseen and its result is no longer fetched, so its wait ends here.
         EndWaitAndEnable();
+    }
+    if (m_bResultPending && m_hWnd) {
+        KillTimer(kBankLcResultTimer);
+    }
+    m_bResultPending = FALSE;
+    if (m_bOrderBusy) {
+        ++m_nOrderRun;
     }
     m_bOrderBusy = FALSE;
     m_nOrderSerial = 0;
@@ -260,6 +266,15 @@ LRESULT CDlg_BankLC::OnOrderAnswer(IKxJob* pJob, BOOL bFailed, int nTag) {
     }
     m_nOrderSerial = 0;
     EndWaitAndEnable();
+    if (bFailed && FetchesResult() && !m_order.bFirstStep) {
+        // The result fetch failed, but the order was placed: its number, then the server's text.
+        CString text;
+        text.Format(GetString(nullptr, IDS_BANKLC_ORDER_NUMBER), m_order.strOrderNo.GetString());
+        text += "\r\n";
+        text += pJob->GetErrorText() ? pJob->GetErrorText() : "";
+        FinishOrder(text);
+        return -1;
+    }
     if (bFailed) {
         CString text;
         text.Format(GetString(nullptr, IDS_BANKLC_ORDER_FAILED),
@@ -268,28 +283,21 @@ LRESULT CDlg_BankLC::OnOrderAnswer(IKxJob* pJob, BOOL bFailed, int nTag) {
         EndOrder();
         return -1;
     }
-    // The questions of the agreement and risk steps come with the compliance steps; until then
-    // every answer is taken as the final one.
     CJobAnswerRows rows(pJob);
-    CString orderNo;
-    CString serverText;
+    CString code;
+    CString text;
+    CString text251;
+    CString text252;
     if (rows.FirstRow()) {
-        orderNo = rows.Field(FIELD_ORDER_NO);
-        serverText = rows.Field(FIELD_TEXT);
+        code = rows.Field(FIELD_RESULT_CODE);
+        text = rows.Field(FIELD_TEXT);
+        text251 = rows.Field(FIELD_251);
+        text252 = rows.Field(FIELD_252);
     }
-    serverText.Trim();
-    CString message;
-    if (!orderNo.IsEmpty()) {
-        message.Format(GetString(nullptr, IDS_BANKLC_ORDER_NUMBER), orderNo.GetString());
-    } else if (!serverText.IsEmpty()) {
-        message = serverText;
-    } else {
-        message =
-            GetString(nullptr, g_FirmVariant == kVariantAlt ? IDS_BANKLC_SUBMITTED_52 : IDS_BANKLC_SUBMITTED);
+    const BANKLC_STEP_RULE rule = BankLcStepRule(m_nMode, BankLcAnswerCode(m_strStep), BankLcAnswerCode(code),
+                                                 g_FirmVariant, g_bBanklcCFXJS);
+    if (rule.question != BANKLC_ASK_NONE) {
+        return OnStepQuestion(rule, text, text251, text252);
     }
-    HostMessageBox(message, GetString(nullptr, IDS_CAPTION_TIP), MB_ICONINFORMATION);
-    EndOrder();
-    ClearAll();
-    QueryList();
-    return 0;
+    return OnFinalAnswer(pJob);
 }

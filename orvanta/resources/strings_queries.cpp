@@ -105,5 +105,18 @@ const STRINGRESOURCE g_QueriesStrings[] = {
     {IDS_HOLD_USD_40, "美  元: "},
     {IDS_HOLD_AMOUNTS_40,
      "余额: %%-%d.2lf 可用: %%-%d.2lf 可取: %%-%d.2lf 开放式基金市值: %%-%d.2lf 参考总资产: %%-%d.2lf"},
+
+    // The bank order's compliance steps and the investor-status flags.
+    {IDS_BANKLC_CANCELLED, "您的请求已取消"},
+    {IDS_BANKLC_RISK_DEFAULT, "该产品有风险，是否继续？"},
+    {IDS_BANKLC_RISK_STATE_FAILED, "查询“普通基金测评”状态失败，原因是：\r\n%s"},
+    {IDS_BANKLC_ESIGN_TIMEOUT, "查询“电子签名约定书”签约状态失败，原因是：通讯超时"},
+    {IDS_BANKLC_ESIGN_FAILED, "查询“电子签名约定书”签约状态失败，原因是：\r\n%s"},
+    {IDS_BANKLC_RISK_UNKNOWN,
+     "尊敬的客户，由于您未能提供信息或提供的信息不完整，我公司无法确定您的风险承受能力等级，由此产生的"
+     "后果需由您自行承担，请您知悉。重新进行问卷测评，点击【是】"},
+    {IDS_BANKLC_YES_NO, "是,否,"},
+    {IDS_BANKLC_AGREEMENT_TITLE, "理财产品电子协议"},
+    {IDS_BANKLC_RISK_BUTTONS, "确认委托,取消委托"},
 };
 const size_t g_QueriesStringCount = sizeof(g_QueriesStrings) / sizeof(g_QueriesStrings[0]);

@@ -2,9 +2,11 @@
 // in the add-in's tree: the test adds one for "banklc.WT_JJRGSG" to the module linked into the
 // test, and drives it as the host does. The kind comes with the product (field 397); a product
 // without a kind gives no product request and no order.
+#include "bank_module_fixture.h"
 #include "fixture/host_fixture.h"
 
 #include "host/messages.h"
+#include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_classes.h"
 #include "orvanta/frame/feature_entry.h"
 #include "orvanta/frame/orvanta_app.h"
@@ -26,15 +28,10 @@ constexpr int kOrder = 7391;
 constexpr int kList = 100;
 const char kCaption[] = "银行理财认申购";
 
-class BankOrderCombined : public orvtest::HostFixture {
+class BankOrderCombined : public banktest::BankModuleTest {
 protected:
     void SetUp() override {
-        HostFixture::SetUp();
-        ASSERT_TRUE(OrvantaModuleLoad());
-        RegisterBankLcScreen();
-        Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        UseAddin(TheApp().m_pAddin);
-        LoadSettings();
+        BankModuleTest::SetUp();
         // Once per process (the module object lives on between the cases of one run); the host
         // reads the tree when it is first asked for an entry, so the entry goes in before that.
         static bool bAdded = false;
@@ -98,6 +95,19 @@ TEST_F(BankOrderCombined, RowWithoutAKindAsksToChooseAndSendsNothing) {
     ExpectBox("委托类别未知，请重新选择产品代码", Ok());
     Click(kOrder);
     EXPECT_EQ(Requests(2100).size(), 0u);
+}
+
+// Firm variant 75 fetches no result in the combined mode: the first number is the result.
+TEST_F(BankOrderCombined, Variant75ShowsTheNumberAtOnce) {
+    g_FirmVariant = 75;
+    ASSERT_NE(Open("banklc.WT_JJRGSG"), nullptr);
+    PickRow(0, kList);
+    Type(kAmount, "5");
+    ExpectBoxContaining("操作类别: 银行产品申购", Ok());
+    ExpectBox("您的请求已提交，委托编号:W9", Ok());
+    Click(kOrder);
+    Wait(5000);
+    EXPECT_EQ(Requests(2100).size(), 1u);
 }
 
 } // namespace
