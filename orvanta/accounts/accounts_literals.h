@@ -15,6 +15,10 @@ inline constexpr char kSimpleCompaniesAnswer[] = "JJGSDM";
 // The fund accounts (2126) and the fund codes (2116) the host keeps; an opening drops them.
 inline constexpr char kFundAccountsAnswer[] = "JJZHCX";
 inline constexpr char kFundCodesAnswer[] = "JJDMCX";
+// ---- The customer-data change screen ----
+// The registered customer data of every fund company (2122 reading), as the host keeps it.
+inline constexpr char kRegisteredDataAnswer[] = "JJGSXGZL";
+
 // What follows the document type's name in the document-number label.
 inline constexpr char kLabelColon[] = ":";
 
