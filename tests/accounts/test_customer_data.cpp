@@ -741,5 +741,39 @@ INSTANTIATE_TEST_SUITE_P(Edits, CustomerDataGuard,
                              return "Edit" + std::to_string(info.param);
                          });
 
+// The host hears of the focus in every edit but the address and the name.
+TEST_F(CustomerData, EditsTellTheHostOfTheirFocusExceptAddressAndName) {
+    AnswerAll();
+    ASSERT_NE(OpenData(), nullptr);
+    const int told[] = {kZEmail,     kZFax,      kZHomePhone, kZMobile, kZPhone,
+                        kZWorkPhone, kZPostcode, kZAccount,   kZId};
+    for (int id : told) {
+        const int before = Host().Gui().EditFocusNotices();
+        ::SetFocus(Item(id));
+        Pump();
+        EXPECT_EQ(Host().Gui().EditFocusNotices(), before + 1) << id;
+        ::SetFocus(Item(kZCompany));
+        Pump();
+    }
+    for (int id : {kZAddress, kZName}) {
+        const int before = Host().Gui().EditFocusNotices();
+        ::SetFocus(Item(id));
+        Pump();
+        EXPECT_EQ(Host().Gui().EditFocusNotices(), before) << id;
+        ::SetFocus(Item(kZCompany));
+        Pump();
+    }
+}
+
+TEST_F(CustomerData, WithWeakTipsARefusalShowsTheServersTextAlone) {
+    ConfigKey("WTCONTROL", "WEAKTIP", "1");
+    AnswerCompanies();
+    Server().On(2122, hostsim::ErrorReply(1, -3, "资料不存在"));
+    ExpectBox("资料不存在");
+    ASSERT_NE(OpenData(), nullptr);
+    EXPECT_TRUE(IsEnabled(kZModify));
+    EXPECT_EQ(ListOf(kZCompany).texts.size(), 3u);
+}
+
 } // namespace
 } // namespace accounttest
