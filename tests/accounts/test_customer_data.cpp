@@ -695,6 +695,11 @@ TEST_F(CustomerData, TheDefaultFormKeepsTheTemplateButHidesTheSexAndWidensThePos
     EXPECT_GT(postcode.top, address.top);
     EXPECT_FALSE(IsShown(kZSex));
     EXPECT_FALSE(IsShown(kZSexLabel));
+    const ListState sex = ListOf(kZSex);
+    EXPECT_EQ(sex.texts, (std::vector<std::string>{"男", "女"}));
+    EXPECT_EQ(sex.data, (std::vector<long>{0, 1}));
+    EXPECT_EQ(::SendMessageA(Item(kZSex), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), 14);
+    EXPECT_EQ(::SendMessageA(Item(kZSex), CB_GETITEMHEIGHT, 0, 0), 14);
     EXPECT_FALSE(IsShown(kZStatement));
     EXPECT_FALSE(IsShown(kZStatementLabel));
     EXPECT_TRUE(ListOf(kZStatement).texts.empty());
