@@ -29,6 +29,10 @@ inline constexpr char kEContractTitle[] = "电子合同书";
 inline constexpr char kEndTipKey[] = "DZHTEX_dzhtjchy";
 inline constexpr char kEndQuestion[] = "您确定要解约吗？";
 inline constexpr char kRiskButtons33[] = "签署,取消";
+// ---- The customer-data change screen ----
+// The registered customer data of every fund company (2122 reading), as the host keeps it.
+inline constexpr char kRegisteredDataAnswer[] = "JJGSXGZL";
+
 // What follows the document type's name in the document-number label.
 inline constexpr char kLabelColon[] = ":";
 

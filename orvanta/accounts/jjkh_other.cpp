@@ -7,6 +7,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/accounts/accounts_literals.h"
+#include "orvanta/accounts/company_code.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_classes.h"
 #include "orvanta/frame/host_services.h"
@@ -38,14 +39,6 @@ const UINT kShortFormHidden[] = {
     IDC_KHO_MOBILE_HINT, IDC_KHO_EMAIL_LABEL,   IDC_KHO_EMAIL,          IDC_KHO_DATA_GROUP,   IDC_KHO_ADDRESS,
     IDC_KHO_POSTCODE,    IDC_KHO_ADDRESS_LABEL, IDC_KHO_POSTCODE_LABEL,
 };
-
-// A row's company code without the blanks around it: the entry's code is its text up to the
-// first blank, so a padded code would otherwise choose nothing.
-CString CompanyCode(CAnswerRows& rows) {
-    CString strCode = rows.Field(FIELD_COMPANY_CODE);
-    strCode.Trim(' ');
-    return strCode;
-}
 
 } // namespace
 
@@ -191,8 +184,8 @@ void CJJKH_OTHER::AddCompanies(IKxJob* pJob, BOOL bSkipClosed) {
         if (bSkipClosed && AtolOrZero(rows.Field(FIELD_411)) == 1) {
             continue;
         }
-        const CString strCode = CompanyCode(rows);
-        if (strCode.IsEmpty() || strCode.Find(' ') >= 0) {
+        const CString strCode = CompanyCodeOf(rows);
+        if (!IsUsableCompanyCode(strCode)) {
             // A row without a usable code could never be opened: it is not offered.
             continue;
         }

@@ -9,6 +9,8 @@
 #include "orvanta/resources/dialogs_accounts.h"
 // E-contract screens.
 #include "orvanta/resources/dialogs_econtract.h"
+// Customer-data change screen.
+#include "orvanta/resources/dialogs_customer_data.h"
 
 #include "win/codepage.h"
 
@@ -30,6 +32,8 @@ HINSTANCE RegisterModuleResources() {
     RegisterAccountDialogs(h);
     // E-contract screens.
     RegisterEContractDialogs(h);
+    // Customer-data change screen.
+    RegisterCustomerDataDialogs(h);
     return h;
 }
 

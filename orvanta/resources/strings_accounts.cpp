@@ -218,5 +218,23 @@ const STRINGRESOURCE g_AccountsStrings[] = {
     {IDS_KHO_ERROR_DETAIL, "错误种类:%d 错误代码:%d 错误信息:%s"},
     {IDS_KHO_SUBMITTED, "基金开户请求已提交!"},
     {IDS_KHO_OPENED, "资金账号开户成功，账号为:%s"},
+
+    // The customer-data change screen ("fund.JJXGZL").
+    {IDS_ZL_NAME_REQUIRED, "请输入姓名!"},
+    {IDS_ZL_ID_REQUIRED, "请输入证件号码!"},
+    {IDS_ZL_ADDRESS_REQUIRED, "请输入详细地址!"},
+    {IDS_ZL_POSTCODE_REQUIRED, "请输入邮政编码!"},
+    {IDS_ZL_PHONE_REQUIRED, "请输入联系电话!"},
+    {IDS_ZL_SEX_MALE, "男"},
+    {IDS_ZL_SEX_FEMALE, "女"},
+    {IDS_ZL_NO_JOB, "未能获得可用的工作句柄"},
+    {IDS_ZL_CAPTION, "信息提示"},
+    {IDS_ZL_ERROR_DETAIL, "错误种类:%d 错误代码:%d 错误信息:%s"},
+    {IDS_ZL_SUBMITTED, "基金客户资料修改请求已提交!"},
+    {IDS_ZL_MAIL_NONE, "不寄"},
+    {IDS_ZL_MAIL_MONTH, "按月"},
+    {IDS_ZL_MAIL_QUARTER, "按季"},
+    {IDS_ZL_MAIL_HALF_YEAR, "半年"},
+    {IDS_ZL_MAIL_YEAR, "一年"},
 };
 const size_t g_AccountsStringCount = sizeof(g_AccountsStrings) / sizeof(g_AccountsStrings[0]);

@@ -148,13 +148,13 @@ TEST_F(Entries, NullOutIsRefusedBeforeAnythingIsMade) {
 }
 
 TEST_F(Entries, ScreenWhoseWindowCannotBeMadeIsDestroyed) {
-    // CJJXXXG's dialog 6296 has no template in the test.
-    SetFeatureFactory("CJJXXXG", &CreateFeatureObject<CTestScreen>, sizeof(CTestScreen));
+    // CDlg_JJZNDTZX's dialog 7058 has no template in the test.
+    SetFeatureFactory("CDlg_JJZNDTZX", &CreateFeatureObject<CTestScreen>, sizeof(CTestScreen));
     IFeature* out = reinterpret_cast<IFeature*>(0x1);
-    EXPECT_EQ(Entry("fund.JJXGZL")->Create(Host().ViewWindow(), nullptr, &out), 0);
+    EXPECT_EQ(Entry("fund.WT_JJZNDTZX")->Create(Host().ViewWindow(), nullptr, &out), 0);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(CTestScreen::Live(), 0);
-    EXPECT_THAT(Trace(), orvtest::HasText("6296")) << Trace();
+    EXPECT_THAT(Trace(), orvtest::HasText("7058")) << Trace();
     Pump();
 }
 
