@@ -326,8 +326,12 @@ constexpr DLGITEMDEF kZzjhItems[] = {
 
 // Every template of the subsystem, in ID order; each screen's file adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
-    &g_PurchaseTemplate, &g_OrderCancelTemplate, &g_RedeemTemplate,
-    &g_ConvertTemplate,  &g_ContactInfoTemplate, &g_IdNumberTemplate,
+    &g_PurchaseTemplate,
+    &g_OrderCancelTemplate,
+    &g_RedeemTemplate,
+    &g_ConvertTemplate,
+    &g_ContactInfoTemplate,
+    &g_IdNumberTemplate,
     // The dividend-method and custody-transfer screens.
     &g_DividendTemplate,
     &g_CustodyTemplate,
