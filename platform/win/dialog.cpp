@@ -24,9 +24,11 @@ struct DialogState {
     HFONT font = nullptr;
 };
 
+// Kept to the end of the process: windows may still be destroyed by other objects' destructors
+// while the program exits, after a plain static would have gone.
 std::map<HWND, DialogState>& States() {
-    static std::map<HWND, DialogState> states;
-    return states;
+    static auto* states = new std::map<HWND, DialogState>;
+    return *states;
 }
 
 DialogState* StateOf(HWND h) {
