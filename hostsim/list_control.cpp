@@ -107,10 +107,12 @@ ListFilter::ListFilter(const std::string& filter) {
     }
     m_kind = exclusion ? kExclude : kInclude;
     for (const std::string& e : entries) {
-        Entry entry;
-        entry.text = Trim(exclusion ? e.substr(1) : e);
-        entry.isInteger = IsIntegerText(entry.text, &entry.integer);
-        m_entries.push_back(std::move(entry));
+        const std::string text = Trim(exclusion ? e.substr(1) : e);
+        long long integer = 0;
+        if (IsIntegerText(text, &integer)) {
+            m_integers.insert(integer);
+        }
+        m_texts.insert(text);
     }
 }
 
@@ -133,13 +135,9 @@ bool ListFilter::Passes(const std::string& value) const {
     const std::string text = Trim(value);
     long long integer = 0;
     const bool isInteger = IsIntegerText(text, &integer);
-    bool found = false;
-    for (const Entry& e : m_entries) {
-        if (e.isInteger && isInteger ? e.integer == integer : e.text == text) {
-            found = true;
-            break;
-        }
-    }
+    // An integer value matches an integer entry by number; any value matches an entry of the same
+    // text (two integers of the same text are the same number too).
+    const bool found = (isInteger && m_integers.count(integer) != 0) || m_texts.count(text) != 0;
     return m_kind == kExclude ? !found : found;
 }
 

@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace hostsim {
@@ -46,15 +47,13 @@ public:
     bool Passes(const std::string& value) const;
 
 private:
-    struct Entry {
-        std::string text; // without blanks around it (and without the '-' of an exclusion)
-        bool isInteger = false;
-        long long integer = 0;
-    };
     enum Kind { kAll, kInterval, kExclude, kInclude };
     Kind m_kind = kAll;
     double m_lo = 0, m_hi = 0;
-    std::vector<Entry> m_entries;
+    // The entries without blanks around them (and without the '-' of an exclusion): every text,
+    // and the value of those that are integers, so that a row is tested in constant time.
+    std::unordered_set<std::string> m_texts;
+    std::unordered_set<long long> m_integers;
 };
 
 // One command the list received, as it came.

@@ -167,10 +167,55 @@ constexpr DLGITEMDEF kSimpleOpeningItems[] = {
     LText(IDC_KHO_NOTE, "", 18, 143, 361, 62, 0, kHidden),
 };
 
+// The batch opening: two columns of label and input left of the company list, in the order the
+// keyboard goes (account type, document type, address, postal code, telephone, mailing, dividend).
+constexpr short kPlLabelA = 4;
+constexpr short kPlInputA = 46;
+constexpr short kPlLabelB = 104;
+constexpr short kPlInputB = 146;
+constexpr short kPlLabelW = 40;
+constexpr short kPlInputW = 56;
+constexpr short PlRow(int n) {
+    return static_cast<short>(20 + 18 * n);
+}
+constexpr short PlLabelY(int n) {
+    return static_cast<short>(PlRow(n) + 2);
+}
+
+constexpr DLGITEMDEF kBatchOpeningItems[] = {
+    LText(IDC_PL_CUSTOMER_LABEL, "客 户 号:", kPlLabelA, PlLabelY(0), kPlLabelW, 8),
+    LText(IDC_PL_CUSTOMER, "", kPlInputA, PlLabelY(0), kPlInputW, 8),
+    LText(IDC_PL_NAME_LABEL, "客户姓名:", kPlLabelB, PlLabelY(0), kPlLabelW, 8),
+    LText(IDC_PL_NAME, "", kPlInputB, PlLabelY(0), kPlInputW, 8),
+    LText(IDC_PL_TYPE_LABEL, "账户类型:", kPlLabelA, PlLabelY(1), kPlLabelW, 8),
+    ComboBox(IDC_PL_TYPE, kPlInputA, PlRow(1), kPlInputW, 80),
+    LText(IDC_PL_CERT_LABEL, "证件类型:", kPlLabelB, PlLabelY(1), kPlLabelW, 8),
+    ComboBox(IDC_PL_CERT, kPlInputB, PlRow(1), kPlInputW, 120),
+    LText(IDC_PL_CERT_NO_LABEL, "证件编号:", kPlLabelA, PlLabelY(2), kPlLabelW, 8),
+    LText(IDC_PL_CERT_NO, "", kPlInputA, PlLabelY(2), kPlInputB + kPlInputW - kPlInputA, 8),
+    LText(IDC_PL_ADDRESS_LABEL, "详细地址:", kPlLabelA, PlLabelY(3), kPlLabelW, 8),
+    EditText(IDC_PL_ADDRESS, kPlInputA, PlRow(3), kPlInputB + kPlInputW - kPlInputA, 12, ES_AUTOHSCROLL),
+    LText(IDC_PL_POSTCODE_LABEL, "邮政编码:", kPlLabelA, PlLabelY(4), kPlLabelW, 8),
+    EditText(IDC_PL_POSTCODE, kPlInputA, PlRow(4), kPlInputW, 12, ES_AUTOHSCROLL),
+    LText(IDC_PL_PHONE_LABEL, "电话号码:", kPlLabelB, PlLabelY(4), kPlLabelW, 8),
+    EditText(IDC_PL_PHONE, kPlInputB, PlRow(4), kPlInputW, 12, ES_AUTOHSCROLL),
+    LText(IDC_PL_MAILING_LABEL, "邮寄方式:", kPlLabelA, PlLabelY(5), kPlLabelW, 8),
+    ComboBox(IDC_PL_MAILING, kPlInputA, PlRow(5), kPlInputW, 100),
+    LText(IDC_PL_DIVIDEND_LABEL, "分红方式:", kPlLabelB, PlLabelY(5), kPlLabelW, 8),
+    ComboBox(IDC_PL_DIVIDEND, kPlInputB, PlRow(5), kPlInputW, 80),
+    LText(IDC_PL_COMPANY_LABEL, "请选择基金公司:", 210, 8, 100, 8),
+    PushButton(IDC_PL_CONFIRM, "确认", 210, 146, 50, 14),
+    PushButton(IDC_PL_ALL, "全选中", 266, 146, 50, 14),
+    PushButton(IDC_PL_NONE, "全不选", 322, 146, 50, 14),
+    LText(IDC_PL_NOTE, "请仔细核对证件编号与类型是否相符，再点击确认。如无相应类型请选择“其它”", 4, 168, 380,
+          16),
+};
+
 // Every template of the subsystem, in ID order; each screen's template adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_AccountOpeningTemplate,
     &g_SimpleOpeningTemplate,
+    &g_BatchOpeningTemplate,
 };
 
 } // namespace
@@ -203,6 +248,21 @@ const DLGTEMPLATEDEF g_SimpleOpeningTemplate = {
     9,
     kSimpleOpeningItems,
     DlgItemCount(kSimpleOpeningItems),
+};
+
+const DLGTEMPLATEDEF g_BatchOpeningTemplate = {
+    IDD_BATCH_OPENING,
+    kScreenStyle,
+    0,
+    0,
+    0,
+    442,
+    210,
+    "",
+    nullptr,
+    9,
+    kBatchOpeningItems,
+    DlgItemCount(kBatchOpeningItems),
 };
 
 BOOL RegisterAccountDialogs(HINSTANCE hModule) {

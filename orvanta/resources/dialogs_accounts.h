@@ -110,5 +110,37 @@ extern const DLGTEMPLATEDEF g_AccountOpeningTemplate;
 
 extern const DLGTEMPLATEDEF g_SimpleOpeningTemplate;
 
+// The batch fund-account opening screen ("fund.PLJJKH"): the form in two columns on the left, the
+// company list (made by the screen) on the right, the buttons and the note below.
+#define IDD_BATCH_OPENING 6045
+#define IDC_PL_CUSTOMER_LABEL 6203 // "客 户 号:"
+#define IDC_PL_CUSTOMER 6233       // static: the customer number
+#define IDC_PL_NAME_LABEL 6204     // "客户姓名:"
+#define IDC_PL_NAME 6235           // static: the customer name
+#define IDC_PL_TYPE_LABEL 6207     // "账户类型:"
+#define IDC_PL_TYPE 6109           // drop-down list: the account type
+#define IDC_PL_CERT_LABEL 6205     // "证件类型:"
+#define IDC_PL_CERT 6106           // drop-down list: the identity-document type
+#define IDC_PL_CERT_NO_LABEL 6087  // "证件编号:"
+#define IDC_PL_CERT_NO 6238        // static: the identity-document number
+#define IDC_PL_ADDRESS_LABEL 6214  // "详细地址:"
+#define IDC_PL_ADDRESS 6215        // edit: the address
+#define IDC_PL_POSTCODE_LABEL 6217 // "邮政编码:"
+#define IDC_PL_POSTCODE 6218       // edit: the postal code (digits)
+#define IDC_PL_PHONE_LABEL 6219    // "电话号码:"
+#define IDC_PL_PHONE 6220          // edit: the telephone
+#define IDC_PL_MAILING_LABEL 6211  // "邮寄方式:"
+#define IDC_PL_MAILING 6114        // drop-down list: the statement mailing
+#define IDC_PL_DIVIDEND_LABEL 6251 // "分红方式:"
+#define IDC_PL_DIVIDEND 6077       // drop-down list: the dividend method
+#define IDC_PL_COMPANY_LABEL 6252  // "请选择基金公司:"
+#define IDC_PL_CONFIRM 6161        // host button "确认"
+#define IDC_PL_ALL 6249            // host button "全选中"
+#define IDC_PL_NONE 6250           // host button "全不选"
+#define IDC_PL_NOTE 6253           // host label: the note
+#define IDC_PL_LIST 100            // the company list
+
+extern const DLGTEMPLATEDEF g_BatchOpeningTemplate;
+
 // Files the account screens' templates with the resource module; FALSE when one was refused.
 BOOL RegisterAccountDialogs(HINSTANCE hModule);

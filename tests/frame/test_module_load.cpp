@@ -158,10 +158,10 @@ TEST_F(LoadedModule, EntryOfAClassWithoutScreenRefusesToOpen) {
     ASSERT_NE(addin, nullptr);
     debugsink::Clear();
     int result = -1;
-    EXPECT_EQ(Host().OpenEntry("fund.PLJJKH", &result), nullptr);
+    EXPECT_EQ(Host().OpenEntry("fund.WT_JJZNDTEX", &result), nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(Host().Screens().empty());
-    EXPECT_THAT(debugsink::Text(), orvtest::HasText("CPLJJKH")) << debugsink::Text();
+    EXPECT_THAT(debugsink::Text(), orvtest::HasText("CJJZNDTEX")) << debugsink::Text();
     Pump();
 }
 
