@@ -55,5 +55,10 @@ extern const DLGTEMPLATEDEF g_ListQueryTemplate;
 
 extern const DLGTEMPLATEDEF g_BankLcTemplate;
 
+// ---- The bank-wealth, OTC and cash-product list query screen (the list query screen's controls) ----
+#define IDD_BANK_LIST_QUERY 1031
+
+extern const DLGTEMPLATEDEF g_BankListTemplate;
+
 // Files the query screens' templates with the resource module; FALSE when one was refused.
 BOOL RegisterQueryDialogs(HINSTANCE hModule);
