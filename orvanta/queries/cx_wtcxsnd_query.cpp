@@ -115,8 +115,12 @@ LRESULT CCX_WTCXSND::OnJobAnswer(WPARAM wParam, LPARAM) {
         ShowJob(job.Get());
     }
 
-    // 4. A refusal: the server's text and the function; the count stays empty.
+    // 4. A refusal: the server's text and the function; the count stays empty (the list's own
+    // report of the refused answer's rows, which comes while it takes the job, counts nothing).
     if (bFailed) {
+        m_strCount.Empty();
+        UpdateData(FALSE);
+        Repaint({IDC_QUERY_COUNT});
         EndWaitAndEnable();
         BoxText(AnswerRefusalText(job.Get(), nFunc), IDS_QUERY_CAPTION, MB_ICONERROR);
         return 0;
