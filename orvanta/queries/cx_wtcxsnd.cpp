@@ -10,6 +10,7 @@
 #include "orvanta/frame/feature_classes.h"
 #include "orvanta/queries/bank_list_table.h"
 #include "orvanta/queries/list_query_shared.h"
+#include "orvanta/queries/query_list_layout.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_queries.h"
 #include "orvanta/support/string_table.h"
@@ -128,7 +129,7 @@ BOOL CCX_WTCXSND::OnInitDialog() {
                 m_listJob.Reset(job ? job->GetRef() : nullptr);
             }
         } else {
-            PlaceTopRowLeft();
+            PlaceQueryTopRowLeft(this);
             SendListQuery(this, pPort, m_hWnd, m_nFuncNo, m_nFuncNo);
         }
     }

@@ -98,8 +98,6 @@ private:
     void ShowJob(IKxJob* pJob);
     void SetCountText(int nRows);
     void EndWaitAndEnable();
-    void PlaceTopRowLeft();
-    void PlaceLists(BOOL bSplit);
     LRESULT JobBroken();
     // The fund-code lookup of firm variant 61: request 2178 for the row, into the second list.
     LRESULT LookUpAssessment(int nRow);
