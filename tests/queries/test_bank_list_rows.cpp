@@ -69,6 +69,19 @@ TEST_F(BankListRows, ARowPastTheEndHandsOverAnEmptyCodeAndNoRowTextsNothing) {
     EXPECT_EQ(Params().History().size(), 1u);
 }
 
+TEST_F(BankListRows, ARowOfAListTheHostEmptiedShowsTheBrokenHandlerAndOpensNothing) {
+    Start();
+    Host().SendFeatureRefresh();
+    Pump();
+    ExpectBox("JobHandler已损坏");
+    EXPECT_EQ(::SendMessageA(Window(), WM_LIST_ROW_ACTIVATE, kListId, reinterpret_cast<LPARAM>("0,")), -1);
+    Pump();
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].flags, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_TRUE(Params().History().empty());
+    EXPECT_TRUE(Records().opened.empty());
+}
+
 TEST_F(BankListRows, TheQueryOnlyModeOpensNothing) {
     Start(0, true);
     PickRow(1, kListId);
