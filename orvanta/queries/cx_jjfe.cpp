@@ -1,6 +1,7 @@
 // The holdings query screen: construction, data exchange, opening, activation and the host's
 // messages.
 #include "orvanta/queries/cx_jjfe.h"
+#include "orvanta/queries/list_query_shared.h"
 
 #include "host/messages.h"
 #include "host/protocol.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr UINT kListId = 100;
 // The list's options at opening, and the one that shows the columns of an unsent job.
 constexpr WPARAM kListOptions[] = {2, 4, 8};
-constexpr WPARAM kOptionColumnsOnly = 16;
 
 } // namespace
 
@@ -94,7 +94,7 @@ BOOL CCX_JJFE::OnInitDialog() {
     if (job) {
         job->Reset(0);
         job->SetFuncNo(FUNC_FUND_HOLDINGS_QUERY);
-        m_shown.Command(TLM_SETOPTION, kOptionColumnsOnly, 1);
+        m_shown.Command(TLM_SETOPTION, LIST_OPTION_COLUMNS_ONLY, 1);
         m_shown.Show(job.Get());
     }
 

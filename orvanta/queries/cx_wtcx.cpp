@@ -7,6 +7,7 @@
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_classes.h"
+#include "orvanta/queries/list_query_shared.h"
 #include "orvanta/queries/query_feature_table.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_queries.h"
@@ -30,7 +31,6 @@ constexpr UINT kDetailListId = 101;
 constexpr WPARAM kOptionA = 2;
 constexpr WPARAM kOptionB = 4;
 constexpr WPARAM kOptionOrders = 8;
-constexpr WPARAM kOptionColumnsOnly = 16;
 constexpr COLORREF kBlue = 0x800000;
 
 // Firm variants with their own lists.
@@ -250,16 +250,14 @@ void CCX_WTCX::ShowCachedAnswer() {
 }
 
 void CCX_WTCX::ShowColumnsOnly() {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    if (!job) {
+    if (!m_list.GetSafeHwnd()) {
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(m_nFuncNo);
-    ListCommand(TLM_SETOPTION, kOptionColumnsOnly, 1);
-    ShowJob(job.Get());
+    CKxJobPtr job(NewListJob(GetPort(), m_nFuncNo));
+    if (job) {
+        ListCommand(TLM_SETOPTION, LIST_OPTION_COLUMNS_ONLY, 1);
+        ShowJob(job.Get());
+    }
 }
 
 LRESULT CCX_WTCX::ListCommand(UINT message, WPARAM wParam, LPARAM lParam) {

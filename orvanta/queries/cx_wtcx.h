@@ -151,8 +151,6 @@ private:
     BOOL EndWithMessage(UINT nText, UINT nFlags, int nNumber = 0);
     void EndWaitAndEnable();
     void MoveItem(UINT nID, int x, int y);
-    // The item's rectangle in client coordinates; FALSE without the item.
-    BOOL ItemRect(UINT nID, CRect& rc);
 
     // ---- Row actions ----
     // Order cancel (cx_wtcx_cancel.cpp).

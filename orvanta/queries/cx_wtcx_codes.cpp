@@ -9,8 +9,10 @@
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_request.h"
+#include "orvanta/queries/list_query_shared.h"
 #include "orvanta/queries/list_row_actions.h"
 #include "orvanta/queries/query_feature_table.h"
+#include "orvanta/queries/query_list_layout.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_queries.h"
 #include "orvanta/support/string_table.h"
@@ -44,11 +46,6 @@ constexpr int kDetailFieldBytes = 1024;
 // the code as it is written.
 constexpr DWORD_PTR kCodeNotANumber = static_cast<DWORD_PTR>(-1);
 constexpr int kMaxNumberDigits = 9;
-
-// The two lists side by side: from (3, 30), 2 pixels either side of the two-thirds line.
-constexpr int kSplitLeft = 3;
-constexpr int kSplitTop = 30;
-constexpr int kSplitGap = 2;
 
 // The pause before the detail request, as the list settles after the link.
 constexpr DWORD kDetailPauseMs = 10;
@@ -91,6 +88,22 @@ BOOL IsExcludedCompany(const CString& strCode) {
 }
 
 } // namespace
+
+BOOL SendAssessmentLookup(IAddinPort* pPort, HWND hWnd, IKxJob* pShownJob, int nRow) {
+    CString strCode;
+    CString strCompany;
+    if (StepToAnswerRow(pShownJob, nRow)) {
+        strCode = GetAnswerField(pShownJob, FIELD_FUND_CODE, kDetailFieldBytes);
+        strCompany = GetAnswerField(pShownJob, FIELD_COMPANY_CODE, kDetailFieldBytes);
+    }
+    CKxJobPtr job(NewListJob(pPort, FUNC_RISK_EVAL_RESULT_QUERY));
+    if (!job) {
+        return FALSE;
+    }
+    job->SetField(FIELD_FUND_CODE, strCode, 0);
+    job->SetField(FIELD_COMPANY_CODE, strCompany, 0);
+    return job->Send(hWnd, WM_JOB_ANSWER, FUNC_RISK_EVAL_RESULT_QUERY, 0);
+}
 
 BOOL HandOverFundCode(IAddinPort* pPort, LPCSTR pszCode) {
     IFeatureParams* pParams = pPort ? pPort->GetFeatureParams() : nullptr;
@@ -281,33 +294,12 @@ LRESULT CCX_WTCX::OnCodeLink(WPARAM wParam, int nRow) {
     if (!shown) {
         return JobBroken();
     }
-    CString strCode;
-    CString strCompany;
-    if (StepToAnswerRow(shown.Get(), nRow)) {
-        strCode = GetAnswerField(shown.Get(), FIELD_FUND_CODE, kDetailFieldBytes);
-        strCompany = GetAnswerField(shown.Get(), FIELD_COMPANY_CODE, kDetailFieldBytes);
-    }
-    CKxJobPtr job(NewRequest(FUNC_RISK_EVAL_RESULT_QUERY));
-    if (job) {
-        job->SetField(FIELD_FUND_CODE, strCode, 0);
-        job->SetField(FIELD_COMPANY_CODE, strCompany, 0);
-        job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_RISK_EVAL_RESULT_QUERY, 0);
-    }
+    SendAssessmentLookup(GetPort(), m_hWnd, shown.Get(), nRow);
     LayoutSplitLists();
     return 0;
 }
 
 void CCX_WTCX::LayoutSplitLists() {
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    const int nWidth = rcClient.Width();
-    const int nHeight = rcClient.bottom - kSplitTop;
-    const int nSplit = 2 * nWidth / 3;
-    if (m_list.GetSafeHwnd()) {
-        m_list.MoveWindow(kSplitLeft, kSplitTop, nSplit - kSplitGap - kSplitLeft, nHeight);
-    }
-    if (m_listDetail.GetSafeHwnd()) {
-        m_listDetail.MoveWindow(nSplit + kSplitGap, kSplitTop, nWidth - nSplit - kSplitGap, nHeight);
-    }
+    PlaceQueryLists(this, m_list, m_listDetail, TRUE);
     m_bSplit = TRUE;
 }

@@ -4,6 +4,7 @@
 
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/queries/query_list_layout.h"
 #include "orvanta/resources/dialogs_queries.h"
 
 namespace {
@@ -12,12 +13,7 @@ namespace {
 constexpr int kListLeft = 3;
 constexpr int kListTop = 30;
 // The top row: 3 pixels from the right edge and between controls, 4 below the top.
-constexpr int kRowMargin = 3;
-constexpr int kRowTop = 4;
 // The opening's placement on the screens without dates.
-constexpr int kCountLeft = 3;
-constexpr int kRefreshGap = 23;
-constexpr int kExportGap = 43;
 // A fitted button is this much wider than its caption.
 constexpr int kButtonPadding = 10;
 
@@ -27,16 +23,6 @@ constexpr int kVariantDocButtonsB = 61;
 
 } // namespace
 
-BOOL CCX_WTCX::ItemRect(UINT nID, CRect& rc) {
-    CWnd* pItem = GetDlgItem(static_cast<int>(nID));
-    if (!pItem) {
-        return FALSE;
-    }
-    pItem->GetWindowRect(&rc);
-    ScreenToClient(&rc);
-    return TRUE;
-}
-
 void CCX_WTCX::MoveItem(UINT nID, int x, int y) {
     CRect rc;
     if (ItemRect(nID, rc)) {
@@ -45,27 +31,11 @@ void CCX_WTCX::MoveItem(UINT nID, int x, int y) {
 }
 
 void CCX_WTCX::PlaceTopRowLeft() {
-    CRect rcCount;
-    CRect rcRefresh;
-    CRect rcExport;
-    if (!ItemRect(IDC_QUERY_COUNT, rcCount) || !ItemRect(IDC_QUERY_REFRESH, rcRefresh) ||
-        !ItemRect(IDC_QUERY_EXPORT, rcExport)) {
-        return;
-    }
-    MoveItem(IDC_QUERY_COUNT, kCountLeft, rcCount.top);
-    MoveItem(IDC_QUERY_REFRESH, rcCount.Width() + kRefreshGap, rcRefresh.top);
-    MoveItem(IDC_QUERY_EXPORT, rcCount.Width() + rcRefresh.Width() + kExportGap, rcExport.top);
+    PlaceQueryTopRowLeft(this);
 }
 
 void CCX_WTCX::LayoutSingleList() {
-    CRect rcClient;
-    GetClientRect(&rcClient);
-    if (m_list.GetSafeHwnd()) {
-        m_list.MoveWindow(kListLeft, kListTop, rcClient.right - kListLeft, rcClient.bottom - kListTop);
-    }
-    if (m_listDetail.GetSafeHwnd()) {
-        m_listDetail.MoveWindow(0, 0, 0, 0);
-    }
+    PlaceQueryLists(this, m_list, m_listDetail, FALSE);
     m_bSplit = FALSE;
 }
 
@@ -105,16 +75,7 @@ void CCX_WTCX::OnSize(UINT nType, int cx, int cy) {
     }
     order[nCount++] = IDC_QUERY_CONTRACT;
     order[nCount++] = IDC_QUERY_COUNT;
-    int nRight = rcClient.right - kRowMargin;
-    for (int i = 0; i < nCount; ++i) {
-        CRect rc;
-        if (!ItemRect(order[i], rc)) {
-            continue;
-        }
-        GetDlgItem(static_cast<int>(order[i]))
-            ->MoveWindow(nRight - rc.Width(), kRowTop, rc.Width(), rc.Height());
-        nRight -= rc.Width() + kRowMargin;
-    }
+    AlignQueryTopRowRight(this, order, nCount);
 
     // 5. The yield screens' list under their date row.
     PlaceYieldList();

@@ -4,7 +4,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
-#include "orvanta/queries/query_date_range.h"
+#include "orvanta/queries/list_query_shared.h"
 #include "orvanta/resources/strings_queries.h"
 #include "orvanta/support/string_table.h"
 
@@ -61,32 +61,15 @@ BOOL CCX_WTCX::SendDatedQuery() {
 
     CTime start;
     CTime end;
-    const BOOL bStart = m_dtStart.GetSafeHwnd() && m_dtStart.GetTime(start) == GDT_VALID;
-    const BOOL bEnd = m_dtEnd.GetSafeHwnd() && m_dtEnd.GetTime(end) == GDT_VALID;
-    if (!bStart || !bEnd) {
-        // A picker without a date gives no range to ask for.
-        return EndWithMessage(IDS_QUERY_BAD_DATES, MB_ICONINFORMATION);
-    }
-    switch (CheckQueryRange(start, end, g_FirmVariant, g_MAXLSCXDAY)) {
-    case QUERY_RANGE_END_BEFORE_START:
-        return EndWithMessage(IDS_QUERY_BAD_DATES, MB_ICONINFORMATION);
-    case QUERY_RANGE_OVER_365_DAYS:
-        return EndWithMessage(IDS_QUERY_SPAN_365, MB_ICONINFORMATION);
-    case QUERY_RANGE_OVER_LIMIT:
-        return EndWithMessage(IDS_QUERY_SPAN_DAYS, MB_ICONINFORMATION, g_MAXLSCXDAY);
-    default:
-        break;
+    if (!ReadQueryRange(this, m_dtStart, m_dtEnd, QUERY_DAY_LIMIT_IN_32, start, end)) {
+        return FALSE;
     }
 
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewListJob(GetPort(), m_nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
         CString strPage;
         strPage.Format("PC.%s", FeatureId().GetString());
-        job->Reset(0);
-        job->SetFuncNo(m_nFuncNo);
         job->SetField(FIELD_BEGIN_DATE, QueryDateText(start), 0);
         job->SetField(FIELD_END_DATE, QueryDateText(end), 0);
         job->SetField(FIELD_PAGE_ID, strPage, 0);
@@ -115,14 +98,7 @@ BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
 }
 
 IKxJob* CCX_WTCX::NewRequest(int nFuncNo) {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    IKxJob* pJob = client ? client->CreateJob(0, 0) : nullptr;
-    if (pJob) {
-        pJob->Reset(0);
-        pJob->SetFuncNo(nFuncNo);
-    }
-    return pJob;
+    return NewListJob(GetPort(), nFuncNo);
 }
 
 IKxJob* CCX_WTCX::CachedAnswer(LPCSTR pszName) {

@@ -21,6 +21,11 @@ BOOL StepToAnswerRow(IKxJob* pJob, int nRow);
 // without a port, a parameter set or a code.
 BOOL HandOverFundCode(IAddinPort* pPort, LPCSTR pszCode);
 
+// The assessment results of the fund in row nRow of the shown fund-code answer: request 2178 with
+// its code (402) and company (426), both empty past the end, sent to hWnd with tag 2178 and no wait.
+// FALSE when nothing could be sent.
+BOOL SendAssessmentLookup(IAddinPort* pPort, HWND hWnd, IKxJob* pShownJob, int nRow);
+
 // Where a screen's cancel stands: a question or the confirmation is open, or the request is out.
 struct LIST_CANCEL_STATE {
     BOOL bAsking = FALSE;

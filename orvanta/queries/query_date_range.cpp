@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kVariantYearLimit = 25;
 constexpr int kVariantDayLimit = 32;
+constexpr int kVariantDayLimitToo = 33;
 constexpr long long kSecondsPerDay = 86400LL;
 
 } // namespace
@@ -16,7 +17,8 @@ CString QueryDateText(const CTime& time) {
     return text;
 }
 
-QueryRangeVerdict CheckQueryRange(const CTime& start, const CTime& end, int nFirmVariant, int nMaxDays) {
+QueryRangeVerdict CheckQueryRange(const CTime& start, const CTime& end, int nFirmVariant, int nMaxDays,
+                                  QueryDayLimitRule rule) {
     const long nStartDate = std::strtol(QueryDateText(start).GetString(), nullptr, 10);
     const long nEndDate = std::strtol(QueryDateText(end).GetString(), nullptr, 10);
     if (nEndDate < nStartDate) {
@@ -26,8 +28,9 @@ QueryRangeVerdict CheckQueryRange(const CTime& start, const CTime& end, int nFir
     if (nFirmVariant == kVariantYearLimit && nSpan > kQuerySpan365Seconds) {
         return QUERY_RANGE_OVER_365_DAYS;
     }
-    if (nFirmVariant == kVariantDayLimit && nMaxDays > 0 &&
-        nSpan > static_cast<long long>(nMaxDays) * kSecondsPerDay) {
+    const BOOL bLimited = nFirmVariant == kVariantDayLimit ||
+                          (rule == QUERY_DAY_LIMIT_IN_32_33 && nFirmVariant == kVariantDayLimitToo);
+    if (bLimited && nMaxDays > 0 && nSpan > static_cast<long long>(nMaxDays) * kSecondsPerDay) {
         return QUERY_RANGE_OVER_LIMIT;
     }
     return QUERY_RANGE_OK;

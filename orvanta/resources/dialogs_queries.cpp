@@ -73,6 +73,25 @@ constexpr DLGITEMDEF kHoldingsItems[] = {
     PushButton(IDC_HOLD_COST, "修改成本", 562, 137, 38, 13, 0, kHidden),
     EditText(IDC_HOLD_COST_EDIT, 377, 132, 40, 14, ES_RIGHT | ES_AUTOHSCROLL | WS_DISABLED, kHidden),
 };
+// ---- The bank-wealth, OTC and cash-product list query screen ----
+// The list query screen's top row without the agreement and yield controls; the date, hint, filter
+// and document controls stay hidden until the screen shows the ones its kind uses.
+constexpr DLGITEMDEF kBankListItems[] = {
+    LText(IDC_QUERY_START_LABEL, "起始日期:", 3, 6, 40, 8, 0, kHidden),
+    DlgControl(IDC_QUERY_START_DATE, DATETIMEPICK_CLASSA, "", 43, 3, 63, 15, WS_TABSTOP),
+    LText(IDC_QUERY_END_LABEL, "终止日期:", 116, 7, 40, 8, 0, kHidden),
+    DlgControl(IDC_QUERY_END_DATE, DATETIMEPICK_CLASSA, "", 156, 2, 63, 15, WS_TABSTOP),
+    CText(IDC_QUERY_COUNT, "", 240, 4, 40, 16, SS_SUNKEN),
+    PushButton(IDC_QUERY_REFRESH, "刷 新", 289, 3, 36, 14),
+    PushButton(IDC_QUERY_EXPORT, "输 出", 349, 3, 36, 14),
+    LText(IDC_QUERY_CODE_HINT, "单击列表可以查询单个基金的详细信息", 103, 9, 137, 8, 0, kHidden),
+    LText(IDC_QUERY_FILTER_LABEL, "查询方式:", 6, 6, 37, 8, 0, kHidden),
+    ComboBox(IDC_QUERY_FILTER_MODE, 44, 3, 63, 90, CBS_DROPDOWNLIST | WS_DISABLED, kHidden),
+    ComboBox(IDC_QUERY_FILTER_VALUE, 109, 3, 63, 85, CBS_DROPDOWNLIST | WS_DISABLED, kHidden),
+    PushButton(IDC_QUERY_FILTER_APPLY, "查询", 176, 3, 36, 14, WS_DISABLED, kHidden),
+    PushButton(IDC_QUERY_CONTRACT, "合同文本", 188, 3, 42, 14, 0, kHidden),
+    PushButton(IDC_QUERY_RISK_DOC, "风险揭示书", 239, 3, 50, 14, 0, kHidden),
+};
 
 template <size_t N> constexpr UINT CountOf(const DLGITEMDEF (&)[N]) {
     return static_cast<UINT>(N);
@@ -80,6 +99,7 @@ template <size_t N> constexpr UINT CountOf(const DLGITEMDEF (&)[N]) {
 
 // Every template of the subsystem, in ID order; each screen's template adds its own line.
 const DLGTEMPLATEDEF* const kTemplates[] = {
+    &g_BankListTemplate,
     &g_BankLcTemplate,
     &g_HoldingsQueryTemplate,
     &g_ListQueryTemplate,
@@ -90,6 +110,11 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
 const DLGTEMPLATEDEF g_ListQueryTemplate = {
     IDD_LIST_QUERY,           kScreenStyle, 0, 0, 0, 422, 254, "", nullptr, 9, kListQueryItems,
     CountOf(kListQueryItems),
+};
+
+const DLGTEMPLATEDEF g_BankListTemplate = {
+    IDD_BANK_LIST_QUERY,     kScreenStyle, 0, 0, 0, 422, 254, "", nullptr, 9, kBankListItems,
+    CountOf(kBankListItems),
 };
 
 const DLGTEMPLATEDEF g_BankLcTemplate = {

@@ -68,6 +68,10 @@ extern const DLGTEMPLATEDEF g_BankLcTemplate;
 #define IDC_HOLD_COST_EDIT 6295 // the cost-price editor over a cell of the list
 
 extern const DLGTEMPLATEDEF g_HoldingsQueryTemplate;
+// ---- The bank-wealth, OTC and cash-product list query screen (the list query screen's controls) ----
+#define IDD_BANK_LIST_QUERY 1031
+
+extern const DLGTEMPLATEDEF g_BankListTemplate;
 
 // Files the query screens' templates with the resource module; FALSE when one was refused.
 BOOL RegisterQueryDialogs(HINSTANCE hModule);

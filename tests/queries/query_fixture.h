@@ -33,10 +33,14 @@ class QueryScreenTest : public orvtest::HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        ASSERT_NE(LoadModule(), nullptr);
+        ASSERT_NE(StartModule(), nullptr);
         // The risk status the configuration asks for when it loads.
         Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
     }
+
+    // The module the host attaches: liborvanta.so as the terminal loads it; a suite that makes its
+    // own entries runs the module's code in this process instead.
+    virtual IAddin* StartModule() { return LoadModule(); }
 
     // Configs/SECTION/KEY of the client profile (before Load).
     void Key(const std::string& section, const std::string& key, const std::string& value) {
