@@ -13,11 +13,11 @@
 #pragma once
 
 #include "host/ixmlprofile.h"
+#include "hostsim/record_pool.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace hostsim {
@@ -120,8 +120,8 @@ public:
 
     const char* GetRootName() const { return m_rootName.c_str(); }
     // Number of nodes and attributes held.
-    size_t NodeCount() const { return m_nodes.size(); }
-    size_t AttribCount() const { return m_attribs.size(); }
+    size_t NodeCount() const { return m_nodes.Count(); }
+    size_t AttribCount() const { return m_attribs.Count(); }
     // Handles given to the operations that were not in the store.
     int StaleHandleCount() const { return m_staleHandles; }
     // "" when every link of the tree is consistent, else a description.
@@ -180,8 +180,8 @@ private:
     std::string m_rootName;
     Node* m_first = nullptr;
     Node* m_last = nullptr;
-    std::unordered_set<Node*> m_nodes;
-    std::unordered_set<Attr*> m_attribs;
+    RecordPool<Node> m_nodes;
+    RecordPool<Attr> m_attribs;
     int m_staleHandles = 0;
     std::vector<ProfileWrite> m_writes;
 };

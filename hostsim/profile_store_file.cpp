@@ -185,11 +185,15 @@ private:
     size_t m_textOutside = std::string_view::npos;
 };
 
-std::string Unescape(const char* name) {
+std::string_view UnescapedView(const char* name) {
     std::string_view n(name);
     if (n.substr(0, kMarkerLen) == kMarker)
         n.remove_prefix(kMarkerLen);
-    return std::string(n);
+    return n;
+}
+
+std::string Unescape(const char* name) {
+    return std::string(UnescapedView(name));
 }
 
 std::string LineColumn(std::string_view text, size_t offset) {
@@ -397,18 +401,18 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
     fresh.ReleaseAll();
     size_t nodeCount = 0, attribCount = 0;
     CountNodes(doc, &nodeCount, &attribCount);
-    fresh.m_nodes.reserve(nodeCount + 1);
-    fresh.m_attribs.reserve(attribCount);
+    fresh.m_nodes.Reserve(nodeCount + 1);
+    fresh.m_attribs.Reserve(attribCount);
     std::string failure;
-    auto gbk = [&failure](const std::string& utf8, std::string* out, const char* what) {
+    auto gbk = [&failure](std::string_view utf8, std::string* out, const char* what) {
         size_t badAt = 0;
         if (Utf8ToGbk(utf8, out, &badAt))
             return true;
         size_t end = badAt + 1;
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
             ++end;
-        failure = std::string(what) + " \"" + utf8 + "\" holds a character that GBK lacks: \"" +
-                  utf8.substr(badAt, end - badAt) + "\"";
+        failure = std::string(what) + " \"" + std::string(utf8) + "\" holds a character that GBK lacks: \"" +
+                  std::string(utf8.substr(badAt, end - badAt)) + "\"";
         return false;
     };
 
@@ -419,17 +423,16 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
         std::string name;
         switch (cur.type()) {
         case pugi::node_element: {
-            if (!gbk(Unescape(cur.name()), &name, "the element name"))
+            // Converted straight into the records: on a failure the new tree is dropped.
+            made = fresh.MakeNode(parent, nullptr, false, {}, XML_NODE_ELEMENT);
+            if (!gbk(UnescapedView(cur.name()), &made->name, "the element name"))
                 return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
-            made = fresh.MakeNode(parent, nullptr, false, name, XML_NODE_ELEMENT);
             for (pugi::xml_attribute a : cur.attributes()) {
-                std::string an, av;
-                if (!gbk(Unescape(a.name()), &an, "the attribute name") || !gbk(a.value(), &av, "the value"))
-                    return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
                 Attr* attr = fresh.MakeAttr(made, nullptr, false);
                 attr->named = true;
-                attr->name = std::move(an);
-                attr->value = std::move(av);
+                if (!gbk(UnescapedView(a.name()), &attr->name, "the attribute name") ||
+                    !gbk(a.value(), &attr->value, "the value"))
+                    return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
             }
             break;
         }
