@@ -316,29 +316,6 @@ bool ValidPiTarget(std::string_view utf8) {
              (utf8[2] | 0x20) == 'l');
 }
 
-// Counts the nodes and attributes of a parsed document (in document order, without
-// recursion), so that the store can size its tables once.
-void CountNodes(const pugi::xml_document& doc, size_t* nodes, size_t* attribs) {
-    *nodes = *attribs = 0;
-    pugi::xml_node cur = doc.first_child();
-    while (cur) {
-        ++*nodes;
-        for (pugi::xml_attribute a = cur.first_attribute(); a; a = a.next_attribute())
-            ++*attribs;
-        if (cur.first_child()) {
-            cur = cur.first_child();
-            continue;
-        }
-        while (cur && !cur.next_sibling()) {
-            cur = cur.parent();
-            if (cur == doc)
-                return;
-        }
-        if (cur)
-            cur = cur.next_sibling();
-    }
-}
-
 } // namespace
 
 // ---- loading --------------------------------------------------------------------
@@ -399,10 +376,6 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
     // Build the new tree aside; the store changes only when all of it converted.
     ProfileStore fresh(m_rootName.c_str());
     fresh.ReleaseAll();
-    size_t nodeCount = 0, attribCount = 0;
-    CountNodes(doc, &nodeCount, &attribCount);
-    fresh.m_nodes.Reserve(nodeCount + 1);
-    fresh.m_attribs.Reserve(attribCount);
     std::string failure;
     auto gbk = [&failure](std::string_view utf8, std::string* out, const char* what) {
         size_t badAt = 0;
