@@ -727,9 +727,9 @@ std::string ProfileStore::CheckLinks() const {
         }
         top.second = n->next;
         if (!m_nodes.IsLive(n))
-            return "a node in the tree is not registered: " + n->name;
+            return "a node in the tree is not registered: " + n->name.str();
         if (!seen.insert(n).second)
-            return "a node is linked twice: " + n->name;
+            return "a node is linked twice: " + n->name.str();
         if (n->parent != parent)
             return "wrong parent link at " + PathOf(n);
         const Node* listFirst = parent ? parent->first : m_first;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "host/ixmlprofile.h"
+#include "hostsim/profile_text.h"
 #include "hostsim/record_pool.h"
 
 #include <cstddef>
@@ -140,16 +141,16 @@ public:
         Node* last = nullptr;
         Attr* firstAttr = nullptr;
         Attr* lastAttr = nullptr;
-        std::string name;
+        ProfileText name;
         int type = XML_NODE_ELEMENT;
     };
     struct Attr {
         Node* owner = nullptr;
         Attr* prev = nullptr;
         Attr* next = nullptr;
+        ProfileText name;
+        ProfileText value;
         bool named = false;
-        std::string name;
-        std::string value;
     };
     Node* TopFirst() const { return m_first; }
 

@@ -377,10 +377,19 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
     ProfileStore fresh(m_rootName.c_str());
     fresh.ReleaseAll();
     std::string failure;
-    auto gbk = [&failure](std::string_view utf8, std::string* out, const char* what) {
-        size_t badAt = 0;
-        if (Utf8ToGbk(utf8, out, &badAt))
+    std::string converted;
+    auto gbk = [&failure, &converted](std::string_view utf8, auto* out, const char* what) {
+        // ASCII stays as it is: straight into the record, without a copy between.
+        if (std::all_of(utf8.begin(), utf8.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            *out = utf8;
             return true;
+        }
+        size_t badAt = 0;
+        if (Utf8ToGbk(utf8, &converted, &badAt)) {
+            *out = converted;
+            return true;
+        }
         size_t end = badAt + 1;
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
             ++end;
@@ -454,7 +463,7 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
             cur = cur.next_sibling();
     }
     if (Node* root = fresh.RootElement())
-        fresh.m_rootName = root->name.substr(0, std::min(root->name.size(), static_cast<size_t>(255)));
+        fresh.m_rootName = std::string(root->name.view().substr(0, 255));
     fresh.EnsureRoot();
     SwapContent(fresh);
     return ProfileResult::Ok();
@@ -469,7 +478,7 @@ ProfileResult ProfileStore::SaveUtf8(std::string* pText) const {
     decl.append_attribute("encoding") = "UTF-8";
 
     auto where = [this](const Node* n) { return GbkForDisplay(PathOf(n)); };
-    auto utf8 = [](const std::string& gbk, std::string* out) { return GbkToUtf8(gbk, out); };
+    auto utf8 = [](std::string_view gbk, std::string* out) { return GbkToUtf8(gbk, out); };
 
     const Node* cur = m_first;
     pugi::xml_node parent = doc;
