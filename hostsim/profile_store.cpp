@@ -54,7 +54,7 @@ ProfileStore::ProfileStore(const char* rootName) {
 }
 
 ProfileStore::~ProfileStore() {
-    ReleaseAll();
+    // The pools destroy every record they hold, chunk by chunk: no walk of the tree.
 }
 
 // ---- handles and links ------------------------------------------------------------

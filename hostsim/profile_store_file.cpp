@@ -355,7 +355,7 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
     pugi::xml_document doc;
     unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_comments | pugi::parse_pi;
     pugi::xml_parse_result parsed =
-        doc.load_buffer(escaped.data(), escaped.size(), options, pugi::encoding_utf8);
+        doc.load_buffer_inplace(escaped.data(), escaped.size(), options, pugi::encoding_utf8);
     // Text outside every element would be dropped by the parser: refuse it.
     if (escaper.TextOutside() != std::string_view::npos)
         return ProfileResult::Fail(ProfileResult::kParseError,
