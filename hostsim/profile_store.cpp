@@ -491,14 +491,16 @@ BOOL ProfileStore::SetNodeText(XMLNODE* pNode, LPCSTR pszText) {
         return FALSE;
     if (n->type == XML_NODE_EMPTY)
         n->type = XML_NODE_ELEMENT;
+    // The text may be a part of the one it replaces: work on a copy.
+    const std::string text(pszText);
     if (!n->first) {
-        MakeNode(n, nullptr, true, pszText, XML_NODE_TEXT);
+        MakeNode(n, nullptr, true, text, XML_NODE_TEXT);
     } else if (n->first->type == XML_NODE_TEXT) {
-        n->first->name = pszText;
+        n->first->name = text;
     } else {
         return FALSE;
     }
-    Record("SetNodeText", n, {}, pszText);
+    Record("SetNodeText", n, {}, text);
     return TRUE;
 }
 
@@ -563,14 +565,16 @@ XMLATTRIB* ProfileStore::AddAttrib(XMLNODE* pNode, LPCSTR pszName) {
     Node* n = N(pNode);
     if (!n || !pszName)
         return nullptr;
-    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, pszName));
+    // The name may be a part of the value that goes: work on a copy.
+    const std::string name(pszName);
+    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, name.c_str()));
     if (!a) {
         a = MakeAttr(n, nullptr, false);
         a->named = true;
-        a->name = pszName;
+        a->name = name;
     }
     a->value.clear();
-    Record("AddAttrib", n, pszName);
+    Record("AddAttrib", n, name);
     return H(a);
 }
 
@@ -578,14 +582,16 @@ BOOL ProfileStore::SetAttribute(XMLNODE* pNode, LPCSTR pszName, LPCSTR pszValue)
     Node* n = N(pNode);
     if (!n || !pszName || !pszValue)
         return FALSE;
-    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, pszName));
+    // Either text may be a part of the value it replaces: work on copies.
+    const std::string name(pszName), value(pszValue);
+    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, name.c_str()));
     if (!a) {
         a = MakeAttr(n, nullptr, false);
         a->named = true;
-        a->name = pszName;
+        a->name = name;
     }
-    a->value = pszValue;
-    Record("SetAttribute", n, pszName, pszValue);
+    a->value = value;
+    Record("SetAttribute", n, name, value);
     return TRUE;
 }
 

@@ -67,9 +67,11 @@ private:
         // The new text may be a part of the old one: copy it before the old goes.
         if (text.size() <= kInlineMax) {
             char copy[kInlineMax];
-            std::memcpy(copy, text.data(), text.size());
+            if (!text.empty())
+                std::memcpy(copy, text.data(), text.size());
             Release();
-            std::memcpy(m_inline, copy, text.size());
+            if (!text.empty())
+                std::memcpy(m_inline, copy, text.size());
             SetInline(text.size());
             return;
         }
