@@ -54,7 +54,7 @@ ProfileStore::ProfileStore(const char* rootName) {
 }
 
 ProfileStore::~ProfileStore() {
-    ReleaseAll();
+    // The pools destroy every record they hold, chunk by chunk: no walk of the tree.
 }
 
 // ---- handles and links ------------------------------------------------------------
@@ -63,7 +63,7 @@ ProfileStore::Node* ProfileStore::N(XMLNODE* h) {
     if (!h)
         return nullptr;
     Node* n = reinterpret_cast<Node*>(h);
-    if (m_nodes.count(n))
+    if (m_nodes.IsLive(n))
         return n;
     ++m_staleHandles;
     return nullptr;
@@ -73,7 +73,7 @@ ProfileStore::Attr* ProfileStore::A(XMLATTRIB* h) {
     if (!h)
         return nullptr;
     Attr* a = reinterpret_cast<Attr*>(h);
-    if (m_attribs.count(a))
+    if (m_attribs.IsLive(a))
         return a;
     ++m_staleHandles;
     return nullptr;
@@ -115,10 +115,9 @@ void ProfileStore::LinkAfter(Node* parent, Node* after, bool atStart, Node* n) {
 
 ProfileStore::Node* ProfileStore::MakeNode(Node* parent, Node* after, bool atStart, std::string_view name,
                                            int type) {
-    Node* n = new Node;
+    Node* n = m_nodes.Make();
     n->name = std::string(name);
     n->type = type;
-    m_nodes.insert(n);
     LinkAfter(parent, after, atStart, n);
     return n;
 }
@@ -150,8 +149,7 @@ void ProfileStore::DestroySubtree(Node* top) {
         }
         Node* up = cur == top ? nullptr : cur->parent;
         DestroyAttrs(cur);
-        m_nodes.erase(cur);
-        delete cur;
+        m_nodes.Release(cur);
         cur = up;
     }
 }
@@ -164,9 +162,8 @@ void ProfileStore::DestroyChildren(Node* parent) {
 }
 
 ProfileStore::Attr* ProfileStore::MakeAttr(Node* owner, Attr* after, bool atStart) {
-    Attr* a = new Attr;
+    Attr* a = m_attribs.Make();
     a->owner = owner;
-    m_attribs.insert(a);
     if (!after && !atStart)
         after = owner->lastAttr;
     a->prev = after;
@@ -192,8 +189,7 @@ void ProfileStore::DestroyAttr(Attr* a) {
         a->next->prev = a->prev;
     else
         owner->lastAttr = a->prev;
-    m_attribs.erase(a);
-    delete a;
+    m_attribs.Release(a);
 }
 
 void ProfileStore::DestroyAttrs(Node* n) {
@@ -495,14 +491,16 @@ BOOL ProfileStore::SetNodeText(XMLNODE* pNode, LPCSTR pszText) {
         return FALSE;
     if (n->type == XML_NODE_EMPTY)
         n->type = XML_NODE_ELEMENT;
+    // The text may be a part of the one it replaces: work on a copy.
+    const std::string text(pszText);
     if (!n->first) {
-        MakeNode(n, nullptr, true, pszText, XML_NODE_TEXT);
+        MakeNode(n, nullptr, true, text, XML_NODE_TEXT);
     } else if (n->first->type == XML_NODE_TEXT) {
-        n->first->name = pszText;
+        n->first->name = text;
     } else {
         return FALSE;
     }
-    Record("SetNodeText", n, {}, pszText);
+    Record("SetNodeText", n, {}, text);
     return TRUE;
 }
 
@@ -567,14 +565,16 @@ XMLATTRIB* ProfileStore::AddAttrib(XMLNODE* pNode, LPCSTR pszName) {
     Node* n = N(pNode);
     if (!n || !pszName)
         return nullptr;
-    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, pszName));
+    // The name may be a part of the value that goes: work on a copy.
+    const std::string name(pszName);
+    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, name.c_str()));
     if (!a) {
         a = MakeAttr(n, nullptr, false);
         a->named = true;
-        a->name = pszName;
+        a->name = name;
     }
     a->value.clear();
-    Record("AddAttrib", n, pszName);
+    Record("AddAttrib", n, name);
     return H(a);
 }
 
@@ -582,14 +582,16 @@ BOOL ProfileStore::SetAttribute(XMLNODE* pNode, LPCSTR pszName, LPCSTR pszValue)
     Node* n = N(pNode);
     if (!n || !pszName || !pszValue)
         return FALSE;
-    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, pszName));
+    // Either text may be a part of the value it replaces: work on copies.
+    const std::string name(pszName), value(pszValue);
+    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, name.c_str()));
     if (!a) {
         a = MakeAttr(n, nullptr, false);
         a->named = true;
-        a->name = pszName;
+        a->name = name;
     }
-    a->value = pszValue;
-    Record("SetAttribute", n, pszName, pszValue);
+    a->value = value;
+    Record("SetAttribute", n, name, value);
     return TRUE;
 }
 
@@ -647,8 +649,8 @@ void ProfileStore::SwapContent(ProfileStore& other) {
     std::swap(m_rootName, other.m_rootName);
     std::swap(m_first, other.m_first);
     std::swap(m_last, other.m_last);
-    std::swap(m_nodes, other.m_nodes);
-    std::swap(m_attribs, other.m_attribs);
+    m_nodes.Swap(other.m_nodes);
+    m_attribs.Swap(other.m_attribs);
 }
 
 bool ProfileStore::SetValue(std::string_view path, const char* attrib, const char* value) {
@@ -730,10 +732,10 @@ std::string ProfileStore::CheckLinks() const {
             continue;
         }
         top.second = n->next;
-        if (!m_nodes.count(const_cast<Node*>(n)))
-            return "a node in the tree is not registered: " + n->name;
+        if (!m_nodes.IsLive(n))
+            return "a node in the tree is not registered: " + n->name.str();
         if (!seen.insert(n).second)
-            return "a node is linked twice: " + n->name;
+            return "a node is linked twice: " + n->name.str();
         if (n->parent != parent)
             return "wrong parent link at " + PathOf(n);
         const Node* listFirst = parent ? parent->first : m_first;
@@ -748,11 +750,11 @@ std::string ProfileStore::CheckLinks() const {
             return "wrong next link at " + PathOf(n);
         const Attr* prevAttr = nullptr;
         for (const Attr* a = n->firstAttr; a; a = a->next) {
-            if (!m_attribs.count(const_cast<Attr*>(a)))
+            if (!m_attribs.IsLive(a))
                 return "an attribute is not registered at " + PathOf(n);
             if (a->owner != n || a->prev != prevAttr)
                 return "wrong attribute links at " + PathOf(n);
-            if (++attribs > m_attribs.size())
+            if (++attribs > m_attribs.Count())
                 return "attribute list loops at " + PathOf(n);
             prevAttr = a;
         }
@@ -761,9 +763,9 @@ std::string ProfileStore::CheckLinks() const {
         if (n->first)
             stack.push_back({n, n->first});
     }
-    if (seen.size() != m_nodes.size())
+    if (seen.size() != m_nodes.Count())
         return "registered nodes are missing from the tree";
-    if (attribs != m_attribs.size())
+    if (attribs != m_attribs.Count())
         return "registered attributes are missing from the tree";
     if ((m_first == nullptr) != (m_last == nullptr))
         return "top level first/last disagree";

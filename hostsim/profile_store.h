@@ -13,11 +13,12 @@
 #pragma once
 
 #include "host/ixmlprofile.h"
+#include "hostsim/profile_text.h"
+#include "hostsim/record_pool.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace hostsim {
@@ -120,8 +121,8 @@ public:
 
     const char* GetRootName() const { return m_rootName.c_str(); }
     // Number of nodes and attributes held.
-    size_t NodeCount() const { return m_nodes.size(); }
-    size_t AttribCount() const { return m_attribs.size(); }
+    size_t NodeCount() const { return m_nodes.Count(); }
+    size_t AttribCount() const { return m_attribs.Count(); }
     // Handles given to the operations that were not in the store.
     int StaleHandleCount() const { return m_staleHandles; }
     // "" when every link of the tree is consistent, else a description.
@@ -140,16 +141,16 @@ public:
         Node* last = nullptr;
         Attr* firstAttr = nullptr;
         Attr* lastAttr = nullptr;
-        std::string name;
+        ProfileText name;
         int type = XML_NODE_ELEMENT;
     };
     struct Attr {
         Node* owner = nullptr;
         Attr* prev = nullptr;
         Attr* next = nullptr;
+        ProfileText name;
+        ProfileText value;
         bool named = false;
-        std::string name;
-        std::string value;
     };
     Node* TopFirst() const { return m_first; }
 
@@ -180,8 +181,8 @@ private:
     std::string m_rootName;
     Node* m_first = nullptr;
     Node* m_last = nullptr;
-    std::unordered_set<Node*> m_nodes;
-    std::unordered_set<Attr*> m_attribs;
+    RecordPool<Node> m_nodes;
+    RecordPool<Attr> m_attribs;
     int m_staleHandles = 0;
     std::vector<ProfileWrite> m_writes;
 };

@@ -185,11 +185,15 @@ private:
     size_t m_textOutside = std::string_view::npos;
 };
 
-std::string Unescape(const char* name) {
+std::string_view UnescapedView(const char* name) {
     std::string_view n(name);
     if (n.substr(0, kMarkerLen) == kMarker)
         n.remove_prefix(kMarkerLen);
-    return std::string(n);
+    return n;
+}
+
+std::string Unescape(const char* name) {
+    return std::string(UnescapedView(name));
 }
 
 std::string LineColumn(std::string_view text, size_t offset) {
@@ -312,29 +316,6 @@ bool ValidPiTarget(std::string_view utf8) {
              (utf8[2] | 0x20) == 'l');
 }
 
-// Counts the nodes and attributes of a parsed document (in document order, without
-// recursion), so that the store can size its tables once.
-void CountNodes(const pugi::xml_document& doc, size_t* nodes, size_t* attribs) {
-    *nodes = *attribs = 0;
-    pugi::xml_node cur = doc.first_child();
-    while (cur) {
-        ++*nodes;
-        for (pugi::xml_attribute a = cur.first_attribute(); a; a = a.next_attribute())
-            ++*attribs;
-        if (cur.first_child()) {
-            cur = cur.first_child();
-            continue;
-        }
-        while (cur && !cur.next_sibling()) {
-            cur = cur.parent();
-            if (cur == doc)
-                return;
-        }
-        if (cur)
-            cur = cur.next_sibling();
-    }
-}
-
 } // namespace
 
 // ---- loading --------------------------------------------------------------------
@@ -374,7 +355,7 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
     pugi::xml_document doc;
     unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_comments | pugi::parse_pi;
     pugi::xml_parse_result parsed =
-        doc.load_buffer(escaped.data(), escaped.size(), options, pugi::encoding_utf8);
+        doc.load_buffer_inplace(escaped.data(), escaped.size(), options, pugi::encoding_utf8);
     // Text outside every element would be dropped by the parser: refuse it.
     if (escaper.TextOutside() != std::string_view::npos)
         return ProfileResult::Fail(ProfileResult::kParseError,
@@ -395,20 +376,25 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
     // Build the new tree aside; the store changes only when all of it converted.
     ProfileStore fresh(m_rootName.c_str());
     fresh.ReleaseAll();
-    size_t nodeCount = 0, attribCount = 0;
-    CountNodes(doc, &nodeCount, &attribCount);
-    fresh.m_nodes.reserve(nodeCount + 1);
-    fresh.m_attribs.reserve(attribCount);
     std::string failure;
-    auto gbk = [&failure](const std::string& utf8, std::string* out, const char* what) {
-        size_t badAt = 0;
-        if (Utf8ToGbk(utf8, out, &badAt))
+    std::string converted;
+    auto gbk = [&failure, &converted](std::string_view utf8, auto* out, const char* what) {
+        // ASCII stays as it is: straight into the record, without a copy between.
+        if (std::all_of(utf8.begin(), utf8.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            *out = utf8;
             return true;
+        }
+        size_t badAt = 0;
+        if (Utf8ToGbk(utf8, &converted, &badAt)) {
+            *out = converted;
+            return true;
+        }
         size_t end = badAt + 1;
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
             ++end;
-        failure = std::string(what) + " \"" + utf8 + "\" holds a character that GBK lacks: \"" +
-                  utf8.substr(badAt, end - badAt) + "\"";
+        failure = std::string(what) + " \"" + std::string(utf8) + "\" holds a character that GBK lacks: \"" +
+                  std::string(utf8.substr(badAt, end - badAt)) + "\"";
         return false;
     };
 
@@ -419,17 +405,16 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
         std::string name;
         switch (cur.type()) {
         case pugi::node_element: {
-            if (!gbk(Unescape(cur.name()), &name, "the element name"))
+            // Converted straight into the records: on a failure the new tree is dropped.
+            made = fresh.MakeNode(parent, nullptr, false, {}, XML_NODE_ELEMENT);
+            if (!gbk(UnescapedView(cur.name()), &made->name, "the element name"))
                 return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
-            made = fresh.MakeNode(parent, nullptr, false, name, XML_NODE_ELEMENT);
             for (pugi::xml_attribute a : cur.attributes()) {
-                std::string an, av;
-                if (!gbk(Unescape(a.name()), &an, "the attribute name") || !gbk(a.value(), &av, "the value"))
-                    return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
                 Attr* attr = fresh.MakeAttr(made, nullptr, false);
                 attr->named = true;
-                attr->name = std::move(an);
-                attr->value = std::move(av);
+                if (!gbk(UnescapedView(a.name()), &attr->name, "the attribute name") ||
+                    !gbk(a.value(), &attr->value, "the value"))
+                    return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
             }
             break;
         }
@@ -478,7 +463,7 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
             cur = cur.next_sibling();
     }
     if (Node* root = fresh.RootElement())
-        fresh.m_rootName = root->name.substr(0, std::min(root->name.size(), static_cast<size_t>(255)));
+        fresh.m_rootName = std::string(root->name.view().substr(0, 255));
     fresh.EnsureRoot();
     SwapContent(fresh);
     return ProfileResult::Ok();
@@ -493,7 +478,7 @@ ProfileResult ProfileStore::SaveUtf8(std::string* pText) const {
     decl.append_attribute("encoding") = "UTF-8";
 
     auto where = [this](const Node* n) { return GbkForDisplay(PathOf(n)); };
-    auto utf8 = [](const std::string& gbk, std::string* out) { return GbkToUtf8(gbk, out); };
+    auto utf8 = [](std::string_view gbk, std::string* out) { return GbkToUtf8(gbk, out); };
 
     const Node* cur = m_first;
     pugi::xml_node parent = doc;

@@ -116,6 +116,12 @@ bool IsAscii(unsigned char b) {
 // ASCII and without holding the whole text in UTF-16 several times. pOut null: only
 // check.
 bool ConvertUtf8ByRuns(UINT cpTo, std::string_view text, std::string* pOut, size_t* pBadOffset) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return IsAscii(static_cast<unsigned char>(c)); })) {
+        if (pOut)
+            pOut->assign(text);
+        return true;
+    }
     std::string out;
     std::string piece;
     size_t i = 0;

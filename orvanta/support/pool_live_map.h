@@ -40,6 +40,9 @@ private:
     size_t SlotOf(uintptr_t page) const {
         return static_cast<size_t>((static_cast<uint64_t>(page) * 0x9E3779B97F4A7C15ull) >> (64 - m_nShift));
     }
+    // The index of the element at `offset` bytes into block `block`, or -1 when no
+    // element starts there.
+    long long ElementIndex(size_t block, uintptr_t offset) const;
     // Enters (page, block) into m_pages, which has room.
     void Enter(uintptr_t page, size_t block);
     bool Rehash(size_t slots);
@@ -60,4 +63,7 @@ private:
     size_t m_nEntries = 0;
     int m_nShift = 0;             // log2 of the slot count
     std::vector<uint64_t> m_live; // one bit per element, by index
+    // The block the last look-up found (number + 1; 0 none): elements given back one
+    // after another mostly lie in the same block.
+    mutable size_t m_lastBlock = 0;
 };

@@ -166,13 +166,16 @@ XMLNODE* CXmlDocument::RenameRoot(LPCSTR pszName, int nLen) {
     m_szRootName[n] = '\0';
     XMLNODE* pRoot = FindRootElement();
     if (pRoot && !XmlNameEqual(pRoot->name.m_pStr, m_szRootName))
-        SetStr(pRoot->name, m_szRootName, XML_ROOT_NAME_MAX);
+        SetNodeName(pRoot, m_szRootName, XML_ROOT_NAME_MAX);
     return pRoot;
 }
 
 XMLNODE* CXmlDocument::FindChildN(XMLNODE* pNode, LPCSTR pszName, size_t nLen) const {
+    char szKey[4];
+    XmlNameKey(pszName, nLen, szKey);
     for (XMLNODE* p = FirstOf(pNode); p; p = p->pNext) {
-        if (!IsHiddenType(p->nType) && XmlNameEqualN(p->name.m_pStr, pszName, nLen))
+        if (!IsHiddenType(p->nType) && memcmp(p->szKey, szKey, sizeof szKey) == 0 &&
+            XmlNameEqualN(p->name.m_pStr, pszName, nLen))
             return p;
     }
     return NULL;
@@ -376,7 +379,7 @@ BOOL CXmlDocument::SetNodeText(XMLNODE* pNode, LPCSTR pszText) {
     }
     if (pFirst->nType != XML_NODE_TEXT)
         return FALSE;
-    return SetStr(pFirst->name, pszText, nLen);
+    return SetNodeName(pFirst, pszText, nLen);
 }
 
 BOOL CXmlDocument::SetNodeType(XMLNODE* pNode, int nType) {

@@ -69,6 +69,8 @@ public:
 protected:
     // Record life cycle (xml_document_records.cpp).
     BOOL SetStr(XMLSTR& str, LPCSTR psz, int nLen);
+    // Sets a node's name (or a text node's text) and its key.
+    BOOL SetNodeName(XMLNODE* pNode, LPCSTR psz, int nLen);
     void FreeStr(XMLSTR& str);
     XMLNODE* NewNode(LPCSTR pszName, int nLen, int nType);
     XMLATTRIB* NewAttrib();
@@ -109,3 +111,6 @@ protected:
 BOOL XmlNameEqual(LPCSTR pszA, LPCSTR pszB);
 // The same for a name given by pointer and length (which stops at a NUL).
 BOOL XmlNameEqualN(LPCSTR pszStored, LPCSTR pszName, size_t nLen);
+// The key of a node name given by pointer and length (which stops at a NUL): its
+// first bytes with the ASCII letters folded, NUL-padded. Equal names have equal keys.
+void XmlNameKey(LPCSTR pszName, size_t nLen, char szKey[4]);

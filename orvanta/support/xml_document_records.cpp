@@ -43,6 +43,16 @@ BOOL XmlNameEqualN(LPCSTR pszStored, LPCSTR pszName, size_t nLen) {
     return pszStored[i] == '\0';
 }
 
+void XmlNameKey(LPCSTR pszName, size_t nLen, char szKey[4]) {
+    size_t i = 0;
+    for (; pszName && i < 4 && i < nLen && pszName[i] != '\0'; ++i) {
+        szKey[i] = AsciiLower(pszName[i]);
+    }
+    for (; i < 4; ++i) {
+        szKey[i] = '\0';
+    }
+}
+
 BOOL CXmlDocument::IsLiveNode(const XMLNODE* pNode) {
     return pNode && pNode != XML_ALL_NODES && pNode->name.m_bSmall != kFreedFlag;
 }
@@ -77,6 +87,13 @@ BOOL CXmlDocument::SetStr(XMLSTR& str, LPCSTR psz, int nLen) {
     return TRUE;
 }
 
+BOOL CXmlDocument::SetNodeName(XMLNODE* pNode, LPCSTR psz, int nLen) {
+    if (!SetStr(pNode->name, psz, nLen))
+        return FALSE;
+    XmlNameKey(pNode->name.m_pStr, 4, pNode->szKey);
+    return TRUE;
+}
+
 void CXmlDocument::FreeStr(XMLSTR& str) {
     if (str.m_pStr) {
         if (str.m_bSmall) {
@@ -105,7 +122,7 @@ XMLNODE* CXmlDocument::NewNode(LPCSTR pszName, int nLen, int nType) {
     pNode->name.m_bSmall = FALSE;
     pNode->pFirstAttr = NULL;
     pNode->nType = nType;
-    if (!SetStr(pNode->name, pszName, nLen)) {
+    if (!SetNodeName(pNode, pszName, nLen)) {
         pNode->name.m_bSmall = kFreedFlag;
         m_pheapXmlNodes->Free(pNode);
         return NULL;

@@ -27,6 +27,9 @@ struct XMLNODE {
     XMLSTR name;           // element name, or the text of a text node
     XMLATTRIB* pFirstAttr; // null without attributes
     int nType;             // XML_NODE_* or another kind
+    // The name's first bytes with the ASCII letters folded, NUL-padded: a look-up by
+    // name passes over most siblings without reading their names.
+    char szKey[4];
 };
 
 struct XMLATTRIB {

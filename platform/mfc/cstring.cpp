@@ -3,6 +3,7 @@
 #include "win/codepage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,49 @@ bool InCharSet(const char* c, int n, LPCSTR set) {
         p += m;
     }
     return false;
+}
+
+// A set of bytes, for sets of single-byte characters.
+struct ByteSet {
+    uint64_t bits[4] = {0, 0, 0, 0};
+    void Add(unsigned char b) { bits[b >> 6] |= uint64_t(1) << (b & 63); }
+    bool Has(char c) const {
+        const auto b = static_cast<unsigned char>(c);
+        return ((bits[b >> 6] >> (b & 63)) & 1) != 0;
+    }
+};
+
+// The first character at or after `from` (a character start) of [s, s + len) that is
+// one byte of the set, or len. Candidates are the places of the set's bytes; one
+// counts where the walk by characters arrives: a byte that is no trail byte always
+// stands for itself; otherwise a byte that can't lead ends a character, the lead
+// bytes between there and the candidate pair up, and it is a start when their count
+// is even (as in CString::Find).
+int FindSingleByteChar(const char* s, int len, int from, const ByteSet& set) {
+    int walk = from;
+    for (int j = from; j < len; ++j) {
+        if (!set.Has(s[j])) {
+            continue;
+        }
+        bool start = true;
+        if (IsGbkTrailByte(static_cast<unsigned char>(s[j]))) {
+            int k = j - 1;
+            while (k >= walk && IsGbkLeadByte(static_cast<unsigned char>(s[k]))) {
+                --k;
+            }
+            start = (j - (k + 1)) % 2 == 0;
+        }
+        if (!start) {
+            walk = j + 1; // the trail byte of the character before it
+            continue;
+        }
+        if (GbkCharSize(s, static_cast<size_t>(len), static_cast<size_t>(j)) == 1) {
+            return j;
+        }
+        walk = j + 2; // a lead byte of the set, with its trail byte
+        ++j;
+    }
+    return len;
 }
 
 // Whether the whole characters starting at i of [s, s + len) spell sub.
@@ -535,10 +579,22 @@ CString CString::Tokenize(LPCSTR pszTokens, int& iStart) const {
         return Mid(iStart);
     }
     const char* end = m_buf + m_len;
+    // A set of single-byte characters only (',', '|', ';', blanks, ...) is looked up
+    // by byte; the walk by characters is needed only where one of its bytes stands.
+    bool singles = true;
+    ByteSet set;
+    for (const char* p = pszTokens; *p != '\0' && singles; ++p) {
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        singles = !(IsGbkLeadByte(u[0]) && IsGbkTrailByte(u[1]));
+        set.Add(u[0]);
+    }
+    auto isDelimiter = [&](int at, int n) {
+        return singles ? n == 1 && set.Has(m_buf[at]) : InCharSet(m_buf + at, n, pszTokens);
+    };
     int i = iStart;
     while (i < m_len) {
         int n = CharSize(m_buf + i, end);
-        if (!InCharSet(m_buf + i, n, pszTokens)) {
+        if (!isDelimiter(i, n)) {
             break;
         }
         i += n;
@@ -548,12 +604,16 @@ CString CString::Tokenize(LPCSTR pszTokens, int& iStart) const {
         return CString();
     }
     int first = i;
-    while (i < m_len) {
-        int n = CharSize(m_buf + i, end);
-        if (InCharSet(m_buf + i, n, pszTokens)) {
-            break;
+    if (singles) {
+        i = FindSingleByteChar(m_buf, m_len, first, set);
+    } else {
+        while (i < m_len) {
+            int n = CharSize(m_buf + i, end);
+            if (InCharSet(m_buf + i, n, pszTokens)) {
+                break;
+            }
+            i += n;
         }
-        i += n;
     }
     // Skip the delimiter that ended the token (one character).
     iStart = i < m_len ? i + CharSize(m_buf + i, end) : i;
@@ -584,28 +644,37 @@ int CString::Replace(LPCSTR pszOld, LPCSTR pszNew) {
     if (oldLen == 0) {
         return 0;
     }
+    // The matches are those Find meets going on from the end of the one before.
+    int j = Find(pszOld, 0);
+    if (j < 0) {
+        return 0;
+    }
     int newLen = SafeLength(pszNew);
-    std::string out;
     int count = 0;
-    const char* s = GetString();
-    const char* end = s + m_len;
-    int i = 0;
-    int copied = 0;
-    while (i < m_len) {
-        if (s[i] == pszOld[0] && MatchesAt(s, m_len, i, pszOld, oldLen)) {
-            out.append(s + copied, static_cast<size_t>(i - copied));
-            out.append(pszNew ? pszNew : "", static_cast<size_t>(newLen));
-            i += oldLen;
-            copied = i;
+    auto inside = [this](LPCSTR p) {
+        const auto at = reinterpret_cast<uintptr_t>(p), base = reinterpret_cast<uintptr_t>(m_buf);
+        return p != nullptr && at >= base && at <= base + static_cast<uintptr_t>(m_len);
+    };
+    if (newLen == oldLen && !inside(pszOld) && !inside(pszNew)) {
+        // Same length, and neither text is a part of this one: in place.
+        for (; j >= 0; j = Find(pszOld, j + oldLen)) {
+            std::memcpy(m_buf + j, pszNew, static_cast<size_t>(newLen));
             ++count;
-        } else {
-            i += CharSize(s + i, end);
         }
+        return count;
     }
-    if (count > 0) {
-        out.append(s + copied, static_cast<size_t>(m_len - copied));
-        Assign(out.data(), static_cast<int>(out.size()));
+    std::string out;
+    out.reserve(static_cast<size_t>(m_len));
+    const char* s = GetString();
+    int copied = 0;
+    for (; j >= 0; j = Find(pszOld, j + oldLen)) {
+        out.append(s + copied, static_cast<size_t>(j - copied));
+        out.append(pszNew ? pszNew : "", static_cast<size_t>(newLen));
+        copied = j + oldLen;
+        ++count;
     }
+    out.append(s + copied, static_cast<size_t>(m_len - copied));
+    Assign(out.data(), static_cast<int>(out.size()));
     return count;
 }
 

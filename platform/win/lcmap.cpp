@@ -2,6 +2,7 @@
 
 #include "win/codepage_text.h"
 #include "win/errors.h"
+#include "win/transliteration_table.h"
 
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
@@ -30,28 +31,46 @@ bool ValidFlags(DWORD flags) {
            !both(LCMAP_SIMPLIFIED_CHINESE, LCMAP_TRADITIONAL_CHINESE);
 }
 
-// A transliterator by ICU ID, created once per thread; null when unavailable.
-const icu::Transliterator* TransliteratorFor(const char* id) {
-    thread_local std::map<std::string, std::unique_ptr<icu::Transliterator>> cache;
+// A transliterator by ICU ID, created once per thread, with the table in front of
+// it for the Chinese mappings; a null transliterator when unavailable.
+struct CachedTransliterator {
+    std::unique_ptr<icu::Transliterator> transliterator;
+    std::unique_ptr<CTransliterationTable> table; // null or usable
+};
+
+const CachedTransliterator& TransliteratorFor(const char* id) {
+    thread_local std::map<std::string, CachedTransliterator> cache;
     auto it = cache.find(id);
     if (it == cache.end()) {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Transliterator> t(
+        CachedTransliterator entry;
+        entry.transliterator.reset(
             icu::Transliterator::createInstance(icu::UnicodeString::fromUTF8(id), UTRANS_FORWARD, status));
         if (U_FAILURE(status)) {
-            t.reset();
+            entry.transliterator.reset();
         }
-        it = cache.emplace(id, std::move(t)).first;
+        const std::string name(id);
+        if (entry.transliterator && (name == "Hans-Hant" || name == "Hant-Hans")) {
+            entry.table = std::make_unique<CTransliterationTable>(*entry.transliterator);
+            if (!entry.table->Usable()) {
+                entry.table.reset();
+            }
+        }
+        it = cache.emplace(id, std::move(entry)).first;
     }
-    return it->second.get();
+    return it->second;
 }
 
 bool Transliterate(const char* id, icu::UnicodeString& text) {
-    const icu::Transliterator* t = TransliteratorFor(id);
-    if (t == nullptr) {
+    const CachedTransliterator& t = TransliteratorFor(id);
+    if (!t.transliterator) {
         return false;
     }
-    t->transliterate(text);
+    if (t.table) {
+        t.table->Map(*t.transliterator, text);
+    } else {
+        t.transliterator->transliterate(text);
+    }
     return true;
 }
 

@@ -398,6 +398,32 @@ TEST(ProfileStoreHandles, ArgumentsMayPointIntoWhatTheCallChanges) {
     EXPECT_EQ(Dump(store), "2:ROOT [first_value_longer_than_the_buffer=first_name_longer_than_the_buffer]\n");
 }
 
+// Names and values of every length around what a record holds inside itself, set
+// from a part of their own text and carried through a save and a load.
+TEST(ProfileStoreHandles, TextsOfEveryLengthKeepTheirBytes) {
+    ProfileStore store;
+    XMLNODE* root = store.GetFirstChild(nullptr);
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (size_t n = 0; n <= 40; ++n) {
+        const std::string value = letters.substr(0, n);
+        const std::string name = "n" + value;
+        XMLNODE* node = store.AddChild(root, name.c_str(), 2, XML_ADD_ALWAYS);
+        ASSERT_TRUE(store.SetAttribute(node, "v", value.c_str()));
+        EXPECT_EQ(std::string(store.GetNodeName(node)), name);
+        EXPECT_EQ(std::string(store.GetAttribute(node, "v")), value);
+        // The value's own tail as its new value.
+        const char* own = store.GetAttribute(node, "v");
+        ASSERT_TRUE(store.SetAttribute(node, "v", own + n / 2));
+        EXPECT_EQ(std::string(store.GetAttribute(node, "v")), value.substr(n / 2)) << n;
+    }
+    std::string text;
+    ASSERT_TRUE(store.SaveUtf8(&text).ok());
+    ProfileStore again;
+    ASSERT_TRUE(again.LoadUtf8(text).ok());
+    EXPECT_EQ(Dump(again), Dump(store));
+    EXPECT_EQ(again.CheckLinks(), "");
+}
+
 TEST(ProfileStoreHandles, WritesAreRecorded) {
     ProfileStore store;
     XMLNODE* root = store.GetFirstChild(nullptr);

@@ -54,6 +54,28 @@ TEST(LCMapChinese, SimplifiedAndTraditionalBothWaysOnUtf16) {
     }
 }
 
+// Phrases and characters whose form depends on their neighbours map as words, the
+// same text the second time as the first; a blank between the words breaks them.
+TEST(LCMapChinese, PhrasesAndContextsMapAsWords) {
+    const ChineseCase cases[] = {
+        {u"茶余饭后", u"茶餘飯後"},
+        {u"余", u"余"},
+        {u"基金余额 100 元，昆仑山", u"基金餘額 100 元，崑崙山"},
+        {u"三只猫和一只狗", u"三隻貓和一隻狗"},
+        {u"三只三只只", u"三隻三隻只"},
+        {u"只有", u"只有"},
+        {u"一 只", u"一 只"},
+        {u"单于和生姜", u"單于和生薑"},
+        {u"周一", u"週一"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(MapW(LCMAP_TRADITIONAL_CHINESE, c.simplified), c.traditional);
+        }
+    }
+    EXPECT_EQ(MapW(LCMAP_SIMPLIFIED_CHINESE, u"於飛，茶餘飯後"), u"于飞，茶余饭后");
+}
+
 TEST(LCMapChinese, AnsiFormConvertsThroughTheLocalesCodePage) {
     const std::string simplifiedGbk = "\xBC\xF2\xCC\xE5";   // 简体 in 936
     const std::string traditionalGbk = "\xBA\x86\xF3\x77";  // 簡體 in 936
