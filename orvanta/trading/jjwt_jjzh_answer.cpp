@@ -2,6 +2,7 @@
 // and its single resend), the holdings and code lists handed to their lists, the kept answers, the
 // risk levels, and the failures by firm variant.
 #include "orvanta/trading/jjwt_jjzh.h"
+#include "orvanta/trading/jjwt_jjzh_shared.h"
 
 #include "host/ikxclient.h"
 #include "host/ikxguiutility.h"
@@ -27,33 +28,7 @@
 #include "orvanta/trading/trading_literals.h"
 #include "orvanta/trading/trading_sdx_step.h"
 
-namespace {
-
-[[maybe_unused]] constexpr int kCodeLength = 6;
-[[maybe_unused]] constexpr int kFieldBytes = 31;
-[[maybe_unused]] constexpr int kTextBytes = 511;
-[[maybe_unused]] constexpr int kVariantNoTimeQuestion = 23;
-[[maybe_unused]] constexpr int kVariantLargeRowHidden = 16;
-[[maybe_unused]] constexpr int kVariantAssessed = 32;
-[[maybe_unused]] constexpr int kVariantAcceptedText = 18;
-[[maybe_unused]] constexpr int kVariantOwnFailureText = 40;
-[[maybe_unused]] constexpr UINT kConfirmFlags = 0x100021;
-[[maybe_unused]] constexpr COLORREF kListColour = 0xFF0000;
-[[maybe_unused]] constexpr WPARAM kOptionShowAnswer = 1;
-[[maybe_unused]] constexpr char kColumns[] = "402,403,";
-[[maybe_unused]] constexpr char kRiskLinesFmt[] = "产品风险: %s\r\n客户风险: %s\r\n";
-
-CString Fmt(UINT nFormatId, LPCSTR pszValue) {
-    CString s;
-    s.Format(GetString(nullptr, nFormatId), pszValue ? pszValue : "");
-    return s;
-}
-
-[[maybe_unused]] BOOL FirstRow(IKxJob* pJob) {
-    return pJob && pJob->FirstRow() && pJob->NextRow() ? TRUE : FALSE;
-}
-
-} // namespace
+using namespace jjzh_screen;
 
 LRESULT CJJWT_JJZH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     IAddinPort* pPort = GetPort();

@@ -1,6 +1,7 @@
 // The conversion screen's inputs: the source and target codes (the synchronous company lookup,
 // the reference list), the shares, the rows of the two lists and the keyboard's way through the form.
 #include "orvanta/trading/jjwt_jjzh.h"
+#include "orvanta/trading/jjwt_jjzh_shared.h"
 
 #include "host/messages.h"
 #include "host/protocol.h"
@@ -27,34 +28,7 @@
 #include <cstdlib>
 #include <strings.h>
 
-namespace {
-
-[[maybe_unused]] constexpr int kCodeLength = 6;
-[[maybe_unused]] constexpr int kFieldBytes = 31;
-[[maybe_unused]] constexpr int kLookupWaitMs = 10000;
-[[maybe_unused]] constexpr WPARAM kOptionColumnsOnly = 16;
-[[maybe_unused]] constexpr int kListTop = 35;
-[[maybe_unused]] constexpr int kVariantSourceFromList = 33;
-[[maybe_unused]] constexpr int kVariantLargeRowHidden = 16;
-[[maybe_unused]] constexpr int kVariantRiskRow = 37;
-[[maybe_unused]] constexpr int kVariantChargeFree = 12;
-[[maybe_unused]] constexpr int kVariantCustomerRisk = 61;
-[[maybe_unused]] constexpr int kBizTypeConvert = 7;
-[[maybe_unused]] constexpr char kColumns[] = "402,403,";
-[[maybe_unused]] constexpr COLORREF kRed = 255;
-
-[[maybe_unused]] bool IsEditOrCombo(HWND hWnd) {
-    char cls[32] = {};
-    if (!hWnd || !::GetClassNameA(hWnd, cls, sizeof(cls)))
-        return false;
-    return strcasecmp(cls, "Edit") == 0 || strcasecmp(cls, "ComboBox") == 0;
-}
-
-[[maybe_unused]] BOOL FirstRow(IKxJob* pJob) {
-    return pJob && pJob->FirstRow() && pJob->NextRow() ? TRUE : FALSE;
-}
-
-} // namespace
+using namespace jjzh_screen;
 
 // ---- Inputs -----------------------------------------------------------------------------------------
 
