@@ -486,6 +486,6 @@ constexpr DLGITEMDEF kPlanDialogItems[] = {
 } // namespace
 
 const DLGTEMPLATEDEF g_PlanDialogTemplate = {
-    IDD_PLAN_DIALOG,  kPlanDialogStyle,           0, 0, 0, 464, 307, "", nullptr, 9,
+    IDD_PLAN_DIALOG,  kPlanDialogStyle,          0, 0, 0, 464, 307, "", nullptr, 9,
     kPlanDialogItems, CountOf(kPlanDialogItems),
 };

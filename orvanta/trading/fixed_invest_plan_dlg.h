@@ -28,7 +28,6 @@ class IAddin;
 class IAddinPort;
 class IKxGUIUtility;
 class IKxJob;
-class CAnswerRows;
 
 // Cycle codes: item data of the cycle box and FIELD_1228 of the order.
 enum PlanCycle {
@@ -61,10 +60,6 @@ PLAN_AGREEMENT ParsePlanAgreement(const CString& strField);
 
 // The end date one year after a date; 29 February gives 28 February.
 COleDateTime PlanOneYearLater(const COleDateTime& dt);
-
-// The account at a company in a fund-account answer: the first row of the company with a non-empty
-// FIELD_FUND_ACCOUNT. "" when there is none.
-CString PlanAccountAt(CAnswerRows& rows, const CString& strCompanyCode);
 
 class CFixedInvestPlanDlg : public CSharedHandlers<CDialog> {
 public:
@@ -130,6 +125,9 @@ public:
     BOOL m_bRiskQuestion = FALSE;
     BOOL m_bListCreated = FALSE;
     BOOL m_bAgreementAsNotice = FALSE;
+    // The dialog fills its own controls (a plan loaded, the closing): a code it sets is no typing and
+    // sends no lookup.
+    BOOL m_bFilling = FALSE;
     CString m_strAgreement; // owned, never cut
     CString m_strOperation;
     CString m_strCompanyCode;

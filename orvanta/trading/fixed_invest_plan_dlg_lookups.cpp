@@ -19,6 +19,7 @@
 #include "orvanta/support/input_validation.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"
+#include "orvanta/trading/answer_lookup.h"
 #include "orvanta/trading/gbk_field.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/trading_literals.h"
@@ -80,19 +81,6 @@ PLAN_AGREEMENT ParsePlanAgreement(const CString& strField) {
     return result;
 }
 
-CString PlanAccountAt(CAnswerRows& rows, const CString& strCompanyCode) {
-    if (strCompanyCode.IsEmpty() || !rows.FirstRow())
-        return "";
-    while (rows.NextRow()) {
-        if (rows.Field(FIELD_COMPANY_CODE) != strCompanyCode)
-            continue;
-        const CString strAccount = CutGbk(rows.Field(FIELD_FUND_ACCOUNT), 31);
-        if (!strAccount.IsEmpty())
-            return strAccount;
-    }
-    return "";
-}
-
 CString CFixedInvestPlanDlg::ChargeTypeText(const CString& strCode) const {
     return GetString(nullptr, strCode == "2" ? IDS_FIP_CHARGE_BACK : IDS_FIP_CHARGE_FRONT);
 }
@@ -126,6 +114,8 @@ void CFixedInvestPlanDlg::SendProductLookup() {
 }
 
 void CFixedInvestPlanDlg::OnCodeChange() {
+    if (m_bFilling)
+        return;
     CString strText;
     m_editCode.GetWindowText(strText);
     if (!IsValidInput(strText, INPUT_ALNUM, 0)) {
@@ -167,14 +157,13 @@ void CFixedInvestPlanDlg::LoadCompanies() {
     if (companies) {
         // The table grows with the answer; the codes stay text.
         CJobAnswerRows rows(companies.Get());
-        if (rows.FirstRow())
-            while (rows.NextRow()) {
-                const CString strCode = CutGbk(rows.Field(FIELD_COMPANY_CODE), kCompanyCodeBytes);
-                const int nItem =
-                    m_cboCompany.AddString(CutGbk(rows.Field(FIELD_COMPANY_NAME), kCompanyNameBytes));
-                m_cboCompany.SetItemData(nItem, static_cast<DWORD_PTR>(strtoul(strCode, nullptr, 10)));
-                m_companyCodes.push_back(strCode);
-            }
+        for (BOOL bRow = rows.FirstRow(); bRow; bRow = rows.NextRow()) {
+            const CString strCode = CutGbk(rows.Field(FIELD_COMPANY_CODE), kCompanyCodeBytes);
+            const int nItem =
+                m_cboCompany.AddString(CutGbk(rows.Field(FIELD_COMPANY_NAME), kCompanyNameBytes));
+            m_cboCompany.SetItemData(nItem, static_cast<DWORD_PTR>(strtoul(strCode, nullptr, 10)));
+            m_companyCodes.push_back(strCode);
+        }
     }
     m_cboCompany.SetCurSel(0);
     OnCompanyChange();
@@ -213,7 +202,7 @@ LRESULT CFixedInvestPlanDlg::OnListRowActivate(WPARAM, LPARAM lParam) {
         CString strAccount;
         if (accounts) {
             CJobAnswerRows rows(accounts.Get());
-            strAccount = PlanAccountAt(rows, m_strCompanyCode);
+            strAccount = FindCompanyAccount(rows, ACCOUNT_FUND, m_strCompanyCode).strAccount;
         }
         if (strAccount.IsEmpty() && g_FirmVariant != kVariantNoAccountCheck) {
             UpdateData(FALSE);
@@ -343,6 +332,7 @@ void CFixedInvestPlanDlg::LoadPlanForModify() {
     const BOOL bHasPlan = m_bModifyRequested && pParams && !pParams->IsEmpty() && pszSource &&
                           strcmp(pszSource, trading_text::kPlanModifySet) == 0;
     if (bHasPlan) {
+        m_bFilling = TRUE;
         // 3.
         m_strFundCode.Empty();
         m_strAmount.Empty();
@@ -454,6 +444,7 @@ void CFixedInvestPlanDlg::LoadPlanForModify() {
     }
     PlaceTradeDateRow();
     UpdateData(FALSE);
+    m_bFilling = FALSE;
     if (bHasPlan)
         pParams->Op0();
 }

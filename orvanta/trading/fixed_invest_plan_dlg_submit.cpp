@@ -20,6 +20,7 @@
 #include "orvanta/support/answer_rows.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"
+#include "orvanta/trading/answer_lookup.h"
 #include "orvanta/trading/gbk_field.h"
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
@@ -105,24 +106,15 @@ BOOL CFixedInvestPlanDlg::Refuse(UINT nTextId) {
 }
 
 CString CFixedInvestPlanDlg::FundAccount() {
-    if (m_strCompanyCode.IsEmpty())
-        return "";
     CKxJobPtr accounts(OpenNamedAnswer(m_pPort, trading_text::kFundAccounts));
-    if (!accounts)
+    if (m_strCompanyCode.IsEmpty() || !accounts)
         return "";
     CJobAnswerRows rows(accounts.Get());
-    if (!rows.FirstRow())
-        return "";
-    while (rows.NextRow()) {
-        if (rows.Field(FIELD_COMPANY_CODE) != m_strCompanyCode)
-            continue;
-        const CString strAccount = CutGbk(rows.Field(FIELD_FUND_ACCOUNT), kOrderNoBytes);
-        if (!strAccount.IsEmpty())
-            return strAccount;
-        if (m_bModifyMode)
-            return m_strPlanAccount.IsEmpty() ? CString() : m_strPlanAccount;
-    }
-    return "";
+    const ACCOUNT_MATCH match = FindCompanyAccount(rows, ACCOUNT_FUND, m_strCompanyCode);
+    // A change whose company has only rows without an account keeps the plan's own account.
+    if (match.strAccount.IsEmpty() && match.bCompanyFound && m_bModifyMode)
+        return m_strPlanAccount;
+    return match.strAccount;
 }
 
 BOOL CFixedInvestPlanDlg::ShowAgreementAndStatement() {
@@ -472,6 +464,8 @@ void CFixedInvestPlanDlg::ClosePath() {
     m_strChargeType.Empty();
     m_strCompanyCode.Empty();
     m_strField448.Empty();
+    m_bFilling = TRUE;
     UpdateData(FALSE);
+    m_bFilling = FALSE;
     EndDialog(IDOK);
 }
