@@ -205,14 +205,18 @@ LRESULT CFixedInvestPlanDlg::OnListRowActivate(WPARAM, LPARAM lParam) {
             strAccount = FindCompanyAccount(rows, ACCOUNT_FUND, m_strCompanyCode).strAccount;
         }
         if (strAccount.IsEmpty() && g_FirmVariant != kVariantNoAccountCheck) {
+            m_bFilling = TRUE;
             UpdateData(FALSE);
+            m_bFilling = FALSE;
             Box(IDS_FIP_NO_ACCOUNT, IDS_CAPTION_TIP, MB_ICONINFORMATION);
             return 0;
         }
     }
     SendProductLookup();
     m_strTradeDate = Today();
+    m_bFilling = TRUE;
     UpdateData(FALSE);
+    m_bFilling = FALSE;
     return 0;
 }
 
@@ -282,8 +286,12 @@ LRESULT CFixedInvestPlanDlg::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     default:
         return 0;
     }
-    if (m_hWnd)
+    // What the answers set is shown; a code set here is not typed and asks nothing again.
+    if (m_hWnd) {
+        m_bFilling = TRUE;
         UpdateData(FALSE);
+        m_bFilling = FALSE;
+    }
     return 0;
 }
 
