@@ -301,6 +301,139 @@ TEST_F(PlanDialog, EscAndTheCloseBoxDoNotEndTheDialogWhileAnOrderIsOut) {
     EXPECT_EQ(Orders("0").size(), 1u);
 }
 
+TEST_F(PlanDialog, APeriodicRedemptionIsChosenFromTheListAndOrderedWithItsDates) {
+    Server().On(
+        2176,
+        hostsim::RowsReply({hostsim::Row{
+            {402, "000001"}, {403, "平安定投"}, {426, "80001"}, {448, "SH448"}, {252, "10"}, {429, "1"}}}));
+    Server().On(2170, hostsim::RowsReply({hostsim::Row{{146, "SH009"}}}));
+    Load();
+    ASSERT_NE(OpenWith("fund.CX_JJZNDTSH", 2174, {RedeemRow(0)}), nullptr);
+    std::string title, endLabel, amountLabel;
+    std::vector<std::string> ends;
+    Dialogs()
+        .On(kDialog)
+        .Do([&](HWND hDlg) {
+            char text[128] = {};
+            ::GetWindowTextA(hDlg, text, sizeof(text));
+            title = text;
+            endLabel = ItemText(hDlg, 6283);
+            amountLabel = ItemText(hDlg, 6277);
+            ends = ComboItems(::GetDlgItem(hDlg, 6166));
+            ::SendMessageA(hDlg, WM_LIST_ROW_ACTIVATE, 100, reinterpret_cast<LPARAM>("0"));
+        })
+        .Type(kAmount, "1000")
+        .Do([](HWND hDlg) { ::SetFocus(::GetDlgItem(hDlg, kCycle)); })
+        .Click(kApplyButton);
+    AcceptAgreement();
+    ExpectBoxContaining("操作类别: 新版定时定额赎回申请\r\n基金代码: 000001", Ok());
+    ExpectBox("新版定时定额赎回申请请求已提交,合同号是：SH009", Ok());
+    Click(kApply);
+    EXPECT_EQ(title, "新版定时定额赎回申请");
+    EXPECT_EQ(endLabel, "巨额标志:");
+    EXPECT_EQ(amountLabel, "每期赎回份额:");
+    EXPECT_EQ(ends, (std::vector<std::string>{"0  取消", "1  顺延"}));
+    EXPECT_EQ(Requests(2176).size(), 1u);
+    EXPECT_EQ(Orders("2")[0].Get(402), "000001") << "the chosen row is looked up";
+    ASSERT_EQ(Requests(2170).size(), 1u);
+    const hostsim::Request order = Requests(2170)[0];
+    EXPECT_EQ(order.Get(404), "1000");
+    EXPECT_EQ(order.Get(405), "");
+    EXPECT_EQ(order.Get(126), "20260105");
+    EXPECT_EQ(order.Get(127), "20270105");
+    EXPECT_EQ(order.Get(468), "0");
+    EXPECT_EQ(order.Get(417), "A900");
+    EXPECT_EQ(order.Get(1227), "1;1;1000;20270105;1;2;;0;;;;");
+    EXPECT_EQ(CountOf(2174), 2u);
+}
+
+struct ComboCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::vector<std::string> cycles;
+    std::vector<std::string> ends;
+    std::vector<std::string> purposes;
+    std::string day;
+    bool dayEnabled;
+};
+
+class PlanDialogCombos : public PlanDialog, public ::testing::WithParamInterface<ComboCase> {};
+
+TEST_P(PlanDialogCombos, TheListsFollowTheSettings) {
+    const ComboCase& c = GetParam();
+    for (const auto& k : c.keys) {
+        const size_t slash = k.first.find('/');
+        Key(k.first.substr(0, slash), k.first.substr(slash + 1), k.second);
+    }
+    Load();
+    ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
+    std::vector<std::string> cycles, ends, purposes;
+    std::string day;
+    BOOL bDayEnabled = FALSE;
+    Dialogs()
+        .On(kDialog)
+        .Do([&](HWND hDlg) {
+            cycles = ComboItems(::GetDlgItem(hDlg, kCycle));
+            ends = ComboItems(::GetDlgItem(hDlg, 6166));
+            purposes = ComboItems(::GetDlgItem(hDlg, 6165));
+            day = ItemText(hDlg, kDay);
+            bDayEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, kDay));
+        })
+        .Click(kCancelButton);
+    Click(kApply);
+    EXPECT_EQ(cycles, c.cycles);
+    EXPECT_EQ(ends, c.ends);
+    EXPECT_EQ(purposes, c.purposes);
+    EXPECT_EQ(day, c.day);
+    EXPECT_EQ(bDayEnabled != FALSE, c.dayEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PlanDialogCombos,
+    ::testing::Values(ComboCase{"Defaults",
+                                {},
+                                {"每月", "每天", "每周"},
+                                {"日期区间", "申请金额"},
+                                {"幸福养老", "子女教育", "购房", "购车", "其它"},
+                                "1",
+                                true},
+                      ComboCase{"OnlyMonthKeepsDaily",
+                                {{"WTCONTROL/JJZNDTOnlyMonth", "1"}},
+                                {"每月", "每天"},
+                                {"日期区间", "申请金额"},
+                                {"幸福养老", "子女教育", "购房", "购车", "其它"},
+                                "1",
+                                true},
+                      ComboCase{"OnlyDateRange",
+                                {{"WTCONTROL/JJZNDTOnlyRQQJ", "1"}},
+                                {"每月", "每天", "每周"},
+                                {"日期区间"},
+                                {"幸福养老", "子女教育", "购房", "购车", "其它"},
+                                "1",
+                                true},
+                      ComboCase{"FixedDebitDay",
+                                {{"WTCONTROL/JJZNDTKKRKZ", "0"}},
+                                {"每月", "每天", "每周"},
+                                {"日期区间", "申请金额"},
+                                {"幸福养老", "子女教育", "购房", "购车", "其它"},
+                                "15",
+                                false},
+                      ComboCase{"LowestDebitDayThree",
+                                {{"WTCONTROL/DTKKXX", "3"}},
+                                {"每月", "每天", "每周"},
+                                {"日期区间", "申请金额"},
+                                {"幸福养老", "子女教育", "购房", "购车", "其它"},
+                                "3",
+                                true},
+                      ComboCase{"OwnPurposes",
+                                {{"CLIENTCFG/TZYT", "养老,教育"}, {"CLIENTCFG/TZYTNUM", "2"}},
+                                {"每月", "每天", "每周"},
+                                {"日期区间", "申请金额"},
+                                {"养老", "教育", "其它"},
+                                "1",
+                                true}),
+    [](const ::testing::TestParamInfo<ComboCase>& info) { return std::string(info.param.name); });
+
 struct DayCase {
     const char* name;
     int cycle;
