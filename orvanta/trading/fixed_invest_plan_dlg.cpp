@@ -513,6 +513,12 @@ void CFixedInvestPlanDlg::OnCancel() {
 void CFixedInvestPlanDlg::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == kCheckTimer && m_pPort && m_pPort->Op64()) {
         KillTimer(kCheckTimer);
+        // Also inside a box or dialog of the submission: nothing more goes out, the busy state ends.
+        m_bClosedByHost = TRUE;
+        if (m_bPending) {
+            m_bPending = FALSE;
+            m_pPort->SetBusy(FALSE);
+        }
         EndDialog(0);
         return;
     }

@@ -128,6 +128,8 @@ public:
     // The dialog fills its own controls (a plan loaded, the closing): a code it sets is no typing and
     // sends no lookup.
     BOOL m_bFilling = FALSE;
+    // The host closed the dialog (timer 1): a submission still in its boxes sends nothing.
+    BOOL m_bClosedByHost = FALSE;
     CString m_strAgreement; // owned, never cut
     CString m_strOperation;
     CString m_strCompanyCode;

@@ -247,7 +247,7 @@ LRESULT CFixedInvestPlanDlg::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         nFuncNo == FUNC_FIXED_REDEEM_ORDER ||
         (nFuncNo == FUNC_FIXED_INVEST_ORDER && nKey != PLAN_KEY_PRODUCT && nKey != PLAN_KEY_AMOUNT);
     // An order answer counts only while that order is out: a duplicated or late one changes nothing.
-    if (bOrder && (!m_bPending || static_cast<int>(lParam) != nFuncNo))
+    if (bOrder && (!m_bPending || m_bClosedByHost || static_cast<int>(lParam) != nFuncNo))
         return static_cast<LRESULT>(-1);
     if (job->HasError() != 0) {
         ShowAnswerError(job.Get());

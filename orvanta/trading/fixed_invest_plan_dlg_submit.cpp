@@ -345,7 +345,7 @@ void CFixedInvestPlanDlg::OnApply() {
         return;
     }
     // 13. The agreement and the customer statement of a new plan.
-    if (!m_bModifyMode && !ShowAgreementAndStatement()) {
+    if (m_bClosedByHost || (!m_bModifyMode && !ShowAgreementAndStatement())) {
         m_bPending = FALSE;
         return;
     }
@@ -404,7 +404,9 @@ void CFixedInvestPlanDlg::OnApply() {
         }
         m_bResent = FALSE;
     }
-    // 15.
+    // 15. Not when the host closed the dialog meanwhile.
+    if (m_bClosedByHost)
+        return;
     if (m_pPort)
         m_pPort->SetBusy(TRUE);
     EnableButtons(FALSE);

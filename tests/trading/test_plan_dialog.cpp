@@ -434,6 +434,65 @@ INSTANTIATE_TEST_SUITE_P(
                                 true}),
     [](const ::testing::TestParamInfo<ComboCase>& info) { return std::string(info.param.name); });
 
+TEST_F(PlanDialog, TheHostClosingTheDialogInsideTheAgreementSendsNoOrder) {
+    Load();
+    ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
+    TypeAndApply("000001", "500");
+    ExpectBoxContaining("操作类别: 新版定时定额申请", Ok());
+    Dialogs()
+        .On(kReadDialog)
+        .Do([this](HWND) { Host().Settings().op64 = TRUE; })
+        .Advance(1000)
+        .Click(kReadConfirm);
+    Click(kApply);
+    EXPECT_TRUE(Orders("0").empty());
+    EXPECT_FALSE(Host().IsBusy());
+    EXPECT_EQ(CountOf(2160), 1u) << "closed with 0";
+}
+
+// A change of a plan row whose set the test gives: what the dialog shows and what it refuses.
+struct ChangeCase {
+    const char* name;
+    const char* record;    // FIELD_PARAM_TEXT of the plan
+    const char* cycleText; // FIELD_CHECK_LIST
+    const char* amount;    // typed before "修 改" (nullptr: none)
+    const char* message;   // the refusal
+};
+
+class PlanDialogChange : public PlanDialog, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(PlanDialogChange, RefusesWhatCannotBeSent) {
+    const ChangeCase& c = GetParam();
+    Key("WTCONTROL", "JJZNDTXG", "1");
+    Load();
+    hostsim::Row row = FundRow(2);
+    row.Set(1227, c.record);
+    row.Set(1217, c.cycleText);
+    ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, {row}), nullptr);
+    Tick(0);
+    ui::Script& script = Dialogs().On(kDialog);
+    if (c.amount)
+        script.Type(kAmount, c.amount);
+    script.Click(kApplyButton).Click(kCancelButton);
+    ExpectBox(c.message, Ok());
+    Click(kModify);
+    EXPECT_TRUE(Orders("1").empty());
+    EXPECT_FALSE(Host().IsBusy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, PlanDialogChange,
+    ::testing::Values(
+        ChangeCase{"UnchangedAmount", "1;15;200.00;20261231;1;2;0;0;;;;", "0;15;", nullptr,
+                   "每期投资金额无修改"},
+        ChangeCase{"QuarterlyNotOffered", "1;15;200.00;20261231;1;2;0;0;;;;", "1;15;", "300",
+                   "请选择扣款周期!"},
+        ChangeCase{"DayOutOfTheList", "1;15;200.00;20261231;1;2;0;0;;;;", "0;99;", "300",
+                   "请选择每月扣款日期!"},
+        ChangeCase{"NonNumericDay", "1;15;200.00;20261231;1;2;0;0;;;;", "0;x;", "300", "请选择每月扣款日期!"},
+        ChangeCase{"ShortRecordKeepsTheAmount", "1;15;", "0;15;", nullptr, "每期投资金额无修改"}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
 struct DayCase {
     const char* name;
     int cycle;
