@@ -1,7 +1,12 @@
 // Dialog templates of the trading subsystem.
 #include "orvanta/resources/dialogs_trading.h"
 
+#include "orvanta/resources/dialogs_compliance.h"
+
 #include "win/commctrl.h"
+#include "win/resources.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -368,13 +373,22 @@ const DLGTEMPLATEDEF g_ZzjhTemplate = {
     IDD_ZZJH, kScreenStyle, 0, 0, 0, 358, 187, "", nullptr, 9, kZzjhItems, CountOf(kZzjhItems),
 };
 
+// The plan dialog's icons (defined with its template below).
+extern const ICONDEF g_PlanDialogIcon;
+extern const ICONDEF g_PlanDialogIconV18;
+
 BOOL RegisterTradingDialogs(HINSTANCE hModule) {
     size_t n = 0;
     const DLGTEMPLATEDEF* list[sizeof(kTemplates) / sizeof(kTemplates[0])];
     for (const DLGTEMPLATEDEF* t : kTemplates)
         if (t)
             list[n++] = t;
-    return n == 0 || RegisterDialogTemplates(hModule, list, n);
+    BOOL ok = n == 0 || RegisterDialogTemplates(hModule, list, n);
+    // The plan dialog's icons.
+    for (const ICONDEF* icon : {&g_PlanDialogIcon, &g_PlanDialogIconV18})
+        if (!SetModuleResource(hModule, RT_GROUP_ICON, icon->id, icon))
+            ok = FALSE;
+    return ok;
 }
 
 // ---- The contact-information dialog (CContactInfoDlg) and the ID-number dialog (CIdNumberDlg) -----
@@ -489,3 +503,20 @@ const DLGTEMPLATEDEF g_PlanDialogTemplate = {
     IDD_PLAN_DIALOG,  kPlanDialogStyle,          0, 0, 0, 464, 307, "", nullptr, 9,
     kPlanDialogItems, CountOf(kPlanDialogItems),
 };
+
+// A calendar page with a coin: the plan dialog's icon (6050), in firm variant 18 its own colours (6052).
+namespace {
+
+constexpr COLORREF kPlanIconPalette[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(192, 32, 32), RGB(232, 184, 32)};
+constexpr COLORREF kPlanIconPaletteV18[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 96, 176), RGB(232, 184, 32)};
+constexpr const char* kPlanIconRows[] = {
+    "................", ".00000000000000.", ".02222222222220.", ".02222222222220.",
+    ".00000000000000.", ".01111111111110.", ".01010101010110.", ".01111111111110.",
+    ".01010101133110.", ".01111111333310.", ".01010103333330.", ".01111113333330.",
+    ".01111111333310.", ".01111111133110.", ".00000000000000.", "................",
+};
+
+} // namespace
+
+const ICONDEF g_PlanDialogIcon = {IDI_PLAN_DIALOG, 16, 16, kPlanIconPalette, kPlanIconRows};
+const ICONDEF g_PlanDialogIconV18 = {IDI_PLAN_DIALOG_V18, 16, 16, kPlanIconPaletteV18, kPlanIconRows};

@@ -13,6 +13,7 @@
 #include "orvanta/frame/open_address.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_trading.h"
+#include "orvanta/resources/string_resources.h"
 #include "orvanta/resources/strings_frame.h"
 #include "orvanta/resources/strings_queries.h"
 #include "orvanta/resources/strings_trading.h"

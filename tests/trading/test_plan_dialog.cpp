@@ -271,9 +271,17 @@ TEST_F(PlanDialog, ANewPlanDoesNotTakeOverASetLeftInTheHost) {
     Host().GetFeatureParams()->SetValue(402, "999999");
     Host().GetFeatureParams()->SetValue(146, "OLD");
     std::string code;
-    Dialogs().On(kDialog).Do([&](HWND hDlg) { code = ItemText(hDlg, kCode); }).Click(kCancelButton);
+    LRESULT icon = 0;
+    Dialogs()
+        .On(kDialog)
+        .Do([&](HWND hDlg) {
+            code = ItemText(hDlg, kCode);
+            icon = ::SendMessageA(hDlg, WM_GETICON, ICON_SMALL, 0);
+        })
+        .Click(kCancelButton);
     Click(kApply);
     EXPECT_EQ(code, "");
+    EXPECT_NE(icon, 0) << "icon 6050";
     EXPECT_TRUE(Requests(2110).empty());
 }
 
