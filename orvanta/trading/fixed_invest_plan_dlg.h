@@ -202,7 +202,8 @@ private:
     void LoadPlanForModify();
     void OnProductAnswer(IKxJob* pJob);
     void OnFundInfoAnswer(IKxJob* pJob);
-    void ShowAnswerError(IKxJob* pJob);
+    // The common error path; bOrder: the answer is the plan order's.
+    void ShowAnswerError(IKxJob* pJob, BOOL bOrder);
     CString ChargeTypeText(const CString& strCode) const;
     CString Today() const;
 

@@ -220,8 +220,11 @@ LRESULT CFixedInvestPlanDlg::OnListRowActivate(WPARAM, LPARAM lParam) {
     return 0;
 }
 
-void CFixedInvestPlanDlg::ShowAnswerError(IKxJob* pJob) {
-    m_bPending = FALSE;
+void CFixedInvestPlanDlg::ShowAnswerError(IKxJob* pJob, BOOL bOrder) {
+    // A refused lookup never ends a submission still in its boxes: that would let a second order out.
+    const BOOL bEndsSubmission = bOrder || !m_bPending;
+    if (bEndsSubmission)
+        m_bPending = FALSE;
     LPCSTR pszError = pJob->GetErrorText();
     CString strText;
     if (g_WEAKTIP)
@@ -230,6 +233,8 @@ void CFixedInvestPlanDlg::ShowAnswerError(IKxJob* pJob) {
         strText.Format(GetString(nullptr, IDS_FIP_ERROR_FMT), pJob->HasError(), pJob->GetErrorCode(),
                        pszError ? pszError : "");
     BoxText(strText, IDS_FIP_CAPTION_INFO, MB_ICONHAND);
+    if (!bEndsSubmission)
+        return;
     if (m_pPort)
         m_pPort->SetBusy(FALSE);
     EnableButtons(TRUE);
@@ -250,7 +255,7 @@ LRESULT CFixedInvestPlanDlg::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     if (bOrder && (!m_bPending || m_bClosedByHost || static_cast<int>(lParam) != nFuncNo))
         return static_cast<LRESULT>(-1);
     if (job->HasError() != 0) {
-        ShowAnswerError(job.Get());
+        ShowAnswerError(job.Get(), bOrder);
         return static_cast<LRESULT>(-1);
     }
     switch (nFuncNo) {
@@ -312,8 +317,9 @@ void CFixedInvestPlanDlg::OnProductAnswer(IKxJob* pJob) {
         m_bAgreementAsNotice = TRUE;
     m_strAgreement = agreement.strText;
     if (Field(pJob, FIELD_RESULT_CODE) == "1") {
+        // The submission state is left alone: a lookup never starts one, and ending one still in its
+        // boxes would let a second order out.
         BoxText(GetString(nullptr, IDS_FIP_ECONTRACT_INVALID), IDS_CAPTION_TIP, MB_ICONEXCLAMATION);
-        m_bPending = FALSE;
         m_strFundCode.Empty();
         m_strFundName.Empty();
         m_strNav.Empty();

@@ -501,6 +501,38 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"ShortRecordKeepsTheAmount", "1;15;", "0;15;", nullptr, "每期投资金额无修改"}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
+TEST_F(PlanDialog, AFundWithoutAValidEContractIsClearedAndARefusedLookupLeavesTheDialogOpen) {
+    Server().On(2130, {{113, "2"}, {402, "000002"}},
+                hostsim::RowsReply({hostsim::Row{{1223, "1"}, {149, "0@"}}}));
+    Server().On(2130, {{113, "3"}}, hostsim::ErrorReply(-1, 12, "金额校验失败"));
+    Load();
+    ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
+    std::string code = "?", name = "?";
+    BOOL bApplyEnabled = FALSE;
+    Dialogs()
+        .On(kDialog)
+        .Type(kCode, "000002")
+        .Do([&](HWND hDlg) {
+            code = ItemText(hDlg, kCode);
+            name = ItemText(hDlg, 6004);
+        })
+        .Type(kAmount, "500")
+        .Do([](HWND hDlg) { ::SetFocus(::GetDlgItem(hDlg, kCycle)); })
+        .Do([&](HWND hDlg) { bApplyEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, kApplyButton)); })
+        .Click(kCancelButton);
+    ExpectBox("当前产品需要签署电子合同，您的电子合同状态无效，请重新签署电子合同", Ok());
+    ExpectBox("错误种类:-1 错误代码:12 错误信息:金额校验失败", Ok());
+    Click(kApply);
+    EXPECT_EQ(code, "");
+    EXPECT_EQ(name, "");
+    EXPECT_TRUE(bApplyEnabled);
+    EXPECT_EQ(Boxes()[0].flags, 0x30u);
+    EXPECT_EQ(Boxes()[1].caption, "信息提示");
+    EXPECT_EQ(Boxes()[1].flags, 0x10u);
+    EXPECT_TRUE(Orders("0").empty());
+    EXPECT_FALSE(Host().IsBusy());
+}
+
 struct DayCase {
     const char* name;
     int cycle;
