@@ -26,6 +26,11 @@ constexpr int kCancelButton = 6162;
 constexpr int kReadDialog = 6057;
 constexpr int kReadConfirm = 6123;
 
+// The focus moves on from the amount: its check goes out.
+void LeaveAmount(HWND hDlg) {
+    ::SetFocus(::GetDlgItem(hDlg, kCycle));
+}
+
 std::string ItemText(HWND hDlg, int id) {
     char text[512] = {};
     ::GetWindowTextA(::GetDlgItem(hDlg, id), text, sizeof(text));
@@ -70,7 +75,7 @@ protected:
             .On(kDialog)
             .Type(kCode, code)
             .Type(kAmount, amount)
-            .Do([](HWND hDlg) { ::SetFocus(::GetDlgItem(hDlg, kCycle)); })
+            .Do(LeaveAmount)
             .Click(kApplyButton);
     }
 };
@@ -239,7 +244,7 @@ TEST_F(PlanDialog, AChangeLoadsThePlanFromTheListsSetAndSendsItsContract) {
             bCodeEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, kCode));
         })
         .Type(kAmount, "300")
-        .Do([](HWND hDlg) { ::SetFocus(::GetDlgItem(hDlg, kCycle)); })
+        .Do(LeaveAmount)
         .Click(kApplyButton);
     ExpectBoxContaining("每期投资金额: 300.00元", Ok());
     ExpectBox("新版定时定额修改请求已提交,委托编号是：DT2", Ok());
@@ -293,7 +298,7 @@ TEST_F(PlanDialog, EscAndTheCloseBoxDoNotEndTheDialogWhileAnOrderIsOut) {
         .On(kDialog)
         .Type(kCode, "000001")
         .Type(kAmount, "500")
-        .Do([](HWND hDlg) { ::SetFocus(::GetDlgItem(hDlg, kCycle)); })
+        .Do(LeaveAmount)
         .Do([this](HWND) { HoldAnswers(true); })
         .Click(kApplyButton);
     AcceptAgreement();
@@ -331,7 +336,7 @@ TEST_F(PlanDialog, APeriodicRedemptionIsChosenFromTheListAndOrderedWithItsDates)
             ::SendMessageA(hDlg, WM_LIST_ROW_ACTIVATE, 100, reinterpret_cast<LPARAM>("0"));
         })
         .Type(kAmount, "1000")
-        .Do([](HWND hDlg) { ::SetFocus(::GetDlgItem(hDlg, kCycle)); })
+        .Do(LeaveAmount)
         .Click(kApplyButton);
     AcceptAgreement();
     ExpectBoxContaining("操作类别: 新版定时定额赎回申请\r\n基金代码: 000001", Ok());
@@ -517,7 +522,7 @@ TEST_F(PlanDialog, AFundWithoutAValidEContractIsClearedAndARefusedLookupLeavesTh
             name = ItemText(hDlg, 6004);
         })
         .Type(kAmount, "500")
-        .Do([](HWND hDlg) { ::SetFocus(::GetDlgItem(hDlg, kCycle)); })
+        .Do(LeaveAmount)
         .Do([&](HWND hDlg) { bApplyEnabled = ::IsWindowEnabled(::GetDlgItem(hDlg, kApplyButton)); })
         .Click(kCancelButton);
     ExpectBox("当前产品需要签署电子合同，您的电子合同状态无效，请重新签署电子合同", Ok());
