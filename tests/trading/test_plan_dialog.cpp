@@ -466,10 +466,12 @@ TEST_F(PlanDialog, TheHostClosingTheDialogInsideTheAgreementSendsNoOrder) {
 // A change of a plan row whose set the test gives: what the dialog shows and what it refuses.
 struct ChangeCase {
     const char* name;
-    const char* record;    // FIELD_PARAM_TEXT of the plan
-    const char* cycleText; // FIELD_CHECK_LIST
-    const char* amount;    // typed before "修 改" (nullptr: none)
-    const char* message;   // the refusal
+    const char* record;         // FIELD_PARAM_TEXT of the plan
+    const char* cycleText;      // FIELD_CHECK_LIST
+    const char* amount;         // typed before "修 改" (nullptr: none)
+    const char* message;        // the refusal
+    int variant = 0;            // the firm variant
+    bool debitDayCheck = false; // WTCONTROL/DTXGKKR
 };
 
 class PlanDialogChange : public PlanDialog, public ::testing::WithParamInterface<ChangeCase> {};
@@ -477,6 +479,10 @@ class PlanDialogChange : public PlanDialog, public ::testing::WithParamInterface
 TEST_P(PlanDialogChange, RefusesWhatCannotBeSent) {
     const ChangeCase& c = GetParam();
     Key("WTCONTROL", "JJZNDTXG", "1");
+    if (c.variant)
+        Variant(c.variant);
+    if (c.debitDayCheck)
+        Key("WTCONTROL", "DTXGKKR", "1");
     Load();
     hostsim::Row row = FundRow(2);
     row.Set(1227, c.record);
@@ -493,6 +499,20 @@ TEST_P(PlanDialogChange, RefusesWhatCannotBeSent) {
     EXPECT_FALSE(Host().IsBusy());
 }
 
+TEST_F(PlanDialog, Variant39ChangesWithoutTheChangeChecks) {
+    Variant(39);
+    Key("WTCONTROL", "JJZNDTXG", "1");
+    Load();
+    ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(3)), nullptr);
+    Tick(2);
+    Dialogs().On(kDialog).Click(kApplyButton);
+    ExpectBoxContaining("每期投资金额: 200.00元", Ok());
+    ExpectBox("新版定时定额修改请求已提交,委托编号是：DT2", Ok());
+    Click(kModify);
+    ASSERT_EQ(Orders("1").size(), 1u);
+    EXPECT_EQ(Orders("1")[0].Get(405), "200.00");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Plans, PlanDialogChange,
     ::testing::Values(
@@ -503,7 +523,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"DayOutOfTheList", "1;15;200.00;20261231;1;2;0;0;;;;", "0;99;", "300",
                    "请选择每月扣款日期!"},
         ChangeCase{"NonNumericDay", "1;15;200.00;20261231;1;2;0;0;;;;", "0;x;", "300", "请选择每月扣款日期!"},
-        ChangeCase{"ShortRecordKeepsTheAmount", "1;15;", "0;15;", nullptr, "每期投资金额无修改"}),
+        ChangeCase{"ShortRecordKeepsTheAmount", "1;15;", "0;15;", nullptr, "每期投资金额无修改"},
+        ChangeCase{"DebitDayCheckNothingChanged", "1;15;200.00;20261231;1;2;0;0;;;;", "0;15;", nullptr,
+                   "定投设置无修改", 38, true}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PlanDialog, AFundWithoutAValidEContractIsClearedAndARefusedLookupLeavesTheDialogOpen) {
