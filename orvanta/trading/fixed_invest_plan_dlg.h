@@ -16,6 +16,7 @@
 #include "orvanta/frame/host_control.h"
 #include "orvanta/frame/shared_handlers.h"
 #include "orvanta/trading/plan_record.h"
+#include "orvanta/trading/plan_terms.h"
 
 #include "mfc/afxcmn.h"
 #include "mfc/afxwin.h"
@@ -28,38 +29,6 @@ class IAddin;
 class IAddinPort;
 class IKxGUIUtility;
 class IKxJob;
-
-// Cycle codes: item data of the cycle box and FIELD_1228 of the order.
-enum PlanCycle {
-    PLAN_CYCLE_MONTHLY = 0,
-    PLAN_CYCLE_QUARTERLY = 1, // never offered
-    PLAN_CYCLE_DAILY = 2,
-    PLAN_CYCLE_WEEKLY = 3,
-};
-
-// The answer codes (wParam of WM_JOB_ANSWER) of the two lookups of 2130.
-constexpr int PLAN_KEY_PRODUCT = 1000;
-constexpr int PLAN_KEY_AMOUNT = 2000;
-
-// The day number and day text the order sends for a cycle and a day index (-1: none chosen).
-// FALSE when the cycle needs a day and none is chosen, or the cycle is not one the dialog offers.
-// Monthly: the list runs from nLowestDay (DTKKXX) to 28, so the number is nLowestDay + index.
-struct PLAN_DAY {
-    int nNumber = 0;
-    CString strText;
-};
-BOOL PlanDayOf(int nCycle, int nDayIndex, int nLowestDay, PLAN_DAY& day);
-
-// The agreement part of the product lookup's FIELD_TEXT: "flag@agreement". bAsNotice is set when
-// the flag is the number 1; the agreement is the whole text after the first '@' ("" without one).
-struct PLAN_AGREEMENT {
-    BOOL bAsNotice = FALSE;
-    CString strText;
-};
-PLAN_AGREEMENT ParsePlanAgreement(const CString& strField);
-
-// The end date one year after a date; 29 February gives 28 February.
-COleDateTime PlanOneYearLater(const COleDateTime& dt);
 
 class CFixedInvestPlanDlg : public CSharedHandlers<CDialog> {
 public:

@@ -22,6 +22,7 @@
 #include "orvanta/trading/answer_lookup.h"
 #include "orvanta/trading/gbk_field.h"
 #include "orvanta/trading/named_answers.h"
+#include "orvanta/trading/plan_terms.h"
 #include "orvanta/trading/trading_literals.h"
 
 #include <cstdlib>
@@ -32,7 +33,6 @@ constexpr int kCodeLength = 6;
 constexpr int kFieldBytes = 1023;
 constexpr int kCompanyNameBytes = 127;
 constexpr int kCompanyCodeBytes = 10;
-constexpr int kFlagBytes = 9;
 constexpr LONG kVariantNoAccountCheck = 51;
 constexpr int kRecordFieldBytes = 63;
 
@@ -59,27 +59,7 @@ CString Part(const CString& strText, int n) {
     return s;
 }
 
-// A small non-negative number, or -1 for anything else.
-int SmallNumber(const CString& s) {
-    if (s.IsEmpty() || s.GetLength() > 4)
-        return -1;
-    for (int i = 0; i < s.GetLength(); ++i)
-        if (s[i] < '0' || s[i] > '9')
-            return -1;
-    return atoi(s);
-}
-
 } // namespace
-
-PLAN_AGREEMENT ParsePlanAgreement(const CString& strField) {
-    PLAN_AGREEMENT result;
-    const int nAt = strField.Find('@');
-    const CString strFlag = CutGbk(nAt < 0 ? strField : strField.Left(nAt), kFlagBytes);
-    result.bAsNotice = SmallNumber(strFlag) == 1;
-    if (nAt >= 0)
-        result.strText = strField.Mid(nAt + 1);
-    return result;
-}
 
 CString CFixedInvestPlanDlg::ChargeTypeText(const CString& strCode) const {
     return GetString(nullptr, strCode == "2" ? IDS_FIP_CHARGE_BACK : IDS_FIP_CHARGE_FRONT);
@@ -370,14 +350,14 @@ void CFixedInvestPlanDlg::LoadPlanForModify() {
         m_strOldAmount = m_strAmount;
         UpdateData(FALSE);
         // 5. The cycle; a code not offered leaves none chosen.
-        const int nCycleCode = SmallNumber(Part(m_strPlanCycleText, 1));
+        const int nCycleCode = PlanNumberText(Part(m_strPlanCycleText, 1));
         int nCycleItem = -1;
         for (int i = 0; i < m_cboCycle.GetCount(); ++i)
             if (nCycleCode >= 0 && static_cast<int>(m_cboCycle.GetItemData(i)) == nCycleCode)
                 nCycleItem = i;
         m_cboCycle.SetCurSel(nCycleItem);
         OnCycleChange();
-        const int nDayNumber = SmallNumber(Part(m_strPlanCycleText, 2));
+        const int nDayNumber = PlanNumberText(Part(m_strPlanCycleText, 2));
         if (nCycleCode == PLAN_CYCLE_MONTHLY && nDayNumber >= 1) {
             // The monthly list starts at the lowest debit day.
             const int nLowest = g_DTKKXX >= 1 && g_DTKKXX <= 28 ? static_cast<int>(g_DTKKXX) : 1;

@@ -71,34 +71,6 @@ BOOL AboveZero(const CString& strText) {
 
 } // namespace
 
-BOOL PlanDayOf(int nCycle, int nDayIndex, int nLowestDay, PLAN_DAY& day) {
-    switch (nCycle) {
-    case PLAN_CYCLE_MONTHLY:
-        if (nDayIndex < 0)
-            return FALSE;
-        day.nNumber = nDayIndex + (nLowestDay >= 1 ? nLowestDay : 1);
-        day.strText.Format(GetString(nullptr, IDS_FIP_DAY_FMT), day.nNumber);
-        return TRUE;
-    case PLAN_CYCLE_DAILY:
-        day.nNumber = 0;
-        day.strText = GetString(nullptr, IDS_FIP_DAILY);
-        return TRUE;
-    case PLAN_CYCLE_WEEKLY:
-        if (nDayIndex < 0 || nDayIndex > 4)
-            return FALSE;
-        day.nNumber = nDayIndex + 1;
-        day.strText = GetString(nullptr, IDS_ZNDT_MONDAY + static_cast<UINT>(nDayIndex));
-        return TRUE;
-    default:
-        return FALSE;
-    }
-}
-
-COleDateTime PlanOneYearLater(const COleDateTime& dt) {
-    const int nDay = dt.GetMonth() == 2 && dt.GetDay() == 29 ? 28 : dt.GetDay();
-    return COleDateTime(dt.GetYear() + 1, dt.GetMonth(), nDay, dt.GetHour(), dt.GetMinute(), dt.GetSecond());
-}
-
 BOOL CFixedInvestPlanDlg::Refuse(UINT nTextId) {
     Box(nTextId, IDS_CAPTION_TIP, MB_ICONINFORMATION);
     m_bPending = FALSE;

@@ -4,7 +4,7 @@
 // change loaded from the list's parameter set; the day numbers and the agreement text.
 #include "plan_list_fixture.h"
 
-#include "orvanta/trading/fixed_invest_plan_dlg.h"
+#include "orvanta/trading/plan_terms.h"
 
 #include <gtest/gtest.h>
 
