@@ -349,14 +349,15 @@ TEST_F(PlanDialog, APeriodicRedemptionIsChosenFromTheListAndOrderedWithItsDates)
     EXPECT_EQ(Requests(2176).size(), 1u);
     EXPECT_EQ(Orders("2")[0].Get(402), "000001") << "the chosen row is looked up";
     ASSERT_EQ(Requests(2170).size(), 1u);
-    const hostsim::Request order = Requests(2170)[0];
-    EXPECT_EQ(order.Get(404), "1000");
-    EXPECT_EQ(order.Get(405), "");
-    EXPECT_EQ(order.Get(126), "20260105");
-    EXPECT_EQ(order.Get(127), "20270105");
-    EXPECT_EQ(order.Get(468), "0");
-    EXPECT_EQ(order.Get(417), "A900");
-    EXPECT_EQ(order.Get(1227), "1;1;1000;20270105;1;2;;0;;;;");
+    EXPECT_TRUE(
+        SameCalls(Requests(2170)[0],
+                  {Text(426, "80001"),     Text(417, "A900"),     Text(402, "000001"),
+                   Text(1284, ""),         Text(404, "1000"),     Text(126, "20260105"),
+                   Text(449, "1"),         Text(127, "20270105"), Text(113, "0"),
+                   Text(429, "1"),         Text(468, "0"),        Text(1227, "1;1;1000;20270105;1;2;;0;;;;"),
+                   Text(1229, "幸福养老"), Text(142, ""),         Text(146, ""),
+                   Text(169, ""),          Text(1228, "0"),       Text(1217, ",SDX.ORDER,"),
+                   Text(448, "X448"),      Text(1284, ""),        Text(1223, "0")}));
     EXPECT_EQ(CountOf(2174), 2u);
 }
 
