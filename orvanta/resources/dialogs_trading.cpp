@@ -1,7 +1,12 @@
 // Dialog templates of the trading subsystem.
 #include "orvanta/resources/dialogs_trading.h"
 
+#include "orvanta/resources/dialogs_compliance.h"
+
 #include "win/commctrl.h"
+#include "win/resources.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -338,6 +343,8 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
     // The fixed-investment plan list and the value-added plan screen.
     &g_PlanListTemplate,
     &g_ZzjhTemplate,
+    // The fixed-investment plan dialog.
+    &g_PlanDialogTemplate,
 };
 
 } // namespace
@@ -370,13 +377,22 @@ const DLGTEMPLATEDEF g_ZzjhTemplate = {
     IDD_ZZJH, kScreenStyle, 0, 0, 0, 358, 187, "", nullptr, 9, kZzjhItems, CountOf(kZzjhItems),
 };
 
+// The plan dialog's icons (defined with its template below).
+extern const ICONDEF g_PlanDialogIcon;
+extern const ICONDEF g_PlanDialogIconV18;
+
 BOOL RegisterTradingDialogs(HINSTANCE hModule) {
     size_t n = 0;
     const DLGTEMPLATEDEF* list[sizeof(kTemplates) / sizeof(kTemplates[0])];
     for (const DLGTEMPLATEDEF* t : kTemplates)
         if (t)
             list[n++] = t;
-    return n == 0 || RegisterDialogTemplates(hModule, list, n);
+    BOOL ok = n == 0 || RegisterDialogTemplates(hModule, list, n);
+    // The plan dialog's icons.
+    for (const ICONDEF* icon : {&g_PlanDialogIcon, &g_PlanDialogIconV18})
+        if (!SetModuleResource(hModule, RT_GROUP_ICON, icon->id, icon))
+            ok = FALSE;
+    return ok;
 }
 
 // ---- The contact-information dialog (CContactInfoDlg) and the ID-number dialog (CIdNumberDlg) -----
@@ -427,3 +443,84 @@ const DLGTEMPLATEDEF g_IdNumberTemplate = {
     IDD_ID_NUMBER,  kSmallModalStyle,        0, 0, 0, 187, 79, "开放基金开户", nullptr, 9,
     kIdNumberItems, CountOf(kIdNumberItems),
 };
+
+// ---- The fixed-investment plan dialog (CFixedInvestPlanDlg) ----
+// A modal popup with caption and system menu (the dialog sets its title): the form on the left, the
+// end condition and dates in the middle, the company filter on the right (the dialog creates the
+// product list below it), the risk notice and the buttons at the bottom.
+namespace {
+
+constexpr DWORD kPlanDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+
+constexpr DLGITEMDEF kPlanDialogItems[] = {
+    LText(IDC_FIP_CODE_LABEL, "基金代码:", 2, 6, 52, 8),
+    EditText(IDC_FIP_CODE, 56, 3, 76, 14, ES_AUTOHSCROLL),
+    LText(IDC_FIP_NAME_LABEL, "基金名称:", 2, 20, 52, 8),
+    LText(IDC_FIP_NAME, "", 56, 18, 76, 14, SS_SUNKEN),
+    LText(IDC_FIP_NAV_LABEL, "基金净值:", 2, 35, 52, 8),
+    LText(IDC_FIP_NAV, "", 56, 33, 76, 14, SS_SUNKEN),
+    LText(IDC_FIP_CHARGE_LABEL, "收费方式:", 2, 50, 52, 8),
+    LText(IDC_FIP_CHARGE_TEXT, "", 56, 48, 76, 14, SS_SUNKEN),
+    ComboBox(IDC_FIP_CHARGE, 56, 50, 76, 60, CBS_DROPDOWNLIST, WS_VISIBLE, "前端收费\n后端收费"),
+    LText(IDC_FIP_CYCLE_LABEL, "定投周期:", 1, 65, 52, 8),
+    ComboBox(IDC_FIP_CYCLE, 56, 63, 76, 48, CBS_DROPDOWNLIST),
+    LText(IDC_FIP_DAY_LABEL, "定投日期:", 1, 79, 52, 8),
+    ComboBox(IDC_FIP_DAY, 56, 77, 76, 158, CBS_DROPDOWNLIST | WS_VSCROLL),
+    EditText(IDC_FIP_DAY_TEXT, 55, 77, 76, 14, ES_AUTOHSCROLL, WS_VISIBLE),
+    LText(IDC_FIP_DAY_UNIT, "号", 133, 80, 9, 8),
+    LText(IDC_FIP_MIN_LABEL, "最低限额:", 16, 95, 37, 8),
+    LText(IDC_FIP_MIN, "", 55, 92, 76, 14, SS_SUNKEN),
+    LText(IDC_FIP_MIN_UNIT, "元", 133, 94, 9, 8),
+    LText(IDC_FIP_AMOUNT_LABEL, "定投金额:", 1, 110, 52, 8),
+    EditText(IDC_FIP_AMOUNT, 55, 107, 76, 14, ES_AUTOHSCROLL),
+    LText(IDC_FIP_AMOUNT_UNIT, "元", 133, 110, 9, 8),
+    LText(IDC_FIP_PRIORITY_LABEL, "定投优先级:", 9, 125, 46, 8),
+    ComboBox(IDC_FIP_PRIORITY, 56, 123, 76, 93, CBS_DROPDOWNLIST | WS_VSCROLL),
+    EditText(IDC_FIP_OTHER_PURPOSE, 134, 121, 149, 13, ES_AUTOHSCROLL, WS_VISIBLE),
+    LText(IDC_FIP_TRADE_DATE_LABEL, "交易日期:", 153, 6, 52, 8, 0, kHidden),
+    LText(IDC_FIP_TRADE_DATE, "", 207, 3, 76, 14, SS_SUNKEN, kHidden),
+    LText(IDC_FIP_END_MODE_LABEL, "结束方式:", 153, 20, 52, 8),
+    ComboBox(IDC_FIP_END_MODE, 207, 18, 76, 86, CBS_DROPDOWN | WS_VSCROLL),
+    LText(IDC_FIP_START_LABEL, "开始日期:", 153, 36, 52, 8),
+    DlgControl(IDC_FIP_START, DATETIMEPICK_CLASSA, "", 207, 32, 76, 15, WS_TABSTOP),
+    EditText(IDC_FIP_TOTAL, 207, 33, 76, 14, ES_AUTOHSCROLL, WS_VISIBLE),
+    LText(IDC_FIP_TOTAL_UNIT, "次", 283, 35, 9, 8),
+    LText(IDC_FIP_END_LABEL, "结束日期:", 153, 51, 52, 8),
+    DlgControl(IDC_FIP_END, DATETIMEPICK_CLASSA, "", 207, 47, 76, 15, WS_TABSTOP),
+    LText(IDC_FIP_POSTPONE_LABEL, "是否顺延:", 169, 109, 36, 8),
+    ComboBox(IDC_FIP_POSTPONE, 207, 107, 76, 45, CBS_DROPDOWNLIST),
+    LText(IDC_FIP_PURPOSE_LABEL, "投资用途:", 313, 151, 52, 8, 0, kHidden),
+    ComboBox(IDC_FIP_PURPOSE, 369, 149, 76, 89, CBS_DROPDOWNLIST, WS_VISIBLE),
+    LText(IDC_FIP_COMPANY_LABEL, "基金公司:", 289, 6, 48, 8),
+    ComboBox(IDC_FIP_COMPANY, 343, 3, 113, 106, CBS_DROPDOWNLIST | WS_VSCROLL),
+    PushButton(IDC_FIP_PRODUCT_PAGE, "查询可定投基金", 390, 19, 63, 14, 0, kHidden),
+    LText(IDC_FIP_TIP, "", 297, 57, 145, 71, 0, kHidden),
+    DlgControl(IDC_FIP_RISK_NOTICE, RICHEDIT_CLASSA, "", 1, 162, 282, 46,
+               WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY),
+    PushButton(IDC_FIP_APPLY, "申请", 68, 142, 61, 14),
+    PushButton(IDC_FIP_CANCEL, "取消", 151, 143, 61, 14),
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_PlanDialogTemplate = {
+    IDD_PLAN_DIALOG,  kPlanDialogStyle,          0, 0, 0, 464, 307, "", nullptr, 9,
+    kPlanDialogItems, CountOf(kPlanDialogItems),
+};
+
+// A calendar page with a coin: the plan dialog's icon (6050), in firm variant 18 its own colours (6052).
+namespace {
+
+constexpr COLORREF kPlanIconPalette[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(192, 32, 32), RGB(232, 184, 32)};
+constexpr COLORREF kPlanIconPaletteV18[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 96, 176), RGB(232, 184, 32)};
+constexpr const char* kPlanIconRows[] = {
+    "................", ".00000000000000.", ".02222222222220.", ".02222222222220.",
+    ".00000000000000.", ".01111111111110.", ".01010101010110.", ".01111111111110.",
+    ".01010101133110.", ".01111111333310.", ".01010103333330.", ".01111113333330.",
+    ".01111111333310.", ".01111111133110.", ".00000000000000.", "................",
+};
+
+} // namespace
+
+const ICONDEF g_PlanDialogIcon = {IDI_PLAN_DIALOG, 16, 16, kPlanIconPalette, kPlanIconRows};
+const ICONDEF g_PlanDialogIconV18 = {IDI_PLAN_DIALOG_V18, 16, 16, kPlanIconPaletteV18, kPlanIconRows};

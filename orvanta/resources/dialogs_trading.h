@@ -233,3 +233,55 @@ extern const DLGTEMPLATEDEF g_PlanListTemplate;
 #define IDC_ZZJH_TIP 7390            // the tip text, a host label (hidden)
 #define IDC_ZZJH_LIST 100            // the host list of the contracts
 extern const DLGTEMPLATEDEF g_ZzjhTemplate;
+
+// ---- The fixed-investment plan dialog (CFixedInvestPlanDlg, template 6041) ----------------------------
+#define IDD_PLAN_DIALOG 6041
+#define IDI_PLAN_DIALOG 6050          // its icon (16 x 16)
+#define IDI_PLAN_DIALOG_V18 6052      // its icon in firm variant 18
+#define IDC_FIP_CODE_LABEL 6255       // "基金代码:"
+#define IDC_FIP_CODE 6002             // the fund code
+#define IDC_FIP_NAME_LABEL 6256       // "基金名称:"
+#define IDC_FIP_NAME 6004             // the fund name (sunken)
+#define IDC_FIP_NAV_LABEL 7326        // "基金净值:"
+#define IDC_FIP_NAV 6005              // the net value (sunken)
+#define IDC_FIP_CHARGE_LABEL 6192     // "收费方式:"
+#define IDC_FIP_CHARGE_TEXT 6153      // the charge type (sunken)
+#define IDC_FIP_CHARGE 6193           // the charge list (hidden, never shown)
+#define IDC_FIP_CYCLE_LABEL 6281      // "定投周期:" ("赎回周期:")
+#define IDC_FIP_CYCLE 6163            // the cycle
+#define IDC_FIP_DAY_LABEL 6276        // "定投日期:" ("赎回日:")
+#define IDC_FIP_DAY 6164              // the day
+#define IDC_FIP_DAY_TEXT 6155         // the day edit of the daily cycle (hidden)
+#define IDC_FIP_DAY_UNIT 6177         // "号"
+#define IDC_FIP_MIN_LABEL 7389        // "最低限额:"
+#define IDC_FIP_MIN 7390              // the minimum amount (sunken)
+#define IDC_FIP_MIN_UNIT 6279         // "元"
+#define IDC_FIP_AMOUNT_LABEL 6277     // "定投金额:" ("每期赎回份额:")
+#define IDC_FIP_AMOUNT 6154           // the amount (shares) per period
+#define IDC_FIP_AMOUNT_UNIT 6278      // "元" ("份")
+#define IDC_FIP_PRIORITY_LABEL 7388   // "定投优先级:"
+#define IDC_FIP_PRIORITY 6182         // the priority 1..10
+#define IDC_FIP_OTHER_PURPOSE 6160    // the free purpose text (hidden)
+#define IDC_FIP_TRADE_DATE_LABEL 6175 // "交易日期:" (hidden)
+#define IDC_FIP_TRADE_DATE 6156       // today (hidden)
+#define IDC_FIP_END_MODE_LABEL 6283   // "结束方式:" ("巨额标志:")
+#define IDC_FIP_END_MODE 6166         // the end condition (the large-redemption flag)
+#define IDC_FIP_START_LABEL 6178      // "开始日期:"
+#define IDC_FIP_START 6167            // the start date (hidden)
+#define IDC_FIP_TOTAL 6169            // the total amount (hidden)
+#define IDC_FIP_TOTAL_UNIT 6176       // "次"
+#define IDC_FIP_END_LABEL 6179        // "结束日期:"
+#define IDC_FIP_END 6168              // the end date (hidden)
+#define IDC_FIP_POSTPONE_LABEL 7387   // "是否顺延:"
+#define IDC_FIP_POSTPONE 6181         // postponement
+#define IDC_FIP_PURPOSE_LABEL 6173    // "投资用途:" (hidden)
+#define IDC_FIP_PURPOSE 6165          // the purpose (hidden)
+#define IDC_FIP_COMPANY_LABEL 6174    // "基金公司:"
+#define IDC_FIP_COMPANY 6110          // the company filter
+#define IDC_FIP_PRODUCT_PAGE 7294     // "查询可定投基金" (hidden)
+#define IDC_FIP_TIP 6254              // the tip text (hidden, red)
+#define IDC_FIP_RISK_NOTICE 6180      // the risk notice (rich edit)
+#define IDC_FIP_APPLY 6161            // "申请" ("修 改")
+#define IDC_FIP_CANCEL 6162           // "取消"
+#define IDC_FIP_LIST 100              // the product list the dialog creates
+extern const DLGTEMPLATEDEF g_PlanDialogTemplate;

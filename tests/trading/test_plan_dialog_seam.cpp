@@ -20,7 +20,8 @@ TEST(PlanDialogSeam, TheInstalledRunnerGetsTheArgumentsAndGivesItsResult) {
     args.bModify = TRUE;
     args.bRedeem = TRUE;
     args.nFuncNo = 2174;
-    EXPECT_EQ(RunPlanDialog(args), IDCANCEL) << "no runner yet";
+    SetPlanDialogRunner(nullptr);
+    EXPECT_EQ(RunPlanDialog(args), IDCANCEL) << "without a runner";
     SetPlanDialogRunner(&FakeDialog);
     EXPECT_EQ(RunPlanDialog(args), IDOK);
     EXPECT_EQ(g_calls, 1);

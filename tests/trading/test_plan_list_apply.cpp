@@ -10,17 +10,37 @@
 namespace plantest {
 namespace {
 
-// The trace of the hand-over to the plan dialog (its place while the dialog is not in the module).
-const char kFundDialog[] = "plan list: no plan dialog for function 2160 (modify 0, redemption 0)";
-const char kModifyRedeemDialog[] = "plan list: no plan dialog for function 2174 (modify 1, redemption 1)";
+// The titles of the plan dialog (template 6041) by mode: the list reached it with these flags.
+const char kFundDialog[] = "新版定时定额申请";
+const char kRedeemDialog[] = "新版定时定额赎回申请";
+const char kModifyRedeemDialog[] = "新版定时定额修改";
 
 class PlanApply : public PlanListTest {
 protected:
     void SetUp() override {
         PlanListTest::SetUp();
         debugsink::Clear();
+        Server().On(2126, hostsim::RowsReply({}));
+        Server().On(2176, hostsim::RowsReply({}));
+        Server().On(2110, hostsim::RowsReply({}));
     }
-    bool ReachedDialog(const char* trace) { return debugsink::Text().find(trace) != std::string::npos; }
+    // The next plan dialog is closed with "取消" (it ends with 0: the list asks nothing again); its
+    // title tells the mode the list opened it in.
+    void AnswerPlanDialog() {
+        Dialogs().On(6041).Do([this](HWND hDlg) { m_titles.push_back(Caption(hDlg)); }).Click(6162);
+    }
+    bool ReachedDialog(const char* title) {
+        for (const std::string& t : m_titles)
+            if (t == title)
+                return true;
+        return false;
+    }
+    bool ReachedAnyDialog() const { return !m_titles.empty(); }
+    void ForgetDialogs() {
+        debugsink::Clear();
+        m_titles.clear();
+    }
+    std::vector<std::string> m_titles;
     static std::string NoticeText(HWND hDlg) {
         char text[4096] = {};
         ::GetWindowTextA(::GetDlgItem(hDlg, IDC_NOTICE_TEXT), text, sizeof(text));
@@ -52,6 +72,7 @@ protected:
 TEST_F(PlanApply, TheStandardApplyGoesStraightToThePlanDialogWithoutANewQuery) {
     Load();
     ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
+    AnswerPlanDialog();
     Click(kApply);
     EXPECT_TRUE(ReachedDialog(kFundDialog));
     EXPECT_EQ(CountOf(2160), 1u) << "no IDOK from the dialog: no new query";
@@ -64,7 +85,7 @@ TEST_F(PlanApply, Variant32OpensItsOwnPlanScreen) {
     ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
     Click(kApply);
     EXPECT_EQ(OpenedIds(), (std::vector<std::string>{"fund.WT_JJZNDTZX/0"}));
-    EXPECT_FALSE(ReachedDialog("plan list: no plan dialog"));
+    EXPECT_FALSE(ReachedAnyDialog());
 }
 
 TEST_F(PlanApply, Variant1WithoutAnAssessmentAsksForItAndNeverReachesTheDialog) {
@@ -77,18 +98,19 @@ TEST_F(PlanApply, Variant1WithoutAnAssessmentAsksForItAndNeverReachesTheDialog) 
     Click(kApply);
     EXPECT_EQ(Boxes().back().flags, 0x41u);
     EXPECT_TRUE(Records().opened.empty());
-    EXPECT_FALSE(ReachedDialog("plan list: no plan dialog"));
+    EXPECT_FALSE(ReachedAnyDialog());
     // Assessed: the dialog's turn.
     FundFlags(2);
+    AnswerPlanDialog();
     Click(kApply);
     EXPECT_TRUE(ReachedDialog(kFundDialog));
     // Not assessed again, and OK: the assessment opens instead of the dialog.
     FundFlags(0);
-    debugsink::Clear();
+    ForgetDialogs();
     ExpectBox("您尚未做投资人风险承受能力评估，请先进行风险测评!", Ok());
     Click(kApply);
     EXPECT_EQ(OpenedIds(), (std::vector<std::string>{"fund.JJCP/0"}));
-    EXPECT_FALSE(ReachedDialog("plan list: no plan dialog"));
+    EXPECT_FALSE(ReachedAnyDialog());
 }
 
 TEST_F(PlanApply, Variant1AsksNothingInTheRedemptionList) {
@@ -97,9 +119,10 @@ TEST_F(PlanApply, Variant1AsksNothingInTheRedemptionList) {
     Load();
     FundFlags(0);
     ASSERT_NE(OpenWith("fund.CX_JJZNDTSH", 2174, {RedeemRow(0)}), nullptr);
+    AnswerPlanDialog();
     Click(kApply);
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_TRUE(ReachedDialog("plan list: no plan dialog for function 2174 (modify 0, redemption 1)"));
+    EXPECT_TRUE(ReachedDialog(kRedeemDialog));
 }
 
 TEST_F(PlanApply, TheDisclosureEndsWithTodaysDateAndDeclinedEndsTheApply) {
@@ -115,8 +138,9 @@ TEST_F(PlanApply, TheDisclosureEndsWithTodaysDateAndDeclinedEndsTheApply) {
         })
         .Click(IDCANCEL);
     Click(kApply);
-    EXPECT_FALSE(ReachedDialog("plan list: no plan dialog"));
+    EXPECT_FALSE(ReachedAnyDialog());
     Dialogs().On(IDD_NOTICE).Click(IDC_NOTICE_ACCEPT);
+    AnswerPlanDialog();
     Click(kApply);
     EXPECT_TRUE(ReachedDialog(kFundDialog));
     EXPECT_EQ(CountOf(2156), 0u) << "only firm variant 33 records it";
@@ -132,13 +156,15 @@ TEST_F(PlanApply, Variant33RecordsTheDisclosureOnceAndLaterAppliesSkipIt) {
     ASSERT_EQ(CountOf(2156), 1u);
     EXPECT_EQ(LastRequest(2156).Get(113), "0");
     EXPECT_EQ(LastRequest(2156).tag, 2156);
-    // "abc" is not 1: the notice shows.
+    // "abc" is not 1: the notice shows, then the dialog.
     Dialogs().On(IDD_NOTICE).Click(IDC_NOTICE_ACCEPT);
+    AnswerPlanDialog();
     Click(kApply);
     ASSERT_EQ(CountOf(2156), 2u);
     EXPECT_EQ(LastRequest(2156).Get(113), "1");
     // Recorded: the answer keeps it accepted, so the next apply goes on without the notice.
-    debugsink::Clear();
+    ForgetDialogs();
+    AnswerPlanDialog();
     Click(kApply);
     EXPECT_TRUE(ReachedDialog(kFundDialog));
     EXPECT_EQ(CountOf(2156), 2u);
@@ -151,6 +177,7 @@ TEST_F(PlanApply, Variant33AcceptedOnTheServerSkipsTheNotice) {
     Server().On(2156, hostsim::RowsReply({hostsim::Row{{474, "1"}}}));
     Load();
     ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
+    AnswerPlanDialog();
     Click(kApply);
     EXPECT_TRUE(ReachedDialog(kFundDialog));
     EXPECT_EQ(CountOf(2156), 1u);
@@ -169,13 +196,14 @@ TEST_F(PlanApply, Variant39ShowsTheThreeAgreementsAndADeclinedOneEndsTheApply) {
     };
     Dialogs().On(IDD_NOTICE).Do(record).Click(IDC_NOTICE_ACCEPT);
     Dialogs().On(IDD_NOTICE).Do(record).Click(IDC_NOTICE_ACCEPT);
+    AnswerPlanDialog();
     Click(kApply);
     EXPECT_EQ(shown, (std::vector<std::string>{"协议一", "协议三"}));
     EXPECT_TRUE(ReachedDialog(kFundDialog));
-    debugsink::Clear();
+    ForgetDialogs();
     Dialogs().On(IDD_NOTICE).Click(IDCANCEL);
     Click(kApply);
-    EXPECT_FALSE(ReachedDialog("plan list: no plan dialog"));
+    EXPECT_FALSE(ReachedAnyDialog());
 }
 
 TEST_F(PlanApply, Variant27TipsDeclinedEndsTheApplyAndAnEmptyFileStillAsks) {
@@ -188,8 +216,9 @@ TEST_F(PlanApply, Variant27TipsDeclinedEndsTheApplyAndAnEmptyFileStillAsks) {
         .Do([&](HWND hDlg) { EXPECT_EQ(NoticeText(hDlg), ""); })
         .Key(IDC_NOTICE_TEXT, VK_ESCAPE);
     Click(kApply);
-    EXPECT_FALSE(ReachedDialog("plan list: no plan dialog"));
+    EXPECT_FALSE(ReachedAnyDialog());
     Dialogs().On(IDD_NOTICE).Click(IDC_NOTICE_ACCEPT);
+    AnswerPlanDialog();
     Click(kApply);
     EXPECT_TRUE(ReachedDialog(kFundDialog));
 }
@@ -207,6 +236,7 @@ TEST_F(PlanApply, ModifyInTheRedemptionModeWritesTheSixteenValuesAndOpensTheModi
     row.Set(1217, "0;15;");
     ASSERT_NE(OpenWith("fund.CX_JJZNDTSH", 2174, {RedeemRow(0), RedeemRow(1), row}), nullptr);
     Tick(2);
+    AnswerPlanDialog();
     Click(kModify);
     EXPECT_EQ(Params().Current().tag, "1234");
     EXPECT_EQ(SetValues("JJZNDTXG"), (std::vector<std::pair<int, std::string>>{{402, "880002"},
@@ -246,7 +276,7 @@ TEST_F(PlanApply, ModifyWithTwoMarkedPlansOrNoneIsRefused) {
     ExpectBox("请选择你要修改的定额定投合约!\r\n", Ok());
     Click(kModify);
     EXPECT_TRUE(Records().opened.empty());
-    EXPECT_FALSE(ReachedDialog("plan list: no plan dialog"));
+    EXPECT_FALSE(ReachedAnyDialog());
 }
 
 TEST_F(PlanApply, ModifyWithoutAKeptAnswerSaysTheAnswerIsGone) {
@@ -264,7 +294,7 @@ TEST_F(PlanApply, ModifyWithoutAKeptAnswerSaysTheAnswerIsGone) {
     EXPECT_EQ(Boxes().back().caption, "信息提示");
     EXPECT_EQ(Boxes().back().flags, static_cast<UINT>(MB_ICONERROR));
     EXPECT_TRUE(Records().opened.empty());
-    EXPECT_FALSE(ReachedDialog("plan list: no plan dialog"));
+    EXPECT_FALSE(ReachedAnyDialog());
 }
 
 TEST_F(PlanApply, TheExtendedApplyReentersAFundPlanAndAWealthPlan) {
@@ -308,7 +338,7 @@ TEST_F(PlanApply, ModifyThenExtendedApplyReentersInsteadOfModifying) {
     Tick(0);
     Click(kApply);
     EXPECT_EQ(OpenedIds(), (std::vector<std::string>{"fund.WT_JJZNDTEX/1"}));
-    EXPECT_FALSE(ReachedDialog("plan list: no plan dialog"));
+    EXPECT_FALSE(ReachedAnyDialog());
 }
 
 } // namespace
