@@ -484,7 +484,8 @@ const STRINGRESOURCE g_TradingStrings[] = {
     {IDS_FIP_ENTER_TOTAL, "请输入到期金额!"},
     {IDS_FIP_TOTAL_LINE, "投资总额: %.2f元\r\n"},
     {IDS_FIP_AMOUNT_UNCHANGED, "每期投资金额无修改"},
-    {IDS_FIP_CONFIRM_REDEEM, "操作类别: %s%s\r\n基金代码: %s\r\n基金名称: %s\r\n基金账号: %s\r\n赎回周期: %s\r\n赎回日: %s\r\n每期赎回份额: %.2f份%s\r\n%s巨额标志: %s\r\n"},
+    {IDS_FIP_CONFIRM_REDEEM, "操作类别: %s%s\r\n基金代码: %s\r\n基金名称: %s\r\n基金账号: %s\r\n赎回周期: "
+                             "%s\r\n赎回日: %s\r\n每期赎回份额: %.2f份%s\r\n%s巨额标志: %s\r\n"},
     {IDS_FIP_CATEGORY, "新版定时定额申请"},
     {IDS_FIP_CONFIRM_CAPTION, "确认"},
     {IDS_FIP_STATEMENT_CAPTION, "客户声明"},
