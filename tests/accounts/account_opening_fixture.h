@@ -117,8 +117,9 @@ protected:
         Answer(2124, {{{426, "000088"}, {401, "远帆基金"}, {411, "1"}},
                       {{426, "000099"}, {401, "青岚基金"}, {411, "1"}}});
     }
+    // The registered data without a document number: the customer types the name and the number.
     void AnswerRegisteredData() {
-        Answer(2118, {{{950, "示例路1号"}, {454, "310101199001011234"}, {452, "0"}, {455, "13800006688"}}});
+        Answer(2118, {{{950, "示例路1号"}, {454, ""}, {452, "0"}, {455, "13800006688"}}});
     }
     // A named answer the host keeps, as another screen stored it.
     void PutNamedAnswer(const std::string& name, int func, std::initializer_list<Fields> rows) {
