@@ -34,8 +34,8 @@ void CJJKH::RuleOffOnlineOpening() {
     m_strAccount.Empty();
     ShowForm();
     m_bButtonRuledOff = TRUE;
-    for (UINT nID : {IDC_KH_OPEN, IDC_KH_NAME, IDC_KH_CERT_NO, IDC_KH_ACCOUNT, IDC_KH_COMPANY, IDC_KH_STATEMENT,
-                     IDC_KH_OPEN_FLAG, IDC_KH_TIPS}) {
+    for (UINT nID : {IDC_KH_OPEN, IDC_KH_NAME, IDC_KH_CERT_NO, IDC_KH_ACCOUNT, IDC_KH_COMPANY,
+                     IDC_KH_STATEMENT, IDC_KH_OPEN_FLAG, IDC_KH_TIPS}) {
         EnableItem(nID, FALSE);
     }
 }
@@ -51,7 +51,8 @@ void CJJKH::OnAnswerError(IKxJob* pJob, int nFuncNo, int nTag) {
             dlg.SetDocumentAddress(m_strHomeDir + compliance_text::kInvestorRightsFile);
             dlg.m_strCaption = compliance_text::kGateRightsNoticeTitle;
             dlg.m_nMode = kRightsNoticeMode;
-            dlg.m_rcWindow = CRect(0, 0, ::GetSystemMetrics(SM_CXFULLSCREEN), ::GetSystemMetrics(SM_CYFULLSCREEN));
+            dlg.m_rcWindow =
+                CRect(0, 0, ::GetSystemMetrics(SM_CXFULLSCREEN), ::GetSystemMetrics(SM_CYFULLSCREEN));
             dlg.m_nSeconds = 0;
             if (dlg.DoModal() != IDOK) {
                 return;
@@ -65,7 +66,8 @@ void CJJKH::OnAnswerError(IKxJob* pJob, int nFuncNo, int nTag) {
             if (g_WEAKTIP) {
                 strText = GetString(nullptr, IDS_KH_OPEN_AT_BRANCH);
             } else {
-                strText.Format(GetString(nullptr, IDS_KH_ERROR_DETAIL), nKind, nCode, static_cast<LPCSTR>(strServer));
+                strText.Format(GetString(nullptr, IDS_KH_ERROR_DETAIL), nKind, nCode,
+                               static_cast<LPCSTR>(strServer));
             }
             if (HostMessageBox(strText, GetString(nullptr, IDS_CAPTION_TIP), MB_ICONINFORMATION) == IDOK) {
                 RuleOffOnlineOpening();
@@ -112,7 +114,8 @@ LRESULT CJJKH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         FillCompanyList();
         break;
     case FUNC_FUND_ACCOUNTS_QUERY:
-        for (UINT nID : {IDC_KH_CUSTOMER, IDC_KH_EMAIL, IDC_KH_ADDRESS, IDC_KH_MOBILE, IDC_KH_POSTCODE, IDC_KH_PHONE}) {
+        for (UINT nID :
+             {IDC_KH_CUSTOMER, IDC_KH_EMAIL, IDC_KH_ADDRESS, IDC_KH_MOBILE, IDC_KH_POSTCODE, IDC_KH_PHONE}) {
             if (CWnd* pItem = GetDlgItem(static_cast<int>(nID))) {
                 pItem->Invalidate();
             }
@@ -122,8 +125,8 @@ LRESULT CJJKH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
             if (!m_bCompaniesOut && !m_bReadingOut && !m_bOpeningOut) {
                 EnableControls(TRUE);
             }
-            for (UINT nID : {IDC_KH_NAME, IDC_KH_CERT_NO, IDC_KH_COMPANY, IDC_KH_STATEMENT,
-                             IDC_KH_OPEN_FLAG, IDC_KH_TIPS}) {
+            for (UINT nID : {IDC_KH_NAME, IDC_KH_CERT_NO, IDC_KH_COMPANY, IDC_KH_STATEMENT, IDC_KH_OPEN_FLAG,
+                             IDC_KH_TIPS}) {
                 EnableItem(nID, TRUE);
             }
         }

@@ -11,7 +11,9 @@ constexpr char kLetters40[] = "CDEFGHJKLMNPQRSTX";
 // The letters of the types 10 to 18 ("I" is never used).
 constexpr char kLetters10[] = "ABCDEFGHJ";
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 } // namespace
 

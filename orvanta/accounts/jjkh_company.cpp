@@ -149,7 +149,8 @@ void CJJKH::FillCompanyList() {
             }
             if (g_JJKHGLGS) {
                 if (!bAccountsRead) {
-                    CKxJobPtr accounts(pPort->GetCachedAnswer(client.Get(), accounts_text::kFundAccountsAnswer, 0));
+                    CKxJobPtr accounts(
+                        pPort->GetCachedAnswer(client.Get(), accounts_text::kFundAccountsAnswer, 0));
                     if (!accounts) {
                         // The list is filled again when the accounts arrive.
                         SendAccountsQuery();
@@ -250,8 +251,9 @@ void CJJKH::FillShareholderCodes(int nFlag) {
         if (client && client->GetProfile()) {
             CHostProfileDoc doc(client->GetProfile());
             CXmlPropExchange px(&doc, TRUE);
-            CXmlPXSection values =
-                px.GetRootSection().OpenSection("Gddms", XML_ADD_DEFAULT).OpenSection("Values", XML_ADD_DEFAULT);
+            CXmlPXSection values = px.GetRootSection()
+                                       .OpenSection("Gddms", XML_ADD_DEFAULT)
+                                       .OpenSection("Values", XML_ADD_DEFAULT);
             if (values.IsValid()) {
                 CXmlPXSectionEnum children = values.OpenSectionEnum("Value", -1);
                 XMLNODE* pPos = children.First();

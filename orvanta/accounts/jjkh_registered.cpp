@@ -171,8 +171,9 @@ void CJJKH::ShowRegisteredData(IKxJob* pJob) {
             m_strAccount.Empty();
             ShowForm();
             CString strText;
-            strText.Format(GetString(nullptr, nCertIndex == 4 ? IDS_KH_REFUSED_HOME_RETURN : IDS_KH_REFUSED_PASSPORT),
-                           static_cast<LPCSTR>(strCertNo));
+            strText.Format(
+                GetString(nullptr, nCertIndex == 4 ? IDS_KH_REFUSED_HOME_RETURN : IDS_KH_REFUSED_PASSPORT),
+                static_cast<LPCSTR>(strCertNo));
             if (HostMessageBox(strText, GetString(nullptr, IDS_CAPTION_TIP), MB_ICONINFORMATION) == IDOK) {
                 RuleOffOnlineOpening();
             }
@@ -261,8 +262,9 @@ void CJJKH::ShowRegisteredData(IKxJob* pJob) {
     // 12. Into the controls.
     ShowForm();
     OnCertTypeChange();
-    RepaintItems(this, {IDC_KH_NAME, IDC_KH_CERT_NO, IDC_KH_EMAIL, IDC_KH_ADDRESS, IDC_KH_MOBILE, IDC_KH_POSTCODE,
-                        IDC_KH_PHONE, IDC_KH_WORK_PHONE, IDC_KH_HOME_PHONE, IDC_KH_FAX, IDC_KH_INCOME});
+    RepaintItems(this,
+                 {IDC_KH_NAME, IDC_KH_CERT_NO, IDC_KH_EMAIL, IDC_KH_ADDRESS, IDC_KH_MOBILE, IDC_KH_POSTCODE,
+                  IDC_KH_PHONE, IDC_KH_WORK_PHONE, IDC_KH_HOME_PHONE, IDC_KH_FAX, IDC_KH_INCOME});
     Invalidate();
     // 13. The refusals of firm variants 45 (institutions) and 46 (other documents).
     if (nVariant == 45 && m_nNature == 1) {
@@ -284,8 +286,8 @@ void CJJKH::ShowOpeningResult(IKxJob* pJob) {
     rows.FirstRow();
     // 1. The server asks the customer to correct the registered data first.
     if (rows.Field(FIELD_RETURN_CODE) == kCorrectDataCode) {
-        HostMessageBox(CutWholeChars(rows.Field(FIELD_250), kResultTextMax), GetString(nullptr, IDS_CAPTION_TIP),
-                       MB_ICONINFORMATION);
+        HostMessageBox(CutWholeChars(rows.Field(FIELD_250), kResultTextMax),
+                       GetString(nullptr, IDS_CAPTION_TIP), MB_ICONINFORMATION);
         if (pPort) {
             pPort->OpenFeature(kCorrectDataFeature, 1);
         }
@@ -305,8 +307,9 @@ void CJJKH::ShowOpeningResult(IKxJob* pJob) {
     const CString strOrderNo = rows.Field(FIELD_ORDER_NO);
     CString strText;
     if (!strOrderNo.IsEmpty() && g_FirmVariant != 20) {
-        strText.Format(GetString(nullptr, g_FirmVariant == 73 ? IDS_KH_SUBMITTED_ORDER_73 : IDS_KH_SENT_ORDER),
-                       static_cast<LPCSTR>(strOrderNo));
+        strText.Format(
+            GetString(nullptr, g_FirmVariant == 73 ? IDS_KH_SUBMITTED_ORDER_73 : IDS_KH_SENT_ORDER),
+            static_cast<LPCSTR>(strOrderNo));
     } else {
         strText = GetString(nullptr, IDS_KH_SUBMITTED);
     }

@@ -124,4 +124,3 @@ LRESULT CJJKH::OnFeatureRefresh(WPARAM, LPARAM) {
     }
     return 0;
 }
-

@@ -49,8 +49,8 @@ constexpr KH_REQUIRED_INPUT kInputs47[] = {
     {IDC_KH_HOME_PHONE, IDS_KH_ENTER_HOME_PHONE}, {IDC_KH_WORK_PHONE, IDS_KH_ENTER_WORK_PHONE},
 };
 constexpr KH_REQUIRED_INPUT kInputs36[] = {
-    {IDC_KH_EMAIL, IDS_KH_ENTER_EMAIL},       {IDC_KH_ADDRESS, IDS_KH_ENTER_ADDRESS},
-    {IDC_KH_MOBILE, IDS_KH_ENTER_MOBILE},     {IDC_KH_POSTCODE, IDS_KH_ENTER_POSTCODE},
+    {IDC_KH_EMAIL, IDS_KH_ENTER_EMAIL},   {IDC_KH_ADDRESS, IDS_KH_ENTER_ADDRESS},
+    {IDC_KH_MOBILE, IDS_KH_ENTER_MOBILE}, {IDC_KH_POSTCODE, IDS_KH_ENTER_POSTCODE},
     {IDC_KH_PHONE, IDS_KH_ENTER_PHONE},
 };
 constexpr KH_REQUIRED_INPUT kInputs43[] = {
@@ -83,7 +83,9 @@ struct KH_REQUIRED_RULE {
     int nCount;
     BOOL bAddressAndPostcode;
 };
-template <size_t N> constexpr int Count(const KH_REQUIRED_INPUT (&)[N]) { return static_cast<int>(N); }
+template <size_t N> constexpr int Count(const KH_REQUIRED_INPUT (&)[N]) {
+    return static_cast<int>(N);
+}
 const KH_REQUIRED_RULE kRequiredRules[] = {
     {{47}, kInputs47, Count(kInputs47), FALSE},
     {{36}, kInputs36, Count(kInputs36), FALSE},
@@ -153,7 +155,8 @@ BOOL CJJKH::StoppedByRiskGate() {
     if (flags.nCompleted != 0 || flags.nState != 0) {
         return FALSE;
     }
-    HostMessageBox(GetString(nullptr, IDS_KH_NOT_ASSESSED), GetString(nullptr, IDS_CAPTION_TIP), MB_ICONINFORMATION);
+    HostMessageBox(GetString(nullptr, IDS_KH_NOT_ASSESSED), GetString(nullptr, IDS_CAPTION_TIP),
+                   MB_ICONINFORMATION);
     if (IAddinPort* pPort = GetPort()) {
         pPort->OpenFeature(kAssessmentFeature, 1);
     }
@@ -204,7 +207,8 @@ BOOL CJJKH::MissingRequiredInput() {
     if (nVariant == 28 && firstEmpty(kInputs28, Count(kInputs28), TRUE)) {
         return TRUE;
     }
-    if (nVariant == 71 && m_bInstitution && firstEmpty(kInputsInstitution, Count(kInputsInstitution), FALSE)) {
+    if (nVariant == 71 && m_bInstitution &&
+        firstEmpty(kInputsInstitution, Count(kInputsInstitution), FALSE)) {
         return TRUE;
     }
     return FALSE;
@@ -278,9 +282,9 @@ BOOL CJJKH::StoppedBySuitability(const CString& strCompanyCode) {
     strPageId.Format("PC.%s", static_cast<LPCSTR>(strFeature));
     // The token the check may hand out is not sent with the opening.
     CString strToken;
-    const int nResult = RunSdxCheck(GetGuiUtility(), GetOwnerAddin(), pPort, m_hWnd, "", strCompanyCode, "",
-                                    FIELD_125_ALL, kCheckList, strPageId, static_cast<int>(g_FirmVariant),
-                                    &strToken, "");
+    const int nResult =
+        RunSdxCheck(GetGuiUtility(), GetOwnerAddin(), pPort, m_hWnd, "", strCompanyCode, "", FIELD_125_ALL,
+                    kCheckList, strPageId, static_cast<int>(g_FirmVariant), &strToken, "");
     return SdxStops(nResult);
 }
 
@@ -328,7 +332,8 @@ void CJJKH::Submit() {
         strDividend = "1";
     }
     const int nSex = m_cbSex.GetSafeHwnd() ? m_cbSex.GetCurSel() : CB_ERR;
-    const CString strSex = nSex < 0 || nSex == kSexEmptyEntry ? CString() : Number(nSex + static_cast<int>(g_XBINDEX));
+    const CString strSex =
+        nSex < 0 || nSex == kSexEmptyEntry ? CString() : Number(nSex + static_cast<int>(g_XBINDEX));
     const CString strCompany = ChosenCompanyCode();
     const KH_HOLDER_CODE* pHolder = ChosenHolderCode();
     std::vector<std::pair<int, CString>> fields = {

@@ -239,9 +239,12 @@ const STRINGRESOURCE g_AccountsStrings[] = {
     {IDS_KH_ENTER_CONTACT_NAME, "请输入联系人姓名!"},
     {IDS_KH_ENTER_CONTACT_PHONE, "请输入联系人电话!"},
     {IDS_KH_ENTER_CONTACT_CERT_NO, "请输入联系人证件号码!"},
-    {IDS_KH_OPEN_AT_BRANCH, "首次开立基金账户,请您携带相关证件到我公司营业网点办理.\r\n首次开设以后，您可以在本客户端程序中开设其它基金账户."},
-    {IDS_KH_REFUSED_HOME_RETURN, "您的账户使用的证件为回乡证，证件号码为:[%s]!\r\n根据证监会规定，使用该证件登记的账户不能够开通开放式基金账户。"},
-    {IDS_KH_REFUSED_PASSPORT, "您的账户使用的证件为外国护照，证件号码为:[%s]!\r\n根据证监会规定，使用该证件登记的账户不能够开通开放式基金账户。"},
+    {IDS_KH_OPEN_AT_BRANCH, "首次开立基金账户,请您携带相关证件到我公司营业网点办理."
+                            "\r\n首次开设以后，您可以在本客户端程序中开设其它基金账户."},
+    {IDS_KH_REFUSED_HOME_RETURN, "您的账户使用的证件为回乡证，证件号码为:[%s]!"
+                                 "\r\n根据证监会规定，使用该证件登记的账户不能够开通开放式基金账户。"},
+    {IDS_KH_REFUSED_PASSPORT, "您的账户使用的证件为外国护照，证件号码为:[%s]!"
+                              "\r\n根据证监会规定，使用该证件登记的账户不能够开通开放式基金账户。"},
     {IDS_KH_NO_INSTITUTIONS, "机构客户不支持网上开户，请到开户营业部办理!"},
     {IDS_KH_NOT_ONLINE, "不支持网上开户，请到开户营业部办理!"},
     {IDS_KH_SUBMITTED, "基金开户请求已提交"},

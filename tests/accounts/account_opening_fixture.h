@@ -134,6 +134,46 @@ protected:
         client->Release();
     }
 
+    // The registered data with every field the reading gives (17), as the demo has it.
+    static Fields FullRegisteredData() {
+        return {{950, "示例路1号"},
+                {454, " 310101199001011234 "},
+                {452, "1"},
+                {129, "zm@demo.example.com"},
+                {455, "13800006688"},
+                {953, "200120"},
+                {128, "021-55550101"},
+                {467, "1"},
+                {458, "2"},
+                {457, "021-55550109"},
+                {469, "R469"},
+                {456, "021-55550102"},
+                {459, "120000"},
+                {952, "1"},
+                {463, "021-55550103"},
+                {465, "3"},
+                {450, "0"}};
+    }
+    // The client profile's shareholder codes (code, market), before the firm variant is set.
+    void HolderCodes(std::initializer_list<std::pair<std::string, std::string>> codes) {
+        std::string xml = "<ROOT><Summary UID=\"12345678\" Name=\"ZMY\"/><Gddms><Values>";
+        for (const auto& c : codes) {
+            xml += "<Value F123=\"" + c.first + "\" F125=\"" + c.second + "\"/>";
+        }
+        xml += "</Values></Gddms></ROOT>";
+        ASSERT_TRUE(Profile(hostsim::ProfileKind::kClient).LoadUtf8(xml).ok());
+    }
+    // The openings sent (2118 with 113 "1").
+    std::vector<hostsim::Request> Openings() {
+        std::vector<hostsim::Request> out;
+        for (const hostsim::Request& r : Requests(2118)) {
+            if (r.Get(113) == "1") {
+                out.push_back(r);
+            }
+        }
+        return out;
+    }
+
     // ---- The screen ----
     ListState ListOf(int id) {
         ListState state;
