@@ -272,7 +272,9 @@ void CJJKH::ShowRegisteredData(IKxJob* pJob) {
                        MB_ICONINFORMATION);
         m_bButtonRuledOff = TRUE;
         EnableItem(IDC_KH_OPEN, FALSE);
-    } else if (nVariant == 46 && m_nCertType != 0 && m_nCertType != 1) {
+    } else if (nVariant == 46 && nCertIndex != 0 && nCertIndex != 1) {
+        // The registered document's own index: the list offers only the two types opened
+        // online, so a registered code none of its entries carries is refused too.
         HostMessageBox(GetString(nullptr, IDS_KH_NOT_ONLINE), GetString(nullptr, IDS_CAPTION_TIP),
                        MB_ICONINFORMATION);
         m_bButtonRuledOff = TRUE;
