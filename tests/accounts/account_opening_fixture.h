@@ -154,6 +154,22 @@ protected:
                 {465, "3"},
                 {450, "0"}};
     }
+    // The fields with these changed (an ID not among them is added at the end).
+    static Fields Changed(Fields fields, std::initializer_list<std::pair<int, std::string>> changes) {
+        for (const auto& change : changes) {
+            bool found = false;
+            for (auto& f : fields) {
+                if (f.first == change.first) {
+                    f.second = change.second;
+                    found = true;
+                }
+            }
+            if (!found) {
+                fields.push_back(change);
+            }
+        }
+        return fields;
+    }
     // The client profile's shareholder codes (code, market), before the firm variant is set.
     void HolderCodes(std::initializer_list<std::pair<std::string, std::string>> codes) {
         std::string xml = "<ROOT><Summary UID=\"12345678\" Name=\"ZMY\"/><Gddms><Values>";

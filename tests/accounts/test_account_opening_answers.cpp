@@ -16,18 +16,7 @@ protected:
     }
     // The registered data with these fields changed.
     void Registered(std::initializer_list<std::pair<int, std::string>> changes) {
-        Fields fields = FullRegisteredData();
-        for (const auto& change : changes) {
-            bool found = false;
-            for (auto& f : fields) {
-                if (f.first == change.first) {
-                    f.second = change.second;
-                    found = true;
-                }
-            }
-            if (!found)
-                fields.push_back(change);
-        }
+        const Fields fields = Changed(FullRegisteredData(), changes);
         Server().On(2118, hostsim::RowsReply(Rows({fields})));
     }
     long SelectedData(int id) {

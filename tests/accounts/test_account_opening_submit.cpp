@@ -22,18 +22,7 @@ protected:
     }
     // Opens the screen on the registered data (with changes) and chooses 000099 and its code.
     void OpenOn(int variant, std::initializer_list<std::pair<int, std::string>> changes = {}) {
-        Fields fields = FullRegisteredData();
-        for (const auto& change : changes) {
-            bool found = false;
-            for (auto& f : fields) {
-                if (f.first == change.first) {
-                    f.second = change.second;
-                    found = true;
-                }
-            }
-            if (!found)
-                fields.push_back(change);
-        }
+        const Fields fields = Changed(FullRegisteredData(), changes);
         Server().On(2118, hostsim::RowsReply(Rows({fields})));
         ASSERT_NE(OpenScreen(variant), nullptr);
         Server().On(2118, hostsim::RowsReply(Rows({{{121, "0"}, {146, "1"}, {417, "F1"}}})));
