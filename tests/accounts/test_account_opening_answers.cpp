@@ -1,7 +1,11 @@
 // The account-opening screen's answers: the registered data in the form (document type and sex
 // by their codes, the read-only or typed name and number, every value kept while the form is
 // written), the refusals of firm variants 32, 45 and 46, and the result of an opening.
-#include "accounts/account_opening_fixture.h"
+#include "accounts/account_layout_fixture.h"
+
+#include "orvanta/compliance/compliance_literals.h"
+#include "orvanta/compliance/read_confirm_dlg.h"
+#include "orvanta/resources/dialogs_compliance.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +182,68 @@ TEST_F(AccountOpeningAnswers, AReadingWithoutRowsChangesNothing) {
     EXPECT_TRUE(Boxes().empty());
     EXPECT_TRUE(IsEnabled(kOpen));
     EXPECT_THAT(TextOf(kAddress), orvtest::TextIs(""));
+}
+
+// Firm variant 40: an investor without fund accounts reads the investor-rights notice, a file of
+// the terminal's directory shown by its address; the host's Op64 decides whether the error follows.
+class AccountOpeningRightsNotice : public AccountLayoutTest {
+protected:
+    void SetUp() override {
+        AccountLayoutTest::SetUp();
+        AnswerCompanies();
+        Answer(2118, {FullRegisteredData()});
+        Server().On(2126, hostsim::ErrorReply(6, -1, "无基金账户"));
+        Variant(40);
+        ConfigKey("WTCONTROL", "JJKHGLGS", "1");
+        Load();
+        HomeFile("JJTZXZ.html", "<html><body>须知</body></html>");
+        // The gate's own reading of the notice comes first.
+        Dialogs().On(IDD_READ_CONFIRM).Advance(15000).Tick(IDC_READ_AGREE).Click(IDC_READ_CONFIRM);
+    }
+    void ScreenNotice(int button) {
+        Dialogs()
+            .On(IDD_READ_CONFIRM)
+            .Do([this](HWND hDlg) {
+                CReadConfirmDlg* dlg = dynamic_cast<CReadConfirmDlg*>(CWnd::FromHandle(hDlg));
+                ASSERT_NE(dlg, nullptr);
+                document = dlg->m_strDocument.GetString();
+                caption = dlg->m_strCaption.GetString();
+                mode = dlg->m_nMode;
+            })
+            .Advance(15000)
+            .Tick(IDC_READ_AGREE)
+            .Click(button);
+    }
+    std::string document, caption;
+    int mode = 0;
+};
+
+TEST_F(AccountOpeningRightsNotice, ReadThenTheErrorIsShown) {
+    ScreenNotice(IDC_READ_CONFIRM);
+    ExpectBoxContaining("无基金账户");
+    ASSERT_NE(Open("fund.JJKH"), nullptr);
+    EXPECT_EQ(document, Settings().homeDir + "JJTZXZ.html");
+    EXPECT_EQ(caption, compliance_text::kGateRightsNoticeTitle);
+    EXPECT_EQ(mode, 5);
+    EXPECT_EQ(Requests(2126).size(), 1u);
+}
+
+TEST_F(AccountOpeningRightsNotice, TheHostsAnswerEndsItWithoutABox) {
+    ScreenNotice(IDC_READ_CONFIRM);
+    // The gate asks the host too: its answer changes once the screen is open.
+    HoldAnswers();
+    ASSERT_NE(Open("fund.JJKH"), nullptr);
+    Settings().op64 = TRUE;
+    ReleaseAnswers();
+    Pump();
+    EXPECT_EQ(mode, 5);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(AccountOpeningRightsNotice, ACancelledNoticeShowsNoBox) {
+    ScreenNotice(IDC_READ_CANCEL);
+    ASSERT_NE(Open("fund.JJKH"), nullptr);
+    EXPECT_TRUE(Boxes().empty());
 }
 
 // ---- The result of an opening ----
