@@ -139,7 +139,12 @@ LRESULT CJJKH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         }
         break;
     case FUNC_ACCOUNT_OPEN:
-        if (nTag == kTagRegisteredData) {
+        if (nTag == kTagRegisteredData && m_bSubmitting) {
+            // A reading answered while an opening is being checked (its dialogs are open) would
+            // write the form under the values being confirmed: the form keeps them, and the
+            // next activation reads the data again.
+            DebugTrace("CJJKH: reading answer during an opening's checks left out\n");
+        } else if (nTag == kTagRegisteredData) {
             ShowRegisteredData(job.Get());
         } else if (nTag == FUNC_ACCOUNT_OPEN) {
             ShowOpeningResult(job.Get());

@@ -290,6 +290,9 @@ BOOL CJJKH::StoppedBySuitability(const CString& strCompanyCode) {
 
 void CJJKH::Submit() {
     const int nVariant = static_cast<int>(g_FirmVariant);
+    // The phase of this opening, taken before any dialog: a refresh answered inside one sets the
+    // reading phase, and the opening must still go out as one.
+    const int nPhase = m_nPhase;
     // 1., 2. The form's data and firm variant 71's risk gate.
     UpdateData(TRUE);
     if (StoppedByRiskGate()) {
@@ -363,7 +366,7 @@ void CJJKH::Submit() {
         {FIELD_POSTCODE, m_strPostcode},
         {FIELD_125, pHolder ? Number(pHolder->nMarket) : CString("-1")},
         {FIELD_123, pHolder ? pHolder->strCode : CString()},
-        {FIELD_OP_MODE, Number(m_nPhase)},
+        {FIELD_OP_MODE, Number(nPhase)},
     };
     // 9. The suitability check (the values above are what goes out, whatever arrives meanwhile).
     if (StoppedBySuitability(strCompany)) {

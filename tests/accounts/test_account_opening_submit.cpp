@@ -295,6 +295,33 @@ TEST_F(AccountOpeningSubmit, Variant24ChecksTheDataThenShowsItsDisclosure) {
     EXPECT_EQ(Openings()[0].Get(122), "ZMY");
 }
 
+TEST_F(AccountOpeningSubmit, AReadingAnsweredInsideTheDisclosureChangesNothingSent) {
+    // The opening still goes out as an opening (113 "1"), with the values typed.
+    HomeFile("hljjfx.txt", "基金开户风险揭示正文");
+    OpenOn(24);
+    SetText(kCertNo, "110101198001010011");
+    SetText(kAddress, "新路3号");
+    HWND screen = Window();
+    size_t readings = 0;
+    Dialogs()
+        .On(IDD_NOTICE)
+        .Do([&](HWND) {
+            // A refresh while the disclosure is open: the registered data comes back meanwhile.
+            Server().On(2118, hostsim::RowsReply(Rows({FullRegisteredData()})));
+            const size_t before = Requests(2118).size();
+            ::SendMessageA(screen, WM_FEATURE_REFRESH, 0, 0);
+            Pump();
+            readings = Requests(2118).size() - before;
+            Server().On(2118, hostsim::RowsReply(Rows({{{121, "0"}, {146, "1"}, {417, "F1"}}})));
+        })
+        .Click(IDC_NOTICE_ACCEPT);
+    PressExpectingSuccess();
+    EXPECT_EQ(readings, 1u);
+    ASSERT_EQ(Openings().size(), 1u);
+    EXPECT_EQ(Openings()[0].Get(454), "110101198001010011");
+    EXPECT_EQ(Openings()[0].Get(950), "新路3号");
+}
+
 TEST_F(AccountOpeningSubmit, Variant24WithoutItsDisclosureFileOpensAtOnce) {
     OpenOn(24);
     SetText(kCertNo, "310101199001011234");
