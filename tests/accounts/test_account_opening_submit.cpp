@@ -256,6 +256,27 @@ TEST_F(AccountOpeningSubmit, Variant71InstitutionSendsItsOwnFirstFive) {
     EXPECT_EQ(Openings().at(0).Get(452), "2");
 }
 
+TEST_F(AccountOpeningSubmit, Variant71SendsAnInvestorNotAssessedToTheQuestionnaire) {
+    ConfigKey("WTFUNC", "JJCP", "1");
+    auto flags = [this](const char* state, const char* completed) {
+        hostsim::ProfileStore& store = Profile(hostsim::ProfileKind::kUser);
+        store.SetValue("12345678_JJCPCheckRiskFlag", "HaveJJCPCheckRiskFlag", "1");
+        store.SetValue("12345678_JJCPCheckRiskFlag", "JJCPCheckRiskFlag", state);
+        store.SetValue("12345678_JJCPCheckRiskFlag", "HaveJJCP", completed);
+    };
+    flags("1", "1");
+    OpenOn(71, {{450, "0"}, {452, "0"}});
+    // The assessment was withdrawn since the screen opened.
+    flags("0", "0");
+    ExpectBox("您尚未做投资人风险承受能力评估，请先进行测评然后才能正常开户!");
+    Click(kOpen);
+    EXPECT_TRUE(Openings().empty());
+    bool opened = false;
+    for (const auto& o : Records().opened)
+        opened = opened || o.id == "fund.JJCP";
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(AccountOpeningSubmit, Variant71InstitutionNeedsItsContactPerson) {
     OpenOn(71, {{450, "1"}, {452, "2"}, {106, ""}, {494, "C0001"}, {490, "法人乙"}, {495, "021-9"}});
     ExpectBox("请输入联系人姓名!");
