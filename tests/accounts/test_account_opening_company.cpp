@@ -192,6 +192,24 @@ TEST_F(AccountOpeningCompany, TheFormLockKeepsTheCodesOnACompanyChange) {
     EXPECT_EQ(Texts(kHolder), before);
 }
 
+TEST_F(AccountOpeningCompany, Variant51OffersSelfInputForAFlagZeroCompany) {
+    HolderCodes({{"0100000001", "0"}});
+    ASSERT_NE(OpenScreen(51), nullptr);
+    ChooseCompany("000099");
+    EXPECT_TRUE(IsShown(6259));
+    EXPECT_TRUE(IsEnabled(6259));
+    EXPECT_FALSE(IsEnabled(kOpenFlag));
+    Check(6259);
+    EXPECT_TRUE(IsEnabled(kAccount));
+    Type(kAccount, "A9");
+    // Another company: the self input is withdrawn and the typed account emptied.
+    ChooseCompany("000019");
+    EXPECT_FALSE(IsShown(6259));
+    EXPECT_FALSE(IsEnabled(kAccount));
+    EXPECT_TRUE(IsEnabled(kOpenFlag));
+    EXPECT_THAT(TextOf(kAccount), orvtest::TextIs(""));
+}
+
 TEST_F(AccountOpeningCompany, NoCompaniesKeptLeavesTheListEmpty) {
     Server().On(2124, hostsim::ErrorReply(1, -1, "忙"));
     ExpectBoxContaining("忙");
