@@ -1,6 +1,7 @@
 // The account-opening screen: the activation over a 20,000-row company answer the host keeps
-// (looked up on every activation, with the registered data read again), and the input guard over
-// pasted texts of 1,000 to 100,000 bytes of mixed GBK and ASCII.
+// (looked up on every activation, with the registered data read again), the company list filled
+// from n kept companies filtered by n kept fund accounts, and the input guard over pasted texts of
+// 1,000 to 100,000 bytes of mixed GBK and ASCII.
 #include "host/messages.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/accounts/jjkh.h"
@@ -16,8 +17,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -78,6 +81,107 @@ void BM_AccountOpeningRefreshOverKeptCompanies(benchmark::State& state) {
 }
 BENCHMARK(BM_AccountOpeningRefreshOverKeptCompanies)->Unit(benchmark::kMicrosecond);
 
+// ---- The company list filtered by the fund accounts held ----
+
+// n fund accounts: every second listed company, and as many companies that are not listed.
+std::vector<hostsim::Row> AccountRows(int n) {
+    std::vector<hostsim::Row> rows;
+    rows.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const std::string listed = std::to_string(1000000 + i).substr(1);
+        rows.push_back(
+            hostsim::Row{{426, i % 2 == 0 ? listed : "X" + listed}, {417, "A" + std::to_string(i)}});
+    }
+    return rows;
+}
+
+// The screen with WTCONTROL/JJKHGLGS on, over n kept companies and n kept accounts.
+class CompanyListBench : public orvbench::ModuleBench {
+public:
+    CompanyListBench()
+        : ModuleBench(&RegisterAccountOpeningScreen, [](hostsim::SimHost& host) {
+              host.Profiles()
+                  .Get(hostsim::ProfileKind::kClient)
+                  .SetValue("Configs/WTCONTROL/JJKHGLGS", "Val", "1");
+          }) {
+        m_host->Server().On(2118, hostsim::RowsReply({hostsim::Row{{950, "示例路1号"}}}));
+    }
+    void Prepare(int n) {
+        if (n == m_size) {
+            return;
+        }
+        orvbench::StoreAnswer(*m_host, "JJGSCX", 2124, CompanyRows(n));
+        orvbench::StoreAnswer(*m_host, "JJZHCX", 2126, AccountRows(n));
+        if (!m_host->GetActiveFeature()) {
+            m_host->OpenEntry("fund.JJKH");
+            m_host->Pump();
+        }
+        m_size = n;
+    }
+    // A refresh fills the list again from the kept answers.
+    void Refill() {
+        m_host->SendFeatureRefresh();
+        m_host->Pump();
+    }
+    int Companies() {
+        IFeature* screen = m_host->GetActiveFeature();
+        HWND list = screen ? GetDlgItem(screen->GetHwnd(), 6209) : nullptr;
+        return list ? static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0)) : -1;
+    }
+
+private:
+    int m_size = -1;
+};
+
+std::unique_ptr<CompanyListBench> g_companyBench;
+
+void CompanyListOrv(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    if (!g_companyBench) {
+        g_companyBench = std::make_unique<CompanyListBench>();
+    }
+    g_companyBench->Prepare(n);
+    for (auto _ : state) {
+        g_companyBench->Refill();
+    }
+    // Every second company is held, so half of them are listed.
+    if (g_companyBench->Companies() != n / 2) {
+        state.SkipWithError(
+            ("the company list is not the filtered one: " + std::to_string(g_companyBench->Companies()))
+                .c_str());
+    }
+}
+
+// The reference: the same rows as plain strings, the held codes in a hash set, the entries formed
+// with "%s %s" into a vector.
+void CompanyListRef(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::pair<std::string, std::string>> companies;
+    std::vector<std::string> held;
+    for (const hostsim::Row& row : CompanyRows(n)) {
+        companies.emplace_back(*row.Find(426), *row.Find(401));
+    }
+    for (const hostsim::Row& row : AccountRows(n)) {
+        held.push_back(*row.Find(426));
+    }
+    for (auto _ : state) {
+        std::unordered_set<std::string> set(held.begin(), held.end());
+        std::vector<std::string> entries;
+        char text[256];
+        for (const auto& company : companies) {
+            if (set.count(company.first) != 0) {
+                continue;
+            }
+            std::snprintf(text, sizeof(text), "%s %s", company.first.c_str(), company.second.c_str());
+            entries.emplace_back(text);
+        }
+        benchmark::DoNotOptimize(entries.data());
+    }
+}
+
+[[maybe_unused]] const bool g_companyListRegistered =
+    (orvbench::Pair("AccountOpeningCompanyList", &CompanyListOrv, &CompanyListRef, {2000, 20000}), true);
+
 // A pasted text of n bytes: Chinese characters and ASCII digits, no word of the guard.
 std::string PastedText(long n) {
     std::string text;
@@ -121,4 +225,14 @@ void BM_SqlKeywordGuardPlainSearch(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    // Ended while the platform's window tables still exist.
+    g_companyBench.reset();
+    benchmark::Shutdown();
+    return 0;
+}

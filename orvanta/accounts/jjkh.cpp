@@ -51,6 +51,8 @@ template <size_t N> BOOL IsOneOf(const int (&variants)[N], int nVariant) {
 BEGIN_MESSAGE_MAP(CJJKH, CFeatureDlg)
 ON_BN_CLICKED(IDC_KH_OPEN, &CJJKH::OnOpenButton)
 ON_CBN_SELCHANGE(IDC_KH_OPEN_FLAG, &CJJKH::OnOpenFlagChange)
+ON_CBN_SELCHANGE(IDC_KH_COMPANY, &CJJKH::OnCompanyChange)
+ON_BN_CLICKED(IDC_KH_SELF_INPUT, &CJJKH::OnSelfInputCheck)
 ON_CBN_SELCHANGE(IDC_KH_CERT_TYPE, &CJJKH::OnCertTypeChange)
 ON_EN_CHANGE(IDC_KH_POSTCODE, &CJJKH::OnPostcodeChange)
 ON_EN_CHANGE(IDC_KH_MOBILE, &CJJKH::OnMobileChange)
@@ -85,7 +87,8 @@ END_MESSAGE_MAP()
 CJJKH::CJJKH()
     : m_nCertType(0), m_nSex(0), m_nOpenFlag(0), m_nDividend(-1), m_nNature(-1), m_nSelfInput(0),
       m_nMode(JJKH_MODE_FUND), m_nPhase(0), m_bButtonRuledOff(FALSE), m_nRowTop(0), m_bInstitution(FALSE),
-      m_nKindLaidOut(-1), m_nRegisteredCertIndex(0), m_bCompaniesOut(FALSE), m_bReadingOut(FALSE) {
+      m_nKindLaidOut(-1), m_nRegisteredCertIndex(0), m_bCompaniesOut(FALSE), m_bReadingOut(FALSE),
+      m_bAccountsOut(FALSE), m_bOpeningOut(FALSE), m_bShowingForm(FALSE), m_bSubmitting(FALSE) {
     m_mapFieldRows.InitHashTable(10);
 }
 
@@ -189,6 +192,7 @@ BOOL CJJKH::OnInitDialog() {
         m_strHomeDir = pszHome ? pszHome : "";
     }
     SetUpHolderListWithoutRule();
+    ReadCompanyRules();
     // 6. The document-type and the dividend lists.
     FillCertTypeList();
     FillDividendList();
@@ -207,7 +211,7 @@ BOOL CJJKH::OnInitDialog() {
         SetItemText(IDC_KH_ACCOUNT_LABEL, GetString(nullptr, IDS_KH_LABEL_WEALTH_ACCOUNT));
     }
     // 10. The values into the controls, and the layout.
-    UpdateData(FALSE);
+    ShowForm();
     ArrangeLayout();
     return TRUE;
 }

@@ -21,6 +21,7 @@
 #include "mfc/maps.h"
 
 #include <map>
+#include <vector>
 
 class IKxJob;
 struct KH_LAYOUT;
@@ -98,6 +99,8 @@ protected:
     // ---- The message map's handlers ----
     afx_msg void OnOpenButton();
     afx_msg void OnOpenFlagChange();
+    afx_msg void OnCompanyChange();
+    afx_msg void OnSelfInputCheck();
     afx_msg void OnCertTypeChange();
     afx_msg void OnPostcodeChange();
     afx_msg void OnMobileChange();
@@ -170,6 +173,70 @@ private:
     // form out again when the kind differs from the one laid out.
     void ApplyRegisteredKind(IKxJob* pJob);
 
+public:
+    // ---- The document-type codes (jjkh_cert_codes.cpp) ----
+    // Direction 0: the index into strCode ("0".."9", then "A".."H" and "J"; with the institution
+    // flag "0".."6", "9", then "A".."H" and "J"); other indexes leave strCode as it was. Any other
+    // direction: strCode's first character into nIndex ("0".."9" its number, "A".."H" and "J" in
+    // either case 10..18); other characters leave nIndex as it was.
+    static void MapCertCode(int& nIndex, CString& strCode, int nDirection, BOOL bInstitution);
+    // Firm variant 40: 0..3 give "0".."3", 4..20 the letters C..H, J..N, P..T and X; 21 and above
+    // leave strCode as it was.
+    static void CertCodeOfIndex(int nIndex, CString& strCode);
+    // Firm variant 40's registered code back to an index: the letters above (either case) give
+    // 4..20, any other code its number.
+    static int CertIndexOfCode40(const CString& strCode);
+
+private:
+    // ---- The form into the controls (jjkh_input.cpp) ----
+    // UpdateData(FALSE) with the edits' change guards held off: each edit's EN_CHANGE arrives
+    // while the form is half written, and a guard reading it back would wipe the values not yet
+    // written.
+    void ShowForm();
+
+    // ---- Company and shareholder-code choice (jjkh_company.cpp) ----
+    struct KH_COMPANY_RULE {
+        CString strCode;
+        int nFlag;
+    };
+    struct KH_HOLDER_CODE {
+        CString strCode;
+        int nMarket;
+    };
+    // CLIENTCFG/GSDM_SELGD, read at opening (at most 20 rules).
+    void ReadCompanyRules();
+    void FillCompanyList();
+    void ApplyCompanyChoice(int nIndex);
+    void FillShareholderCodes(int nFlag);
+    // The chosen company's code ("" when none is chosen) and the chosen shareholder code (null
+    // for the inviting first entry or none).
+    CString ChosenCompanyCode();
+    const KH_HOLDER_CODE* ChosenHolderCode();
+    // Sends 2126 (tag 2126) without the waiting state, unless one is out.
+    void SendAccountsQuery();
+
+    // ---- Answers (jjkh_answers.cpp, jjkh_registered.cpp) ----
+    void OnAnswerError(IKxJob* pJob, int nFuncNo, int nTag);
+    // Firm variant 32's refusal: the name, number and account emptied, the form's inputs off.
+    void RuleOffOnlineOpening();
+    void ShowRegisteredData(IKxJob* pJob);
+    void ShowCustomerOfProfile();
+    void ShowNameAndNumber(const CString& strCertNo);
+    // Selects the list entry whose item data is the text's number; the first entry when none is.
+    static int SelectByItemData(CComboBox& list, const CString& strCode);
+    void ShowOpeningResult(IKxJob* pJob);
+
+    // ---- The request (jjkh_submit.cpp) ----
+    void Submit();
+    // Firm variant 71's risk gate; TRUE when it stopped the opening.
+    BOOL StoppedByRiskGate();
+    // The required inputs of the firm variant; TRUE when one is missing (message and focus shown).
+    BOOL MissingRequiredInput();
+    // Firm variant 24's completeness check and disclosure; TRUE when the opening stops.
+    BOOL StoppedByDisclosure();
+    BOOL StoppedBySuitability(const CString& strCompanyCode);
+    CString CertCodeToSend();
+
     // ---- Requests and answers (jjkh_requests.cpp) ----
     // The companies (2124) unless the host keeps them, then the registered data (2118, phase 0).
     void SendOpeningQueries();
@@ -207,6 +274,22 @@ private:
     // Whether the company query and the reading of the registered data are out.
     BOOL m_bCompaniesOut;
     BOOL m_bReadingOut;
+    // 2126 is out (asked by the company list or the registered data), and 2118 of an opening.
+    BOOL m_bAccountsOut;
+    BOOL m_bOpeningOut;
+    // The data is being put into the controls (ShowForm): the edits' change guards wait.
+    BOOL m_bShowingForm;
+    // Submit runs (its dialogs are open): a second press does nothing.
+    BOOL m_bSubmitting;
+    std::vector<KH_COMPANY_RULE> m_rules;
+    // The company code of each company entry (item data = index) and the listed shareholder codes
+    // (item data = index; -1 for the inviting first entry).
+    std::vector<CString> m_companyCodes;
+    std::vector<KH_HOLDER_CODE> m_holderCodes;
+    // Field 469 of the last reading, sent back unchanged.
+    CString m_strRegistered469;
+    // Field 452 of the last reading.
+    CString m_strRegisteredCert452;
 };
 
 // Gives the "CJJKH" record its factory (done at module load).

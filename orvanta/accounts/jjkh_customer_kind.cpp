@@ -72,25 +72,6 @@ constexpr KH_STACK_ROW kPersonRightStack[] = {
 // The rows the institution form leaves out and the person form shows again.
 constexpr KhRow kPersonOnlyRows[] = {KH_ROW_MOBILE, KH_ROW_WORK_PHONE, KH_ROW_HOME_PHONE, KH_ROW_JOB};
 
-// A person's document-type code: letters A to H and J (either case) are the types 10 to 18, any
-// other code its number.
-int PersonCertIndex(const CString& strCode) {
-    if (strCode.IsEmpty()) {
-        return 0;
-    }
-    char c = strCode[0];
-    if (c >= 'a' && c <= 'z') {
-        c = static_cast<char>(c - 'a' + 'A');
-    }
-    if (c >= 'A' && c <= 'H') {
-        return 10 + (c - 'A');
-    }
-    if (c == 'J') {
-        return 18;
-    }
-    return std::atoi(strCode);
-}
-
 } // namespace
 
 void CJJKH::ArrangeCustomerKind(BOOL bInstitution) {
@@ -176,25 +157,16 @@ void CJJKH::ApplyRegisteredKind(IKxJob* pJob) {
         return;
     }
     // The account nature by its item data, the first entry when none carries it.
-    const CString strNature = rows.Field(FIELD_450);
-    int nNature = 0;
-    if (m_cbNature.GetSafeHwnd() && !strNature.IsEmpty()) {
-        const int nCode = std::atoi(strNature);
-        for (int i = 0; i < m_cbNature.GetCount(); ++i) {
-            if (static_cast<int>(m_cbNature.GetItemData(i)) == nCode) {
-                nNature = i;
-                break;
-            }
-        }
-    }
+    const int nNature = m_cbNature.GetSafeHwnd() ? SelectByItemData(m_cbNature, rows.Field(FIELD_450)) : 0;
     m_nNature = nNature;
-    if (m_cbNature.GetSafeHwnd()) {
-        m_cbNature.SetCurSel(nNature);
-    }
     m_bInstitution = nNature == kInstitutionNature ? TRUE : FALSE;
     // An institution's document-type code is its number; a person's letters name types 10 to 18.
     const CString strCert = rows.Field(FIELD_OPEN_452);
-    m_nRegisteredCertIndex = m_bInstitution ? std::atoi(strCert) : PersonCertIndex(strCert);
+    CString strCode = strCert;
+    m_nRegisteredCertIndex = std::atoi(strCert);
+    if (!m_bInstitution) {
+        MapCertCode(m_nRegisteredCertIndex, strCode, 1, FALSE);
+    }
     const int nKind = m_bInstitution ? 1 : 0;
     if (nKind != m_nKindLaidOut) {
         ArrangeCustomerKind(m_bInstitution);

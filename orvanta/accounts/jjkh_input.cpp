@@ -59,16 +59,30 @@ CString* CJJKH::KeptTextOf(UINT nID) {
     }
 }
 
+void CJJKH::ShowForm() {
+    const BOOL bWasShowing = m_bShowingForm;
+    m_bShowingForm = TRUE;
+    UpdateData(FALSE);
+    m_bShowingForm = bWasShowing;
+}
+
 void CJJKH::OnGuardedEditChange(UINT nID) {
+    // The screen writes the form itself: what an edit shows now is the screen's, not typed.
+    if (m_bShowingForm) {
+        return;
+    }
     if (CString* pKept = KeptTextOf(nID)) {
         RevertSqlKeywordEdit(this, *pKept, nID);
     }
 }
 
 void CJJKH::OnLockedContactChange(UINT nID) {
+    if (m_bShowingForm) {
+        return;
+    }
     if (g_JJKH_HSGT) {
         // The form lock: the input keeps what the server answered.
-        UpdateData(FALSE);
+        ShowForm();
         RepaintItem(this, nID);
         return;
     }
@@ -76,8 +90,11 @@ void CJJKH::OnLockedContactChange(UINT nID) {
 }
 
 void CJJKH::OnPostcodeChange() {
+    if (m_bShowingForm) {
+        return;
+    }
     if (g_JJKH_HSGT) {
-        UpdateData(FALSE);
+        ShowForm();
         RepaintItem(this, IDC_KH_POSTCODE);
         return;
     }
@@ -85,6 +102,9 @@ void CJJKH::OnPostcodeChange() {
 }
 
 void CJJKH::OnMobileChange() {
+    if (m_bShowingForm) {
+        return;
+    }
     if (g_FirmVariant == kVariantShortMobile && !g_JJKH_HSGT) {
         // At most 24 characters there: a change that makes the text longer than that (typed or
         // pasted) is put back, the caret at the end. A longer number the server gave can still
@@ -93,7 +113,7 @@ void CJJKH::OnMobileChange() {
         if (CWnd* pMobile = GetDlgItem(IDC_KH_MOBILE)) {
             pMobile->GetWindowText(strNow);
             if (strNow.GetLength() > kShortMobileChars && strNow.GetLength() > m_strMobile.GetLength()) {
-                UpdateData(FALSE);
+                ShowForm();
                 pMobile->SendMessage(EM_SETSEL, static_cast<WPARAM>(-1), -1);
                 const int nEnd = pMobile->GetWindowTextLength();
                 pMobile->SendMessage(EM_SETSEL, static_cast<WPARAM>(nEnd), nEnd);

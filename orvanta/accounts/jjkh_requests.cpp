@@ -25,7 +25,6 @@ constexpr int kTagCompanies = FUNC_FUND_COMPANIES_QUERY;
 constexpr int kTagRegisteredData = 0;
 
 constexpr int kVariantReopens = 20;
-constexpr int kVariantOwnFailureText = 16;
 
 } // namespace
 
@@ -42,7 +41,7 @@ BOOL CJJKH::SendRequest(int nFuncNo, int nTag) {
         job->SetField(FIELD_CURRENCY, kAllValues, 0);
         job->SetField(FIELD_OP_MODE, kAllValues, 0);
         DebugTrace("CJJKH: request %d tag %d fields %d %d\n", nFuncNo, nTag, FIELD_CURRENCY, FIELD_OP_MODE);
-    } else {
+    } else if (nFuncNo == FUNC_ACCOUNT_OPEN) {
         job->SetField(FIELD_OP_MODE, kReadingPhase, 0);
         DebugTrace("CJJKH: request %d tag %d field %d\n", nFuncNo, nTag, FIELD_OP_MODE);
     }
@@ -58,6 +57,9 @@ void CJJKH::SendOpeningQueries() {
     // sent again: its answer serves this activation too.
     CKxClientPtr client(pPort->GetClient());
     CKxJobPtr cached(pPort->GetCachedAnswer(client.Get(), accounts_text::kCompaniesAnswer, 0));
+    if (cached) {
+        FillCompanyList();
+    }
     BOOL bFailed = FALSE;
     if (!cached && !m_bCompaniesOut) {
         BeginWait();
@@ -73,7 +75,7 @@ void CJJKH::SendOpeningQueries() {
         m_bReadingOut = SendRequest(FUNC_ACCOUNT_OPEN, kTagRegisteredData);
         bFailed = bFailed || !m_bReadingOut;
     }
-    if (!m_bCompaniesOut && !m_bReadingOut) {
+    if (!m_bCompaniesOut && !m_bReadingOut && !m_bOpeningOut) {
         EndWait();
         EnableControls(TRUE);
     }
@@ -87,8 +89,14 @@ void CJJKH::RequestDone(int nTag) {
         m_bCompaniesOut = FALSE;
     } else if (nTag == kTagRegisteredData) {
         m_bReadingOut = FALSE;
+    } else if (nTag == FUNC_FUND_ACCOUNTS_QUERY) {
+        // Asked without the waiting state.
+        m_bAccountsOut = FALSE;
+        return;
+    } else if (nTag == FUNC_ACCOUNT_OPEN) {
+        m_bOpeningOut = FALSE;
     }
-    if (!m_bCompaniesOut && !m_bReadingOut) {
+    if (!m_bCompaniesOut && !m_bReadingOut && !m_bOpeningOut) {
         EndWait();
         EnableControls(TRUE);
     }
@@ -115,61 +123,4 @@ LRESULT CJJKH::OnFeatureRefresh(WPARAM, LPARAM) {
         SendOpeningQueries();
     }
     return 0;
-}
-
-void CJJKH::ShowAnswerError(IKxJob* pJob, int nFuncNo) {
-    const int nKind = pJob->HasError();
-    const int nCode = pJob->GetErrorCode();
-    const CString strServer = pJob->GetErrorText() ? pJob->GetErrorText() : "";
-    CString strText;
-    if (g_WEAKTIP) {
-        if (nFuncNo == FUNC_ACCOUNT_OPEN && g_FirmVariant == kVariantOwnFailureText) {
-            strText.Format(GetString(nullptr, IDS_KH_REQUEST_FAILED), static_cast<LPCSTR>(strServer));
-        } else {
-            strText = strServer;
-        }
-    } else {
-        strText.Format(GetString(nullptr, IDS_KH_ERROR_DETAIL), nKind, nCode, static_cast<LPCSTR>(strServer));
-    }
-    HostMessageBox(strText, GetString(nullptr, IDS_KH_CAPTION), MB_ICONWARNING);
-}
-
-LRESULT CJJKH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
-    IAddinPort* pPort = GetPort();
-    CKxJobPtr job(pPort ? pPort->GetAnswerJob(wParam) : nullptr);
-    const int nTag = static_cast<int>(lParam);
-    // 1. No answer to read: the request of that tag is over all the same.
-    if (!job) {
-        RequestDone(nTag);
-        HostMessageBox(GetString(nullptr, IDS_KH_NO_JOB), GetString(nullptr, IDS_KH_CAPTION), MB_ICONERROR);
-        return 0;
-    }
-    // 2. The function and the error state.
-    const int nFuncNo = job->GetFuncNo() & 0xFFFF;
-    DebugTrace("CJJKH: answer %d tag %d\n", nFuncNo, nTag);
-    RequestDone(nTag);
-    // 3. A refused request: the server's reason.
-    if (job->HasError() != 0) {
-        ShowAnswerError(job.Get(), nFuncNo);
-        return 0;
-    }
-    // 4. The company list is kept by the host for this screen and the others that read it.
-    if (nFuncNo == FUNC_FUND_COMPANIES_QUERY) {
-        pPort->PutCachedAnswer(accounts_text::kCompaniesAnswer, job.Get(), 0);
-    }
-    // The registered data: firm variant 71 lays its form out for the customer's kind.
-    if (nFuncNo == FUNC_ACCOUNT_OPEN && nTag == kTagRegisteredData) {
-        ApplyRegisteredKind(job.Get());
-    }
-    UpdateData(FALSE);
-    return 0;
-}
-
-void CJJKH::OnOpenButton() {
-    // Nothing is sent in the host's query-only mode.
-    if (g_QueryOnlyMode) {
-        HostMessageBox(GetString(nullptr, IDS_QUERY_ONLY_NO_TRADE), GetString(nullptr, IDS_CAPTION_TIP),
-                       MB_ICONINFORMATION);
-        return;
-    }
 }

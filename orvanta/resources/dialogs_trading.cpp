@@ -511,8 +511,10 @@ const DLGTEMPLATEDEF g_PlanDialogTemplate = {
 // A calendar page with a coin: the plan dialog's icon (6050), in firm variant 18 its own colours (6052).
 namespace {
 
-constexpr COLORREF kPlanIconPalette[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(192, 32, 32), RGB(232, 184, 32)};
-constexpr COLORREF kPlanIconPaletteV18[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 96, 176), RGB(232, 184, 32)};
+constexpr COLORREF kPlanIconPalette[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(192, 32, 32),
+                                         RGB(232, 184, 32)};
+constexpr COLORREF kPlanIconPaletteV18[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 96, 176),
+                                            RGB(232, 184, 32)};
 constexpr const char* kPlanIconRows[] = {
     "................", ".00000000000000.", ".02222222222220.", ".02222222222220.",
     ".00000000000000.", ".01111111111110.", ".01010101010110.", ".01111111111110.",

@@ -276,5 +276,38 @@ const STRINGRESOURCE g_AccountsStrings[] = {
     {IDS_PL_SUMMARY, "基金帐户开户申请已提交,请于两日后进行结果查询。\r\n总开户次数%d,开户已提交次数%d"},
     {IDS_PL_PICK_COMPANY, "请选择要开户的基金公司!"},
     {IDS_PL_ANSWER_GONE, "JobHandler已损坏"},
+    // The account-opening screen's company choice, answers and request.
+    {IDS_KH_NOT_ASSESSED, "您尚未做投资人风险承受能力评估，请先进行测评然后才能正常开户!"},
+    {IDS_KH_ENTER_EMAIL, "请输入电子邮箱!"},
+    {IDS_KH_ENTER_ADDRESS, "请输入详细地址!"},
+    {IDS_KH_ENTER_MOBILE, "请输入手机号码!"},
+    {IDS_KH_ENTER_POSTCODE, "请输入邮政编码!"},
+    {IDS_KH_ENTER_PHONE, "请输入联系电话!"},
+    {IDS_KH_ENTER_HOME_PHONE, "请输入住宅电话!"},
+    {IDS_KH_ENTER_WORK_PHONE, "请输入单位电话!"},
+    {IDS_KH_ENTER_NAME, "请输入客户姓名!"},
+    {IDS_KH_ENTER_CERT_NO, "请输入证件号码!"},
+    {IDS_KH_MOBILE_OR_HOME, "手机号码和住宅电话为二选一必填"},
+    {IDS_KH_DATA_INCOMPLETE, "客户资料不齐全，请补充修改资料后开户!"},
+    {IDS_KH_DISCLOSURE_CAPTION, "基金开户风险揭示"},
+    {IDS_KH_DISCLOSURE_DATE, "%Y年%m月%d日"},
+    {IDS_KH_ENTER_TELEPHONE, "请输入电话号码!"},
+    {IDS_KH_ENTER_MAIL_ADDRESS, "请输入通讯地址!"},
+    {IDS_KH_ENTER_LEGAL_PERSON, "请输法人代表姓名!"},
+    {IDS_KH_ENTER_CONTACT_NAME, "请输入联系人姓名!"},
+    {IDS_KH_ENTER_CONTACT_PHONE, "请输入联系人电话!"},
+    {IDS_KH_ENTER_CONTACT_CERT_NO, "请输入联系人证件号码!"},
+    {IDS_KH_OPEN_AT_BRANCH, "首次开立基金账户,请您携带相关证件到我公司营业网点办理."
+                            "\r\n首次开设以后，您可以在本客户端程序中开设其它基金账户."},
+    {IDS_KH_REFUSED_HOME_RETURN, "您的账户使用的证件为回乡证，证件号码为:[%s]!"
+                                 "\r\n根据证监会规定，使用该证件登记的账户不能够开通开放式基金账户。"},
+    {IDS_KH_REFUSED_PASSPORT, "您的账户使用的证件为外国护照，证件号码为:[%s]!"
+                              "\r\n根据证监会规定，使用该证件登记的账户不能够开通开放式基金账户。"},
+    {IDS_KH_NO_INSTITUTIONS, "机构客户不支持网上开户，请到开户营业部办理!"},
+    {IDS_KH_NOT_ONLINE, "不支持网上开户，请到开户营业部办理!"},
+    {IDS_KH_SUBMITTED, "基金开户请求已提交"},
+    {IDS_KH_SUBMITTED_ORDER_73, "基金开户请求已提交!委托编号为: %s"},
+    {IDS_KH_SENT_ORDER, "委托发送成功,委托编号为: %s"},
+    {IDS_KH_OPEN_CAPTION, "开户提示"},
 };
 const size_t g_AccountsStringCount = sizeof(g_AccountsStrings) / sizeof(g_AccountsStrings[0]);

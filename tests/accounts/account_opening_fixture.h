@@ -117,8 +117,9 @@ protected:
         Answer(2124, {{{426, "000088"}, {401, "远帆基金"}, {411, "1"}},
                       {{426, "000099"}, {401, "青岚基金"}, {411, "1"}}});
     }
+    // The registered data without a document number: the customer types the name and the number.
     void AnswerRegisteredData() {
-        Answer(2118, {{{950, "示例路1号"}, {454, "310101199001011234"}, {452, "0"}, {455, "13800006688"}}});
+        Answer(2118, {{{950, "示例路1号"}, {454, ""}, {452, "0"}, {455, "13800006688"}}});
     }
     // A named answer the host keeps, as another screen stored it.
     void PutNamedAnswer(const std::string& name, int func, std::initializer_list<Fields> rows) {
@@ -131,6 +132,62 @@ protected:
         Host().PutCachedAnswer(name.c_str(), job, 0);
         job->Release();
         client->Release();
+    }
+
+    // The registered data with every field the reading gives (17), as the demo has it.
+    static Fields FullRegisteredData() {
+        return {{950, "示例路1号"},
+                {454, " 310101199001011234 "},
+                {452, "1"},
+                {129, "zm@demo.example.com"},
+                {455, "13800006688"},
+                {953, "200120"},
+                {128, "021-55550101"},
+                {467, "1"},
+                {458, "2"},
+                {457, "021-55550109"},
+                {469, "R469"},
+                {456, "021-55550102"},
+                {459, "120000"},
+                {952, "1"},
+                {463, "021-55550103"},
+                {465, "3"},
+                {450, "0"}};
+    }
+    // The fields with these changed (an ID not among them is added at the end).
+    static Fields Changed(Fields fields, std::initializer_list<std::pair<int, std::string>> changes) {
+        for (const auto& change : changes) {
+            bool found = false;
+            for (auto& f : fields) {
+                if (f.first == change.first) {
+                    f.second = change.second;
+                    found = true;
+                }
+            }
+            if (!found) {
+                fields.push_back(change);
+            }
+        }
+        return fields;
+    }
+    // The client profile's shareholder codes (code, market), before the firm variant is set.
+    void HolderCodes(std::initializer_list<std::pair<std::string, std::string>> codes) {
+        std::string xml = "<ROOT><Summary UID=\"12345678\" Name=\"ZMY\"/><Gddms><Values>";
+        for (const auto& c : codes) {
+            xml += "<Value F123=\"" + c.first + "\" F125=\"" + c.second + "\"/>";
+        }
+        xml += "</Values></Gddms></ROOT>";
+        ASSERT_TRUE(Profile(hostsim::ProfileKind::kClient).LoadUtf8(xml).ok());
+    }
+    // The openings sent (2118 with 113 "1").
+    std::vector<hostsim::Request> Openings() {
+        std::vector<hostsim::Request> out;
+        for (const hostsim::Request& r : Requests(2118)) {
+            if (r.Get(113) == "1") {
+                out.push_back(r);
+            }
+        }
+        return out;
     }
 
     // ---- The screen ----

@@ -133,7 +133,8 @@ TEST_F(AccountOpeningInput, ALongerTextThanTheLimitPutThereIsKeptWhole) {
 }
 
 TEST_F(AccountOpeningInput, CustomerDataNeverReachesATraceLine) {
-    Answer(2118, {{{122, "张明远"}, {454, "310101199001011234"}, {455, "13800006688"}, {950, "示例路1号"}}});
+    // No registered number: the customer types the name and the number.
+    Answer(2118, {{{122, "张明远"}, {454, ""}, {455, "13800006688"}, {950, "示例路1号"}}});
     debugsink::Clear();
     ASSERT_NE(OpenScreen(), nullptr);
     Type(kName, "李四");
@@ -165,16 +166,19 @@ TEST_F(AccountOpeningInput, TheFormLockKeepsTheContactInputs) {
     ConfigKey("WTCONTROL", "JJKH_HSGT", "1");
     ASSERT_NE(OpenScreen(), nullptr);
     // The lock hides these inputs (their registered values stand as read-only texts); a change
-    // that reaches them all the same is put back.
-    for (int id : {kEmail, kAddress, kMobile, kPostcode}) {
+    // that reaches them all the same is put back to what the server answered.
+    const std::pair<int, std::string> locked[] = {
+        {kEmail, ""}, {kAddress, "示例路1号"}, {kMobile, "13800006688"}, {kPostcode, ""}};
+    for (const auto& [id, registered] : locked) {
         EXPECT_FALSE(IsShown(id)) << id;
         ::SetWindowTextA(Item(id), "123");
         Pump();
-        EXPECT_THAT(TextOf(id), orvtest::TextIs("")) << id;
+        EXPECT_THAT(TextOf(id), orvtest::TextIs(registered)) << id;
     }
-    // The other inputs take typing as usual.
-    Type(kName, "123");
-    EXPECT_THAT(TextOf(kName), orvtest::TextIs("123"));
+    // With the lock the name and the number stand as registered, never typed.
+    EXPECT_FALSE(IsShown(kName));
+    EXPECT_FALSE(IsShown(kCertNo));
+    EXPECT_TRUE(IsShown(kNameShown));
 }
 
 TEST_F(AccountOpeningInput, Variant40sMobileStopsAt24Characters) {

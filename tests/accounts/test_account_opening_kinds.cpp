@@ -212,6 +212,8 @@ TEST_F(AccountOpeningKinds, AnUnknownNatureCountsAsAPerson) {
 TEST_F(AccountOpeningKinds, OtherVariantsKeepTheirFormWhateverTheNature) {
     Server().Once(2118, hostsim::RowsReply(Rows({{{450, "1"}, {452, "0"}}})));
     AnswerCompanies();
+    // Firm variant 45 opens no institution's account online.
+    ExpectBox("机构客户不支持网上开户，请到开户营业部办理!");
     ASSERT_NE(OpenScreen(45), nullptr);
     EXPECT_THAT(TextOf(kIncomeLabel), orvtest::TextIs("年薪收入:"));
     EXPECT_FALSE(IsShown(kStarIncome));
