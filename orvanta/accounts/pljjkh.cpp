@@ -79,19 +79,10 @@ void CPLJJKH::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_PL_POSTCODE, m_strPostcode);
     DDX_Text(pDX, IDC_PL_NAME, m_strName);
     DDX_Text(pDX, IDC_PL_CERT_NO, m_strCertNo);
-    IAddinPort* pPort = GetPort();
-    if (!m_btnConfirm.GetSafeHwnd()) {
-        m_btnConfirm.ReplaceDlgItem(pPort, m_hWnd, IDC_PL_CONFIRM);
-    }
-    if (!m_btnAll.GetSafeHwnd()) {
-        m_btnAll.ReplaceDlgItem(pPort, m_hWnd, IDC_PL_ALL);
-    }
-    if (!m_btnNone.GetSafeHwnd()) {
-        m_btnNone.ReplaceDlgItem(pPort, m_hWnd, IDC_PL_NONE);
-    }
-    if (!m_lblNote.GetSafeHwnd()) {
-        m_lblNote.ReplaceDlgItem(pPort, m_hWnd, IDC_PL_NOTE);
-    }
+    ReplaceHostItems({{&m_btnConfirm, IDC_PL_CONFIRM},
+                      {&m_btnAll, IDC_PL_ALL},
+                      {&m_btnNone, IDC_PL_NONE},
+                      {&m_lblNote, IDC_PL_NOTE}});
 }
 
 BOOL CPLJJKH::OnInitDialog() {

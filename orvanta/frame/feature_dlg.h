@@ -24,6 +24,8 @@
 
 #include <new>
 
+class CHostControl;
+
 class CFeatureDlg : public CSharedHandlers<CDialog>, public IFeature {
     DECLARE_DYNAMIC(CFeatureDlg)
 public:
@@ -85,6 +87,16 @@ public:
     BOOL IsShown(UINT nID);
     // The item's rectangle in the screen's client coordinates.
     BOOL ItemRect(UINT nID, CRect& rc);
+
+    // A host control in place of each dialog item that has none yet (a screen's first data
+    // exchange); an item the host cannot replace keeps its placeholder.
+    struct HostItem {
+        CHostControl* pControl;
+        UINT nID;
+    };
+    void ReplaceHostItems(std::initializer_list<HostItem> items);
+    // The name of the entry the screen was opened under, "" without one.
+    CString EntryName();
 
     // The screen behind an IFeature this module made, or null for any other.
     static CFeatureDlg* FromFeature(IFeature* pFeature);

@@ -1,6 +1,7 @@
 // The small item and message-box helpers the screens share.
 #include "orvanta/frame/feature_dlg.h"
 
+#include "orvanta/frame/host_control.h"
 #include "orvanta/support/string_table.h"
 
 int CFeatureDlg::Box(UINT nTextId, UINT nCaptionId, UINT nFlags) {
@@ -40,4 +41,18 @@ BOOL CFeatureDlg::ItemRect(UINT nID, CRect& rc) {
     pItem->GetWindowRect(&rc);
     ScreenToClient(&rc);
     return TRUE;
+}
+
+void CFeatureDlg::ReplaceHostItems(std::initializer_list<HostItem> items) {
+    for (const HostItem& item : items) {
+        if (item.pControl && !item.pControl->GetSafeHwnd()) {
+            item.pControl->ReplaceDlgItem(GetPort(), m_hWnd, item.nID);
+        }
+    }
+}
+
+CString CFeatureDlg::EntryName() {
+    IFeatureEntry* pEntry = GetEntry();
+    LPCSTR pszName = pEntry ? pEntry->GetName() : nullptr;
+    return CString(pszName ? pszName : "");
 }

@@ -97,28 +97,19 @@ void CCX_WTCX::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_QUERY_YIELD_LINE_A, m_strYieldLineA);
     DDX_Text(pDX, IDC_QUERY_YIELD_LINE_B, m_strYieldLineB);
 
-    struct HostButtonSlot {
-        CHostButton* pButton;
-        UINT nID;
-    };
-    const HostButtonSlot buttons[] = {
-        {&m_btnRefresh, IDC_QUERY_REFRESH},    {&m_btnExport, IDC_QUERY_EXPORT},
-        {&m_btnQuery, IDC_QUERY_FILTER_APPLY}, {&m_btnContract, IDC_QUERY_CONTRACT},
-        {&m_btnRiskDoc, IDC_QUERY_RISK_DOC},   {&m_btnAgreement, IDC_QUERY_AGREEMENT},
-        {&m_btn6Months, IDC_QUERY_6_MONTHS},   {&m_btn3Months, IDC_QUERY_3_MONTHS},
-        {&m_btn1Month, IDC_QUERY_1_MONTH},
-    };
-    for (const HostButtonSlot& slot : buttons) {
-        if (!slot.pButton->GetSafeHwnd()) {
-            slot.pButton->ReplaceDlgItem(GetPort(), m_hWnd, slot.nID);
-        }
-    }
+    ReplaceHostItems({{&m_btnRefresh, IDC_QUERY_REFRESH},
+                      {&m_btnExport, IDC_QUERY_EXPORT},
+                      {&m_btnQuery, IDC_QUERY_FILTER_APPLY},
+                      {&m_btnContract, IDC_QUERY_CONTRACT},
+                      {&m_btnRiskDoc, IDC_QUERY_RISK_DOC},
+                      {&m_btnAgreement, IDC_QUERY_AGREEMENT},
+                      {&m_btn6Months, IDC_QUERY_6_MONTHS},
+                      {&m_btn3Months, IDC_QUERY_3_MONTHS},
+                      {&m_btn1Month, IDC_QUERY_1_MONTH}});
 }
 
 CString CCX_WTCX::FeatureId() {
-    IFeatureEntry* pEntry = GetEntry();
-    LPCSTR pszName = pEntry ? pEntry->GetName() : nullptr;
-    return CString(pszName ? pszName : "");
+    return EntryName();
 }
 
 BOOL CCX_WTCX::IsDated() const {

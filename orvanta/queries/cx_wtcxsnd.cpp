@@ -60,26 +60,15 @@ void CCX_WTCXSND::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_QUERY_START_DATE, m_dtStart);
     DDX_Text(pDX, IDC_QUERY_COUNT, m_strCount);
 
-    struct HostButtonSlot {
-        CHostButton* pButton;
-        UINT nID;
-    };
-    const HostButtonSlot buttons[] = {
-        {&m_btnRefresh, IDC_QUERY_REFRESH},    {&m_btnExport, IDC_QUERY_EXPORT},
-        {&m_btnQuery, IDC_QUERY_FILTER_APPLY}, {&m_btnContract, IDC_QUERY_CONTRACT},
-        {&m_btnRiskDoc, IDC_QUERY_RISK_DOC},
-    };
-    for (const HostButtonSlot& slot : buttons) {
-        if (!slot.pButton->GetSafeHwnd()) {
-            slot.pButton->ReplaceDlgItem(GetPort(), m_hWnd, slot.nID);
-        }
-    }
+    ReplaceHostItems({{&m_btnRefresh, IDC_QUERY_REFRESH},
+                      {&m_btnExport, IDC_QUERY_EXPORT},
+                      {&m_btnQuery, IDC_QUERY_FILTER_APPLY},
+                      {&m_btnContract, IDC_QUERY_CONTRACT},
+                      {&m_btnRiskDoc, IDC_QUERY_RISK_DOC}});
 }
 
 CString CCX_WTCXSND::FeatureId() {
-    IFeatureEntry* pEntry = GetEntry();
-    LPCSTR pszName = pEntry ? pEntry->GetName() : nullptr;
-    return CString(pszName ? pszName : "");
+    return EntryName();
 }
 
 BOOL CCX_WTCXSND::IsDated() {
