@@ -338,6 +338,8 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
     // The fixed-investment plan list and the value-added plan screen.
     &g_PlanListTemplate,
     &g_ZzjhTemplate,
+    // The fixed-investment application screen.
+    &g_PlanApplyTemplate,
 };
 
 } // namespace
@@ -426,4 +428,64 @@ const DLGTEMPLATEDEF g_ContactInfoTemplate = {
 const DLGTEMPLATEDEF g_IdNumberTemplate = {
     IDD_ID_NUMBER,  kSmallModalStyle,        0, 0, 0, 187, 79, "开放基金开户", nullptr, 9,
     kIdNumberItems, CountOf(kIdNumberItems),
+};
+// ---- The fixed-investment application screen (CDlg_JJZNDTZX) --------------------------------------
+// The form on the left in its tab order, the periods row between the expiry condition and the start
+// date (the screen hides it and closes the gap); the company filter over the right part, where the
+// screen puts the host list under its label.
+namespace {
+
+constexpr DLGITEMDEF kPlanApplyItems[] = {
+    LText(IDC_ZX_CODE_LABEL, "基金代码:", 4, 8, 52, 8),
+    EditText(IDC_ZX_CODE, 58, 6, 70, 12, ES_AUTOHSCROLL),
+    LText(IDC_ZX_NAME_LABEL, "基金名称:", 4, 23, 52, 8),
+    LText(IDC_ZX_NAME, "", 58, 21, 96, 12, SS_SUNKEN),
+    LText(IDC_ZX_NAV_LABEL, "基金净值:", 4, 38, 52, 8),
+    LText(IDC_ZX_NAV, "", 58, 36, 70, 12, SS_SUNKEN),
+    LText(IDC_ZX_CHARGE_LABEL, "收费方式:", 4, 53, 52, 8),
+    LText(IDC_ZX_CHARGE, "", 58, 51, 70, 12, SS_SUNKEN),
+    LText(IDC_ZX_CYCLE_LABEL, "扣款周期:", 4, 68, 52, 8),
+    LText(IDC_ZX_CYCLE, "每月", 58, 66, 70, 12, SS_SUNKEN),
+    LText(IDC_ZX_DAY_LABEL, "扣款日:", 4, 83, 52, 8),
+    ComboBox(IDC_ZX_DAY, 58, 81, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL),
+    LText(IDC_ZX_DAY_UNIT, "日", 120, 83, 10, 8),
+    LText(IDC_ZX_AMOUNT_LABEL, "每期投资金额:", 4, 98, 52, 8),
+    EditText(IDC_ZX_AMOUNT, 58, 96, 70, 12, ES_AUTOHSCROLL),
+    LText(IDC_ZX_AMOUNT_UNIT, "元", 130, 98, 10, 8),
+    PushButton(IDC_ZX_APPLY, "申请", 58, 190, 50, 14),
+    LText(IDC_ZX_APPLY_DATE_LABEL, "申请日期:", 4, 113, 52, 8),
+    LText(IDC_ZX_APPLY_DATE, "", 58, 111, 96, 12, SS_SUNKEN),
+    LText(IDC_ZX_EXPIRY_LABEL, "期满条件:", 4, 128, 52, 8),
+    ComboBox(IDC_ZX_EXPIRY, 58, 126, 70, 60, CBS_DROPDOWNLIST),
+    LText(IDC_ZX_PERIODS_LABEL, "定投期数:", 4, 143, 52, 8),
+    EditText(IDC_ZX_PERIODS, 58, 141, 50, 12, ES_AUTOHSCROLL),
+    LText(IDC_ZX_PERIODS_UNIT, "期", 110, 143, 10, 8),
+    LText(IDC_ZX_START_LABEL, "开始日期:", 4, 143 + 15, 52, 8),
+    LText(IDC_ZX_START, "", 58, 141 + 15, 70, 12, SS_SUNKEN),
+    LText(IDC_ZX_END_LABEL, "结束日期:", 4, 158 + 15, 52, 8),
+    DlgControl(IDC_ZX_END, DATETIMEPICK_CLASSA, "", 58, 156 + 15, 70, 12,
+               WS_VISIBLE | WS_TABSTOP | DTS_SHORTDATEFORMAT | DTS_RIGHTALIGN),
+    LText(IDC_ZX_LOWER_LABEL, "定投下限金额:", 160, 98, 52, 8),
+    LText(IDC_ZX_LOWER, "", 214, 96, 60, 12, SS_SUNKEN),
+    LText(IDC_ZX_UPPER_LABEL, "定投上限金额:", 160, 113, 52, 8),
+    LText(IDC_ZX_UPPER, "", 214, 111, 60, 12, SS_SUNKEN),
+    LText(IDC_ZX_COMPANY_LABEL, "基金公司:", 290, 8, 40, 8),
+    ComboBox(IDC_ZX_COMPANY, 332, 6, 120, 120, CBS_DROPDOWNLIST | WS_VSCROLL),
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_PlanApplyTemplate = {
+    IDD_PLAN_APPLY,
+    WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT,
+    0,
+    0,
+    0,
+    464,
+    207,
+    "",
+    nullptr,
+    9,
+    kPlanApplyItems,
+    static_cast<UINT>(sizeof(kPlanApplyItems) / sizeof(kPlanApplyItems[0])),
 };

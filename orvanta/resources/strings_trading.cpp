@@ -434,5 +434,23 @@ const STRINGRESOURCE g_TradingStrings[] = {
      "操作类别: 增值计划状态设置\r\n产品代码: %s\r\n产品名称: %s\r\n暂停期限: %s\r\n协议状态: %s"},
     {IDS_ZZJH_QUOTA_TOO_HIGH, "保留额度超过上限(上限十亿),请重新输入"},
     {IDS_ZZJH_REFILL, "重填"},
+    // The fixed-investment application screen (CDlg_JJZNDTZX).
+    {IDS_ZX_ALL_COMPANIES, "所有基金公司"},
+    {IDS_ZX_DATE_FORMAT, "%04d年%02d月%02d日"},
+    {IDS_ZX_NO_JOB, "未能获得可用的工作句柄"},
+    {IDS_ZX_CAPTION_INFO, "信息提示"},
+    {IDS_ZX_SENT, "定额定投申请请求已提交,合同号是：%s"},
+    {IDS_ZX_CHARGE_BACK, "后端收费"},
+    {IDS_ZX_CHARGE_FRONT, "前端收费"},
+    {IDS_ZX_JOB_BROKEN, "JobHandler已损坏"},
+    {IDS_ZX_ENTER_CODE, "请输入基金代码!"},
+    {IDS_ZX_CODE_SHORT, "请输入完整的基金代码!"},
+    {IDS_ZX_CODE_INVALID, "输入的基金代码无效!"},
+    {IDS_ZX_ENTER_AMOUNT, "请输入每期投资金额!"},
+    {IDS_ZX_CONFIRM_CAPTION, "确认"},
+    {IDS_ZX_STATEMENT, "客户声明"},
+    {IDS_ZX_NO_PRODUCTS, "找不到基金代码相关信息"},
+    {IDS_ZX_NO_CODE, "没有基金代码为%s的相关信息，请检查基金代码输入"},
+    {IDS_ZX_END_DATE_WRONG, "结束日期设置错误，请重新设置！"},
 };
 const size_t g_TradingStringCount = sizeof(g_TradingStrings) / sizeof(g_TradingStrings[0]);

@@ -148,13 +148,13 @@ TEST_F(Entries, NullOutIsRefusedBeforeAnythingIsMade) {
 }
 
 TEST_F(Entries, ScreenWhoseWindowCannotBeMadeIsDestroyed) {
-    // CDlg_JJZNDTZX's dialog 7058 has no template in the test.
-    SetFeatureFactory("CDlg_JJZNDTZX", &CreateFeatureObject<CTestScreen>, sizeof(CTestScreen));
+    // CJJZNDTEX's dialog 6273 has no template in the test.
+    SetFeatureFactory("CJJZNDTEX", &CreateFeatureObject<CTestScreen>, sizeof(CTestScreen));
     IFeature* out = reinterpret_cast<IFeature*>(0x1);
-    EXPECT_EQ(Entry("fund.WT_JJZNDTZX")->Create(Host().ViewWindow(), nullptr, &out), 0);
+    EXPECT_EQ(Entry("fund.WT_JJZNDTEX")->Create(Host().ViewWindow(), nullptr, &out), 0);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(CTestScreen::Live(), 0);
-    EXPECT_THAT(Trace(), orvtest::HasText("7058")) << Trace();
+    EXPECT_THAT(Trace(), orvtest::HasText("6273")) << Trace();
     Pump();
 }
 
