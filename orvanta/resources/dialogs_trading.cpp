@@ -340,6 +340,8 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_ZzjhTemplate,
     // The fixed-investment application screen.
     &g_PlanApplyTemplate,
+    // The extended fixed-investment order screen.
+    &g_PlanExtendedTemplate,
 };
 
 } // namespace
@@ -488,4 +490,49 @@ const DLGTEMPLATEDEF g_PlanApplyTemplate = {
     9,
     kPlanApplyItems,
     static_cast<UINT>(sizeof(kPlanApplyItems) / sizeof(kPlanApplyItems[0])),
+};
+
+// ---- The extended fixed-investment order screen (CJJZNDTEX) --------------------------------------
+// The order form on the left in its tab order, the hint over the right part, where the screen puts
+// the host list (x 240, y 35 pixels).
+namespace {
+
+constexpr DLGITEMDEF kPlanExtendedItems[] = {
+    LText(IDC_EX_CODE_LABEL, "基金代码:", 4, 8, 60, 8),
+    EditText(IDC_EX_CODE, 66, 6, 70, 12, ES_AUTOHSCROLL),
+    LText(IDC_EX_NAME_LABEL, "基金名称:", 4, 23, 60, 8),
+    LText(IDC_EX_NAME, "", 66, 21, 90, 12, SS_SUNKEN),
+    LText(IDC_EX_ACCOUNT_LABEL, "基金账号:", 4, 38, 60, 8),
+    LText(IDC_EX_ACCOUNT, "", 66, 36, 90, 12, SS_SUNKEN),
+    LText(IDC_EX_START_LABEL, "开始日期:", 4, 53, 60, 8),
+    DlgControl(IDC_EX_START, DATETIMEPICK_CLASSA, "", 66, 51, 70, 12, WS_VISIBLE | WS_TABSTOP),
+    LText(IDC_EX_END_LABEL, "结束日期:", 4, 68, 60, 8),
+    DlgControl(IDC_EX_END, DATETIMEPICK_CLASSA, "", 66, 66, 70, 12, WS_VISIBLE | WS_TABSTOP),
+    LText(IDC_EX_DAY_LABEL, "定期日期:", 4, 83, 60, 8),
+    EditText(IDC_EX_DAY, 66, 81, 40, 12, ES_AUTOHSCROLL | ES_NUMBER),
+    LText(IDC_EX_AMOUNT_LABEL, "申购金额:", 4, 98, 60, 8),
+    EditText(IDC_EX_AMOUNT, 66, 96, 60, 12, ES_AUTOHSCROLL),
+    DlgControl(IDC_EX_SPIN, UPDOWN_CLASSA, "Spin1", 126, 96, 10, 12, WS_VISIBLE | UDS_ARROWKEYS),
+    LText(static_cast<UINT>(-1), "元", 138, 98, 10, 8),
+    LText(IDC_EX_REFERRER_LABEL, "推荐人(可不填):", 4, 113, 60, 8),
+    EditText(IDC_EX_REFERRER, 66, 111, 70, 12, ES_AUTOHSCROLL),
+    PushButton(IDC_EX_ORDER, "下单", 66, 130, 50, 14),
+    LText(IDC_EX_HINT, "可双击下面列表选择基金代码", 160, 12, 200, 8),
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_PlanExtendedTemplate = {
+    IDD_PLAN_EXTENDED,
+    WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT,
+    0,
+    0,
+    0,
+    414,
+    208,
+    "",
+    nullptr,
+    9,
+    kPlanExtendedItems,
+    static_cast<UINT>(sizeof(kPlanExtendedItems) / sizeof(kPlanExtendedItems[0])),
 };

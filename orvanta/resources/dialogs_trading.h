@@ -272,3 +272,27 @@ extern const DLGTEMPLATEDEF g_ZzjhTemplate;
 #define IDC_ZX_COMPANY 6110        // the company filter
 #define IDC_ZX_LIST 100            // the host list the screen creates
 extern const DLGTEMPLATEDEF g_PlanApplyTemplate;
+
+// ---- The extended fixed-investment order screen (CJJZNDTEX, template 6273) ----------------------
+#define IDD_PLAN_EXTENDED 6273
+#define IDC_EX_CODE_LABEL 6255    // "基金代码:" / "产品代码:"
+#define IDC_EX_CODE 6267          // the code
+#define IDC_EX_NAME_LABEL 6256    // "基金名称:" / "产品名称:"
+#define IDC_EX_NAME 6268          // the name (sunken static)
+#define IDC_EX_ACCOUNT_LABEL 7282 // "基金账号:" / "理财账号:"
+#define IDC_EX_ACCOUNT 6269       // the account (sunken static)
+#define IDC_EX_START_LABEL 7321   // "开始日期:"
+#define IDC_EX_START 6265         // the start date picker
+#define IDC_EX_END_LABEL 7322     // "结束日期:"
+#define IDC_EX_END 6266           // the end date picker
+#define IDC_EX_DAY_LABEL 7323     // "定期日期:"
+#define IDC_EX_DAY 6270           // the day of the month, digits only
+#define IDC_EX_AMOUNT_LABEL 7324  // "申购金额:"
+#define IDC_EX_AMOUNT 6271        // the amount per subscription
+#define IDC_EX_SPIN 6021          // the amount's up-down control
+#define IDC_EX_REFERRER_LABEL 6190 // "推荐人(可不填):"
+#define IDC_EX_REFERRER 6272      // the referrer
+#define IDC_EX_ORDER 6161         // "下单", a host button
+#define IDC_EX_HINT 7297          // the hint above the list
+#define IDC_EX_LIST 100           // the host list the screen creates
+extern const DLGTEMPLATEDEF g_PlanExtendedTemplate;
