@@ -233,3 +233,15 @@ TEST_F(PlanApplication, ARefusalShowsTheTextAndCodeAndClearsTheForm) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlanApplication, Variant27HasNoCompanyFilter) {
+    Variant(27);
+    Start();
+    EXPECT_TRUE(Requests(2124).empty());
+    EXPECT_TRUE(ComboItems(Item(kCompany)).empty());
+    EXPECT_EQ(List(kList)->ShownRows().size(), 3u);
+}
+
+} // namespace

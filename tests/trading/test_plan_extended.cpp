@@ -6,6 +6,7 @@
 
 #include "host/messages.h"
 #include "hostsim/list_control.h"
+#include "win/commctrl.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,9 @@ constexpr int kList = 100;
 
 class PlanExtended : public orvtest::TradingFixture {
 protected:
+    using orvtest::HostFixture::Key;
+    using orvtest::TradingFixture::Key;
+
     void SetUp() override {
         TradingFixture::SetUp();
         ASSERT_NE(LoadModule(), nullptr);
@@ -303,6 +307,58 @@ TEST_F(PlanExtended, ARefusedListIsShownButNotKept) {
     ExpectBox("找不到基金代码相关信息", Ok());
     Type(kCode, "880001");
     EXPECT_EQ(TextOf(kName), "");
+}
+
+} // namespace
+
+namespace {
+
+using orvtest::Ok;
+
+TEST_F(PlanExtended, TheSpinStepsAHundredFromTheIntegerPart) {
+    Start();
+    Type(kAmount, "1234.56");
+    NMUPDOWN nm{};
+    nm.hdr.hwndFrom = Item(6021);
+    nm.hdr.idFrom = 6021;
+    nm.hdr.code = UDN_DELTAPOS;
+    nm.iDelta = -1;
+    ::SendMessageA(Window(), WM_NOTIFY, 6021, reinterpret_cast<LPARAM>(&nm));
+    Pump();
+    EXPECT_EQ(TextOf(kAmount), "1334.00");
+    Type(kAmount, "50");
+    nm.iDelta = 1;
+    ::SendMessageA(Window(), WM_NOTIFY, 6021, reinterpret_cast<LPARAM>(&nm));
+    Pump();
+    EXPECT_EQ(TextOf(kAmount), "0.00");
+}
+
+TEST_F(PlanExtended, EnterOnTheLastFieldPlacesTheOrderAndArrowsMoveTheFocus) {
+    Start();
+    Type(kCode, "990002");
+    Type(kDay, "3");
+    Type(kAmount, "50");
+    ::SetFocus(Item(kDay));
+    Key(kDay, VK_DOWN);
+    EXPECT_EQ(::GetFocus(), Item(kAmount));
+    Key(kAmount, VK_UP);
+    EXPECT_EQ(::GetFocus(), Item(kDay));
+    ::SetFocus(Item(6272));
+    ExpectBoxContaining("操作类别", Ok());
+    ExpectAnyBox(Ok());
+    Key(6272, VK_RETURN);
+    EXPECT_EQ(Requests(2130).size(), 1u);
+}
+
+TEST_F(PlanExtended, Variant18WithTheRiskCheckAsksForIt) {
+    Variant(18);
+    Key("WTCONTROL", "JYFXJS", "1");
+    Start();
+    Type(kCode, "990002");
+    Type(kDay, "3");
+    Type(kAmount, "50");
+    OrderConfirmed();
+    EXPECT_EQ(LastRequest(2130).Get(1223), "1");
 }
 
 } // namespace
