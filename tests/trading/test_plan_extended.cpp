@@ -362,3 +362,35 @@ TEST_F(PlanExtended, Variant18WithTheRiskCheckAsksForIt) {
 }
 
 } // namespace
+
+namespace {
+
+using orvtest::Ok;
+
+TEST_F(PlanExtended, HostTimerOneEndsTheScreenOnlyWhenTheHostSaysSo) {
+    Start();
+    ::SendMessageA(Window(), WM_TIMER, 1, 0);
+    Pump();
+    EXPECT_TRUE(::IsWindowVisible(Window()));
+    Settings().op64 = TRUE;
+    ::SendMessageA(Window(), WM_TIMER, 2, 0);
+    Pump();
+    EXPECT_TRUE(::IsWindowVisible(Window()));
+    ::SendMessageA(Window(), WM_TIMER, 1, 0);
+    Pump();
+    EXPECT_FALSE(::IsWindowVisible(Window()));
+}
+
+TEST_F(PlanExtended, AHugeServerTextIsCutAndShownOnce) {
+    Server().On(2130, hostsim::RowsReply({hostsim::Row{{146, "W1"}, {149, std::string(20 * 1024, 'x')}}}));
+    Start();
+    Type(kCode, "990002");
+    Type(kDay, "3");
+    Type(kAmount, "50");
+    ExpectBoxContaining("操作类别", Ok());
+    ExpectBox(std::string(1023, 'x'), Ok());
+    PressOrder();
+    EXPECT_EQ(Requests(2130).size(), 1u);
+}
+
+} // namespace
