@@ -345,6 +345,10 @@ const DLGTEMPLATEDEF* const kTemplates[] = {
     &g_ZzjhTemplate,
     // The fixed-investment plan dialog.
     &g_PlanDialogTemplate,
+    // The fixed-investment application screen.
+    &g_PlanApplyTemplate,
+    // The extended fixed-investment order screen.
+    &g_PlanExtendedTemplate,
 };
 
 } // namespace
@@ -526,3 +530,108 @@ constexpr const char* kPlanIconRows[] = {
 
 const ICONDEF g_PlanDialogIcon = {IDI_PLAN_DIALOG, 16, 16, kPlanIconPalette, kPlanIconRows};
 const ICONDEF g_PlanDialogIconV18 = {IDI_PLAN_DIALOG_V18, 16, 16, kPlanIconPaletteV18, kPlanIconRows};
+// ---- The fixed-investment application screen (CDlg_JJZNDTZX) --------------------------------------
+// The form on the left in its tab order, the periods row between the expiry condition and the start
+// date (the screen hides it and closes the gap); the company filter over the right part, where the
+// screen puts the host list under its label.
+namespace {
+
+constexpr DLGITEMDEF kPlanApplyItems[] = {
+    LText(IDC_ZX_CODE_LABEL, "基金代码:", 4, 8, 52, 8),
+    EditText(IDC_ZX_CODE, 58, 6, 70, 12, ES_AUTOHSCROLL),
+    LText(IDC_ZX_NAME_LABEL, "基金名称:", 4, 23, 52, 8),
+    LText(IDC_ZX_NAME, "", 58, 21, 96, 12, SS_SUNKEN),
+    LText(IDC_ZX_NAV_LABEL, "基金净值:", 4, 38, 52, 8),
+    LText(IDC_ZX_NAV, "", 58, 36, 70, 12, SS_SUNKEN),
+    LText(IDC_ZX_CHARGE_LABEL, "收费方式:", 4, 53, 52, 8),
+    LText(IDC_ZX_CHARGE, "", 58, 51, 70, 12, SS_SUNKEN),
+    LText(IDC_ZX_CYCLE_LABEL, "扣款周期:", 4, 68, 52, 8),
+    LText(IDC_ZX_CYCLE, "每月", 58, 66, 70, 12, SS_SUNKEN),
+    LText(IDC_ZX_DAY_LABEL, "扣款日:", 4, 83, 52, 8),
+    ComboBox(IDC_ZX_DAY, 58, 81, 60, 120, CBS_DROPDOWNLIST | WS_VSCROLL),
+    LText(IDC_ZX_DAY_UNIT, "日", 120, 83, 10, 8),
+    LText(IDC_ZX_AMOUNT_LABEL, "每期投资金额:", 4, 98, 52, 8),
+    EditText(IDC_ZX_AMOUNT, 58, 96, 70, 12, ES_AUTOHSCROLL),
+    LText(IDC_ZX_AMOUNT_UNIT, "元", 130, 98, 10, 8),
+    PushButton(IDC_ZX_APPLY, "申请", 58, 190, 50, 14),
+    LText(IDC_ZX_APPLY_DATE_LABEL, "申请日期:", 4, 113, 52, 8),
+    LText(IDC_ZX_APPLY_DATE, "", 58, 111, 96, 12, SS_SUNKEN),
+    LText(IDC_ZX_EXPIRY_LABEL, "期满条件:", 4, 128, 52, 8),
+    ComboBox(IDC_ZX_EXPIRY, 58, 126, 70, 60, CBS_DROPDOWNLIST),
+    LText(IDC_ZX_PERIODS_LABEL, "定投期数:", 4, 143, 52, 8),
+    EditText(IDC_ZX_PERIODS, 58, 141, 50, 12, ES_AUTOHSCROLL),
+    LText(IDC_ZX_PERIODS_UNIT, "期", 110, 143, 10, 8),
+    LText(IDC_ZX_START_LABEL, "开始日期:", 4, 143 + 15, 52, 8),
+    LText(IDC_ZX_START, "", 58, 141 + 15, 70, 12, SS_SUNKEN),
+    LText(IDC_ZX_END_LABEL, "结束日期:", 4, 158 + 15, 52, 8),
+    DlgControl(IDC_ZX_END, DATETIMEPICK_CLASSA, "", 58, 156 + 15, 70, 12,
+               WS_VISIBLE | WS_TABSTOP | DTS_SHORTDATEFORMAT | DTS_RIGHTALIGN),
+    LText(IDC_ZX_LOWER_LABEL, "定投下限金额:", 160, 98, 52, 8),
+    LText(IDC_ZX_LOWER, "", 214, 96, 60, 12, SS_SUNKEN),
+    LText(IDC_ZX_UPPER_LABEL, "定投上限金额:", 160, 113, 52, 8),
+    LText(IDC_ZX_UPPER, "", 214, 111, 60, 12, SS_SUNKEN),
+    LText(IDC_ZX_COMPANY_LABEL, "基金公司:", 290, 8, 40, 8),
+    ComboBox(IDC_ZX_COMPANY, 332, 6, 120, 120, CBS_DROPDOWNLIST | WS_VSCROLL),
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_PlanApplyTemplate = {
+    IDD_PLAN_APPLY,
+    WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT,
+    0,
+    0,
+    0,
+    464,
+    207,
+    "",
+    nullptr,
+    9,
+    kPlanApplyItems,
+    static_cast<UINT>(sizeof(kPlanApplyItems) / sizeof(kPlanApplyItems[0])),
+};
+
+// ---- The extended fixed-investment order screen (CJJZNDTEX) --------------------------------------
+// The order form on the left in its tab order, the hint over the right part, where the screen puts
+// the host list (x 240, y 35 pixels).
+namespace {
+
+constexpr DLGITEMDEF kPlanExtendedItems[] = {
+    LText(IDC_EX_CODE_LABEL, "基金代码:", 4, 8, 60, 8),
+    EditText(IDC_EX_CODE, 66, 6, 70, 12, ES_AUTOHSCROLL),
+    LText(IDC_EX_NAME_LABEL, "基金名称:", 4, 23, 60, 8),
+    LText(IDC_EX_NAME, "", 66, 21, 90, 12, SS_SUNKEN),
+    LText(IDC_EX_ACCOUNT_LABEL, "基金账号:", 4, 38, 60, 8),
+    LText(IDC_EX_ACCOUNT, "", 66, 36, 90, 12, SS_SUNKEN),
+    LText(IDC_EX_START_LABEL, "开始日期:", 4, 53, 60, 8),
+    DlgControl(IDC_EX_START, DATETIMEPICK_CLASSA, "", 66, 51, 70, 12, WS_VISIBLE | WS_TABSTOP),
+    LText(IDC_EX_END_LABEL, "结束日期:", 4, 68, 60, 8),
+    DlgControl(IDC_EX_END, DATETIMEPICK_CLASSA, "", 66, 66, 70, 12, WS_VISIBLE | WS_TABSTOP),
+    LText(IDC_EX_DAY_LABEL, "定期日期:", 4, 83, 60, 8),
+    EditText(IDC_EX_DAY, 66, 81, 40, 12, ES_AUTOHSCROLL | ES_NUMBER),
+    LText(IDC_EX_AMOUNT_LABEL, "申购金额:", 4, 98, 60, 8),
+    EditText(IDC_EX_AMOUNT, 66, 96, 60, 12, ES_AUTOHSCROLL),
+    DlgControl(IDC_EX_SPIN, UPDOWN_CLASSA, "Spin1", 126, 96, 10, 12, WS_VISIBLE | UDS_ARROWKEYS),
+    LText(static_cast<UINT>(-1), "元", 138, 98, 10, 8),
+    LText(IDC_EX_REFERRER_LABEL, "推荐人(可不填):", 4, 113, 60, 8),
+    EditText(IDC_EX_REFERRER, 66, 111, 70, 12, ES_AUTOHSCROLL),
+    PushButton(IDC_EX_ORDER, "下单", 66, 130, 50, 14),
+    LText(IDC_EX_HINT, "可双击下面列表选择基金代码", 160, 12, 200, 8),
+};
+
+} // namespace
+
+const DLGTEMPLATEDEF g_PlanExtendedTemplate = {
+    IDD_PLAN_EXTENDED,
+    WS_CHILD | WS_CLIPCHILDREN | DS_CONTROL | DS_3DLOOK | DS_SETFONT,
+    0,
+    0,
+    0,
+    414,
+    208,
+    "",
+    nullptr,
+    9,
+    kPlanExtendedItems,
+    static_cast<UINT>(sizeof(kPlanExtendedItems) / sizeof(kPlanExtendedItems[0])),
+};

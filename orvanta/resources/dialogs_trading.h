@@ -285,3 +285,66 @@ extern const DLGTEMPLATEDEF g_ZzjhTemplate;
 #define IDC_FIP_CANCEL 6162           // "取消"
 #define IDC_FIP_LIST 100              // the product list the dialog creates
 extern const DLGTEMPLATEDEF g_PlanDialogTemplate;
+
+// ---- The fixed-investment application screen (CDlg_JJZNDTZX, template 7058) ---------------------
+#define IDD_PLAN_APPLY 7058
+#define IDC_ZX_CODE_LABEL 6255       // "基金代码:"
+#define IDC_ZX_CODE 6002             // the fund code
+#define IDC_ZX_NAME_LABEL 6256       // "基金名称:"
+#define IDC_ZX_NAME 6004             // the fund name (sunken static)
+#define IDC_ZX_NAV_LABEL 7326        // "基金净值:"
+#define IDC_ZX_NAV 6005              // the net value (sunken static)
+#define IDC_ZX_CHARGE_LABEL 6192     // "收费方式:"
+#define IDC_ZX_CHARGE 6153           // the charge type text (sunken static)
+#define IDC_ZX_CYCLE_LABEL 6281      // "扣款周期:"
+#define IDC_ZX_CYCLE 6159            // "每月" (sunken static)
+#define IDC_ZX_DAY_LABEL 6276        // "扣款日:"
+#define IDC_ZX_DAY 6164              // the debit day 1 to 26
+#define IDC_ZX_DAY_UNIT 6177         // "日"
+#define IDC_ZX_AMOUNT_LABEL 6277     // "每期投资金额:"
+#define IDC_ZX_AMOUNT 6154           // the amount per period
+#define IDC_ZX_AMOUNT_UNIT 6278      // "元"
+#define IDC_ZX_APPLY 6161            // "申请"
+#define IDC_ZX_APPLY_DATE_LABEL 6175 // "申请日期:"
+#define IDC_ZX_APPLY_DATE 6156       // the application date (sunken static)
+#define IDC_ZX_EXPIRY_LABEL 6283     // "期满条件:"
+#define IDC_ZX_EXPIRY 6166           // "日期区间" / "定投期数"
+#define IDC_ZX_PERIODS_LABEL 6284    // "定投期数:"
+#define IDC_ZX_PERIODS 7356          // the number of periods
+#define IDC_ZX_PERIODS_UNIT 6176     // "期"
+#define IDC_ZX_START_LABEL 6178      // "开始日期:"
+#define IDC_ZX_START 6160            // the start date (sunken static)
+#define IDC_ZX_END_LABEL 6179        // "结束日期:"
+#define IDC_ZX_END 6168              // the end date picker
+#define IDC_ZX_LOWER_LABEL 6170      // "定投下限金额:"
+#define IDC_ZX_LOWER 6162            // the lower limit (sunken static)
+#define IDC_ZX_UPPER_LABEL 6171      // "定投上限金额:"
+#define IDC_ZX_UPPER 6163            // the upper limit (sunken static)
+#define IDC_ZX_COMPANY_LABEL 6174    // "基金公司:"
+#define IDC_ZX_COMPANY 6110          // the company filter
+#define IDC_ZX_LIST 100              // the host list the screen creates
+extern const DLGTEMPLATEDEF g_PlanApplyTemplate;
+
+// ---- The extended fixed-investment order screen (CJJZNDTEX, template 6273) ----------------------
+#define IDD_PLAN_EXTENDED 6273
+#define IDC_EX_CODE_LABEL 6255     // "基金代码:" / "产品代码:"
+#define IDC_EX_CODE 6267           // the code
+#define IDC_EX_NAME_LABEL 6256     // "基金名称:" / "产品名称:"
+#define IDC_EX_NAME 6268           // the name (sunken static)
+#define IDC_EX_ACCOUNT_LABEL 7282  // "基金账号:" / "理财账号:"
+#define IDC_EX_ACCOUNT 6269        // the account (sunken static)
+#define IDC_EX_START_LABEL 7321    // "开始日期:"
+#define IDC_EX_START 6265          // the start date picker
+#define IDC_EX_END_LABEL 7322      // "结束日期:"
+#define IDC_EX_END 6266            // the end date picker
+#define IDC_EX_DAY_LABEL 7323      // "定期日期:"
+#define IDC_EX_DAY 6270            // the day of the month, digits only
+#define IDC_EX_AMOUNT_LABEL 7324   // "申购金额:"
+#define IDC_EX_AMOUNT 6271         // the amount per subscription
+#define IDC_EX_SPIN 6021           // the amount's up-down control
+#define IDC_EX_REFERRER_LABEL 6190 // "推荐人(可不填):"
+#define IDC_EX_REFERRER 6272       // the referrer
+#define IDC_EX_ORDER 6161          // "下单", a host button
+#define IDC_EX_HINT 7297           // the hint above the list
+#define IDC_EX_LIST 100            // the host list the screen creates
+extern const DLGTEMPLATEDEF g_PlanExtendedTemplate;

@@ -129,3 +129,11 @@ inline constexpr const char kZzjhConfirmFunds[] = "操作类别: 预留资金设
 inline constexpr const char kZzjhSubmitted[] = "您的请求已提交成功";
 
 } // namespace trading_text
+
+// ---- The fixed-investment application screen (CDlg_JJZNDTZX) ----
+namespace trading_text {
+// The customer statement shown before an application, a document of the terminal's directory.
+inline constexpr const char kPlanStatementFile[] = "jjzndtfx3.txt";
+// The second expiry condition of the application: the end date counted in periods.
+inline constexpr const char kExpiryByPeriods[] = "定投期数";
+} // namespace trading_text

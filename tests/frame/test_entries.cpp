@@ -2,9 +2,12 @@
 #include "frame/frame_fixture.h"
 
 #include "orvanta/frame/feature_entry.h"
+#include "orvanta/resources/string_resources.h"
 
 #include "host/messages.h"
 #include "win/debug_output.h"
+#include "win/dlgtemplate.h"
+#include "win/resources.h"
 #include "win/uidriver.h"
 #include "win/window.h"
 
@@ -148,13 +151,18 @@ TEST_F(Entries, NullOutIsRefusedBeforeAnythingIsMade) {
 }
 
 TEST_F(Entries, ScreenWhoseWindowCannotBeMadeIsDestroyed) {
-    // CDlg_JJZNDTZX's dialog 7058 has no template in the test.
-    SetFeatureFactory("CDlg_JJZNDTZX", &CreateFeatureObject<CTestScreen>, sizeof(CTestScreen));
+    // Every entry's dialog has a template: 6273's is replaced by one whose control cannot be made.
+    static const DLGITEMDEF kBroken[] = {DlgControl(1, "NoSuchControlClass", "", 0, 0, 10, 10, WS_VISIBLE)};
+    static const DLGTEMPLATEDEF kBrokenTemplate = {
+        6273, WS_CHILD, 0, 0, 0, 100, 100, "", nullptr, 9, kBroken, 1,
+    };
+    ASSERT_TRUE(RegisterDialogTemplate(FindResourceModule(ORVANTA_RESOURCE_MODULE), &kBrokenTemplate));
+    SetFeatureFactory("CJJZNDTEX", &CreateFeatureObject<CTestScreen>, sizeof(CTestScreen));
     IFeature* out = reinterpret_cast<IFeature*>(0x1);
-    EXPECT_EQ(Entry("fund.WT_JJZNDTZX")->Create(Host().ViewWindow(), nullptr, &out), 0);
+    EXPECT_EQ(Entry("fund.WT_JJZNDTEX")->Create(Host().ViewWindow(), nullptr, &out), 0);
     EXPECT_EQ(out, nullptr);
     EXPECT_EQ(CTestScreen::Live(), 0);
-    EXPECT_THAT(Trace(), orvtest::HasText("7058")) << Trace();
+    EXPECT_THAT(Trace(), orvtest::HasText("6273")) << Trace();
     Pump();
 }
 

@@ -1,6 +1,7 @@
 // The module as the terminal loads it: liborvanta.so through dlopen and its one
 // exported function.
 #include "fixture/host_fixture.h"
+#include "fixture/test_addin.h"
 
 #include "hostsim/addin_loader.h"
 #include "orvanta/resources/string_resources.h"
@@ -154,14 +155,16 @@ TEST_F(LoadedModule, ExtendedCallSwitchesOnlyForItsCode) {
 }
 
 TEST_F(LoadedModule, EntryOfAClassWithoutScreenRefusesToOpen) {
-    IAddin* addin = LoadModule();
-    ASSERT_NE(addin, nullptr);
+    // Every class of the module has its screen now: a test entry names one without a factory.
+    orvtest::TestAddin addin;
+    addin.AddView("test.NoScreen").SetClassWithoutFactory("CNoScreenYet");
+    UseAddin(&addin);
     debugsink::Clear();
     int result = -1;
-    EXPECT_EQ(Host().OpenEntry("fund.WT_JJZNDTEX", &result), nullptr);
+    EXPECT_EQ(Host().OpenEntry("test.NoScreen", &result), nullptr);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(Host().Screens().empty());
-    EXPECT_THAT(debugsink::Text(), orvtest::HasText("CJJZNDTEX")) << debugsink::Text();
+    EXPECT_THAT(debugsink::Text(), orvtest::HasText("CNoScreenYet")) << debugsink::Text();
     Pump();
 }
 
