@@ -95,10 +95,14 @@ void CPLJJKH::OnConfirm() {
     if (m_nOut > 0 || !CheckForm() || !m_bListCreated) {
         return;
     }
-    // The list answers at once with the ticked rows (OnCompaniesChosen).
+    // The list answers at once with the ticked rows (OnCompaniesChosen), whose notice may see the
+    // screen closed: nothing of it is touched then.
+    const std::shared_ptr<bool> alive = m_pAlive;
     m_bAskingRows = TRUE;
     m_list.SendMessage(WM_LIST_ROW_ACTIVATE, 0, 0);
-    m_bAskingRows = FALSE;
+    if (*alive) {
+        m_bAskingRows = FALSE;
+    }
 }
 
 std::vector<int> BatchReportRows(LPCSTR pszReport, int nRows) {
