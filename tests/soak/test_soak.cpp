@@ -40,7 +40,9 @@
 #endif
 #endif
 #ifdef ORV_SOAK_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own calls (its headers are not always installed).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_set_death_callback(void (*callback)());
 #endif
 
 namespace {
