@@ -105,7 +105,7 @@ void CDLG_JJRG::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_PUR_NAME, m_strFundName);
     DDX_Text(pDX, IDC_PUR_CASH, m_strAvailable);
     DDX_Text(pDX, IDC_PUR_AMOUNT, m_strAmount);
-    DDV_MaxChars(pDX, m_strAmount, 9);
+    DDV_MaxChars(pDX, m_strAmount, kPurchaseAmountMaxChars);
     DDX_Text(pDX, IDC_PUR_REFERRER, m_strReferrer);
     DDX_Text(pDX, IDC_PUR_RISK, m_strFundRisk);
     DDX_Text(pDX, IDC_PUR_ACCOUNT, m_strAccountText);

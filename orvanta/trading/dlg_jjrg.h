@@ -30,6 +30,9 @@
 
 class IKxJob;
 
+// The most characters the amount edit takes.
+constexpr int kPurchaseAmountMaxChars = 9;
+
 class CDLG_JJRG : public CFeatureDlg {
 public:
     CDLG_JJRG();

@@ -25,19 +25,23 @@ void CDLG_JJRG::OnAmountChange() {
 }
 
 void CDLG_JJRG::OnAmountSpin(NMHDR* pNMHDR, LRESULT* pResult) {
-    if (!PurchaseAmountRule(g_FirmVariant).bWholeSpin) {
-        ::OnAmountSpin(this, m_strAmount, pNMHDR, pResult);
-        return;
-    }
-    // Whole amounts only: the same step, written without decimals.
-    UpdateData(TRUE);
-    const NMUPDOWN* pUpDown = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
-    CString strAmount = SpinAmountText(m_strAmount, pUpDown ? pUpDown->iDelta : 0);
-    const int nPoint = strAmount.Find('.');
-    if (nPoint >= 0)
-        strAmount = strAmount.Left(nPoint);
-    m_strAmount = strAmount;
-    UpdateData(FALSE);
     if (pResult)
         *pResult = 0;
+    // An amount the screen's check refuses (it says so) is not stepped.
+    if (!UpdateData(TRUE))
+        return;
+    const NMUPDOWN* pUpDown = reinterpret_cast<const NMUPDOWN*>(pNMHDR);
+    CString strAmount = SpinAmountText(m_strAmount, pUpDown ? pUpDown->iDelta : 0);
+    if (PurchaseAmountRule(g_FirmVariant).bWholeSpin) {
+        // Whole amounts only: the same step, written without decimals.
+        const int nPoint = strAmount.Find('.');
+        if (nPoint >= 0)
+            strAmount = strAmount.Left(nPoint);
+    }
+    // A step the amount edit cannot hold keeps the amount: written, the edit's own check would
+    // refuse it on every change, one box after another.
+    if (strAmount.GetLength() > kPurchaseAmountMaxChars)
+        return;
+    m_strAmount = strAmount;
+    UpdateData(FALSE);
 }

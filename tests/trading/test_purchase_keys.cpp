@@ -169,5 +169,21 @@ TEST_F(PurchaseSpin, Variant53StepsWholeAmounts) {
     EXPECT_EQ(TextOf(kAmount), "0");
 }
 
+// A step whose text the amount edit cannot hold (nine characters) keeps the amount, without a box:
+// written, the edit's own check refused it on every change, one box after another without end.
+TEST_F(PurchaseSpin, StepPastTheEditsLengthKeepsTheAmount) {
+    ASSERT_NE(OpenScreen("fund.WT_JJSG"), nullptr);
+    Type(kAmount, "999999999");
+    Spin(-1);
+    EXPECT_EQ(TextOf(kAmount), "999999999");
+    Type(kAmount, "999999");
+    Spin(-1);
+    EXPECT_EQ(TextOf(kAmount), "999999");
+    Type(kAmount, "99999");
+    Spin(-1);
+    EXPECT_EQ(TextOf(kAmount), "100099.00");
+    EXPECT_TRUE(Boxes().empty());
+}
+
 } // namespace
 } // namespace purchasetest
