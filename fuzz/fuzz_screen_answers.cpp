@@ -9,13 +9,15 @@
 //
 // Besides the sanitizers' watch, it checks at the end of every input that the host recorded no
 // fault: every job, client and user released, every host control destroyed, no call on a
-// released object.
+// released object; and that no secret typed into a host's secret edit (a password, an SMS code)
+// reached the module's trace or the host's records.
 #include "hostsim/host_controls.h"
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/frame/orvanta_app.h"
 
 #include "win/clock.h"
+#include "win/debug_output.h"
 #include "win/message_queue.h"
 #include "win/messages.h"
 #include "win/uidriver.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,35 @@ std::vector<HWND> Children(HWND parent) {
     return out;
 }
 
+// Secrets typed this input: each one distinct enough not to turn up in a trace by chance.
+std::vector<std::string>& Secrets() {
+    static std::vector<std::string> secrets;
+    return secrets;
+}
+
+std::string NewSecret(Input& in) {
+    std::string secret = "Zq" + std::to_string(100000 + in.Byte() * 256 + in.Byte());
+    Secrets().push_back(secret);
+    return secret;
+}
+
+// Where a secret must never be: the trace and the host's records of the module's calls.
+void CheckNoSecretLeft(hostsim::SimHost& host) {
+    std::string seen = debugsink::Text();
+    const hostsim::PortRecords& r = host.Records();
+    for (const std::string& u : r.urls)
+        seen += "\n" + u;
+    for (const hostsim::LinkedCode& c : r.linkedCodes)
+        seen += "\n" + c.code;
+    for (const hostsim::CacheCall& c : r.cache)
+        seen += "\n" + c.name;
+    for (const hostsim::NumberedCall& c : r.numbered)
+        for (const std::string& a : c.args)
+            seen += "\n" + a;
+    for (const std::string& secret : Secrets())
+        Check(seen.find(secret) == std::string::npos, "a typed secret reached a trace or record: " + secret);
+}
+
 // One user action on a window's controls, chosen by the input.
 void ActOn(hostsim::SimHost& host, Input& in, HWND window) {
     std::vector<HWND> children = Children(window);
@@ -152,7 +184,7 @@ void ActOn(hostsim::SimHost& host, Input& in, HWND window) {
         return;
     hostsim::HostControl* hc = host.ControlOf(control);
     if (hc && hc->Kind() == hostsim::ControlKind::SafeEdit) {
-        hc->TypeSecret(in.Text());
+        hc->TypeSecret(in.Byte() & 1 ? in.Text() : NewSecret(in));
         return;
     }
     if (hc && hc->List()) {
@@ -285,6 +317,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vclock::Set(2026, 3, 2, 10, 0, 0);
     ui::UnattendedDialogs().Clear();
     unsupported::Calls().Clear();
+    debugsink::Clear();
+    Secrets().clear();
     {
         Run run(data, size);
         hostsim::SimHost& host = run.host;
@@ -322,11 +356,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         host.Answers().HoldNew(false);
         host.Answers().ReleaseAll();
         host.Pump();
+        if (std::getenv("ORV_FUZZ_VERBOSE"))
+            std::fprintf(stderr, "entries %zu, first %s, requests %zu, boxes %zu, screens %zu\n",
+                         entries.size(), entries[first].c_str(), host.Requests().size(),
+                         host.Gui().Boxes().size(), host.Screens().size());
         host.CloseAllScreens();
         host.Pump();
         host.Shutdown();
         addin->Detach();
         Check(host.Faults().Empty(), "the host recorded faults:\n" + host.FaultText());
+        CheckNoSecretLeft(host);
         host.Server().Clear();
         host.Gui().SetResponder({});
     }
