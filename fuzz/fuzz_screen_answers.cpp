@@ -309,6 +309,11 @@ std::vector<std::string> EntryNames(IAddin* addin) {
 
 } // namespace
 
+// Undefined behaviour inside the module stops the run as a crash does (the input is kept).
+extern "C" const char* __ubsan_default_options() {
+    return "halt_on_error=1:print_stacktrace=1";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool loaded = OrvantaModuleLoad();
     Check(loaded, "the module did not start");
