@@ -233,8 +233,8 @@ void CJJKH::ArrangeOpenFlagRow() {
 void CJJKH::ApplyLayoutSteps(const KH_LAYOUT& layout) {
     for (size_t i = 0; i < layout.nCount; ++i) {
         const KH_LAYOUT_STEP& step = layout.pSteps[i];
-        const KH_ROW_ITEMS& row = RowItems(static_cast<KhRow>(step.nItem));
-        const KH_ROW_ITEMS& ref = RowItems(static_cast<KhRow>(step.nArg));
+        const KH_ROW_ITEMS& row = RowItems(step.nItem);
+        const KH_ROW_ITEMS& ref = RowItems(step.nArg);
         switch (step.kind) {
         case KH_STEP_HIDE_ROW:
             for (UINT nID : {row.nLabel, row.nInput, row.nShown, row.nStar}) {
@@ -321,7 +321,7 @@ void CJJKH::ApplyLayoutSteps(const KH_LAYOUT& layout) {
             ShiftToRowOf(step.nArg, step.nItem);
             break;
         case KH_STEP_ROW_UP: {
-            const KH_ROW_ITEMS& to = RowItems(static_cast<KhRow>(step.nArg2));
+            const KH_ROW_ITEMS& to = RowItems(step.nArg2);
             const int nUp = PlaceOf(ref.nInput).top - PlaceOf(to.nInput).top;
             for (UINT nID : {row.nLabel, row.nInput, row.nShown, row.nStar}) {
                 if (nID) {

@@ -433,8 +433,8 @@ KH_LAYOUT LayoutOf(const KH_VARIANT_LAYOUT (&table)[N], int nVariant, const KH_L
 
 } // namespace
 
-const KH_ROW_ITEMS& RowItems(KhRow row) {
-    return kRows[row < KH_ROW_COUNT ? row : KH_ROW_CUSTOMER];
+const KH_ROW_ITEMS& RowItems(UINT nRow) {
+    return kRows[nRow < KH_ROW_COUNT ? nRow : static_cast<UINT>(KH_ROW_CUSTOMER)];
 }
 
 const UINT* LayoutItemIds(size_t* pCount) {

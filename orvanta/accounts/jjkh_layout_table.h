@@ -49,7 +49,9 @@ struct KH_ROW_ITEMS {
     UINT nShown;
     UINT nStar;
 };
-const KH_ROW_ITEMS& RowItems(KhRow row);
+// The items of a row; a value past the rows (a step's item ID read as a row) gives the first row.
+// A plain number, not a KhRow: such a value held in the enum would be out of its range.
+const KH_ROW_ITEMS& RowItems(UINT nRow);
 // Every item of every row, for the layout's snapshot of the template's places.
 const UINT* LayoutItemIds(size_t* pCount);
 

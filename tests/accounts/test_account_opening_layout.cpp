@@ -3,6 +3,8 @@
 // rows stand against the others (relative tops, lefts and rights, not pixel copies).
 #include "account_layout_fixture.h"
 
+#include "orvanta/accounts/jjkh_layout_table.h"
+
 #include <gmock/gmock.h>
 
 namespace accounttest {
@@ -500,6 +502,18 @@ TEST_F(AccountOpeningFinishes, Variant67sButtonStaysOffThroughEveryWait) {
     EXPECT_FALSE(IsEnabled(kOpen));
     ReleaseAnswers();
     EXPECT_FALSE(IsEnabled(kOpen));
+}
+
+// The layout steps hand their item IDs and string IDs to the row lookup as well (a step that is
+// not a row step reads them as rows too): a value past the rows reads the first row, whatever its
+// size, and never a place past the table (the fuzzed whole module found a control ID passed on
+// as a row, held in the row type out of its range).
+TEST(AccountOpeningRowTable, AValuePastTheRowsReadsTheFirstRow) {
+    const KH_ROW_ITEMS* first = &RowItems(KH_ROW_CUSTOMER);
+    for (UINT value : {static_cast<UINT>(KH_ROW_COUNT), 6198u, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
+        EXPECT_EQ(&RowItems(value), first) << value;
+    }
+    EXPECT_NE(&RowItems(KH_ROW_NAME), first);
 }
 
 } // namespace

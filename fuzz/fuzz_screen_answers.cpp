@@ -1,0 +1,380 @@
+// Fuzzes the whole module on the simulated host: the module linked into the program is attached to
+// a new host for every input, an entry chosen by the input is opened (every entry the add-in lists
+// is reachable), and every request the module sends is answered from the input: error kinds and
+// codes, zero or many rows, missing and repeated fields, wrong types ("abc", "-1", "1e9"), 20 KB
+// texts, invalid GBK and lead bytes at the end, late answers, and answers held, duplicated,
+// reordered or delivered after the screen closed. The input also plays the user: it clicks, types,
+// picks rows, answers message boxes and modal dialogs, closes screens, logs in anew and lets time
+// pass. Each input's work is bounded (steps, dialog actions, virtual time).
+//
+// Besides the sanitizers' watch, it checks at the end of every input that the host recorded no
+// fault: every job, client and user released, every host control destroyed, no call on a
+// released object; and that no secret typed into a host's secret edit (a password, an SMS code)
+// reached the module's trace or the host's records.
+#include "hostsim/host_controls.h"
+#include "hostsim/list_control.h"
+#include "hostsim/sim_host.h"
+#include "orvanta/frame/orvanta_app.h"
+
+#include "win/clock.h"
+#include "win/debug_output.h"
+#include "win/message_queue.h"
+#include "win/messages.h"
+#include "win/uidriver.h"
+#include "win/unsupported.h"
+#include "win/window.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Field IDs the module reads from answers and sets in requests (the demo server's data).
+constexpr int kFieldIds[] = {
+    113, 114, 121, 122, 126, 127,  128,  129,  130,  131,  132,  140,  141,  142,  146, 147, 148, 149,
+    158, 160, 161, 169, 181, 182,  197,  202,  204,  205,  234,  250,  251,  252,  253, 254, 255, 280,
+    300, 301, 302, 306, 310, 340,  341,  342,  343,  362,  387,  388,  390,  391,  392, 393, 395, 397,
+    400, 401, 402, 403, 404, 405,  406,  407,  408,  409,  410,  411,  413,  414,  417, 419, 425, 426,
+    429, 445, 448, 449, 452, 453,  454,  455,  456,  457,  458,  459,  463,  465,  466, 467, 468, 469,
+    474, 475, 950, 952, 953, 1136, 1176, 1182, 1217, 1223, 1227, 1228, 1249, 1256, 1284};
+
+// Texts where the module reads numbers, dates, codes and names.
+const char* const kTexts[] = {"",       "0",        "1",           "-1",       "abc",      "1e9",
+                              "2",      "9",        "99999999999", "0.01",     "-0.5",     "1.234567",
+                              "000001", "20260105", "99991231",    "19000101", "09:30:00", "Y",
+                              "N",      "|",        "a|b|c",       " ",        "\xb9\xa4", "\xff",
+                              "\xb9",   "%s%n",     "A001",        "3",        "5",        "10"};
+
+constexpr int kMaxSteps = 48;      // user steps per input
+constexpr int kMaxDialogActs = 12; // actions a modal dialog gets before it is left to close
+constexpr int kMaxWaitMs = 120000; // virtual time per input
+constexpr size_t kLongText = 20 * 1024;
+
+// The input read from the front; bytes past the end read as 0.
+class Input {
+public:
+    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
+    int Below(int n) { return n <= 0 ? 0 : Byte() % n; }
+    bool Empty() const { return m_pos >= m_size; }
+    std::string Bytes(size_t n) {
+        std::string s;
+        while (n-- && m_pos < m_size)
+            s.push_back(static_cast<char>(m_data[m_pos++]));
+        return s;
+    }
+    // A text for a field or an edit.
+    std::string Text() {
+        const int kind = Below(8);
+        if (kind < 4)
+            return kTexts[Below(static_cast<int>(std::size(kTexts)))];
+        if (kind == 4)
+            return std::string(kLongText, static_cast<char>('0' + Below(10))) + (Byte() & 1 ? "\xb9" : "");
+        if (kind == 5)
+            return std::to_string(static_cast<int>(Byte()) * 1000 + Byte());
+        return Bytes(Below(12));
+    }
+    int FieldId(const hostsim::Request& request) {
+        const int kind = Below(4);
+        if (kind == 0 && !request.fields.empty())
+            return request.fields[Below(static_cast<int>(request.fields.size()))].id;
+        if (kind == 1)
+            return Byte() | (Byte() << 8);
+        return kFieldIds[Below(static_cast<int>(std::size(kFieldIds)))];
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_pos = 0;
+};
+
+void Check(bool ok, const std::string& what) {
+    if (!ok) {
+        std::fprintf(stderr, "fuzz_screen_answers: %s\n", what.c_str());
+        __builtin_trap();
+    }
+}
+
+// The server's answer to a request, built from the input.
+hostsim::Reply BuildReply(Input& in, const hostsim::Request& request) {
+    hostsim::Reply reply;
+    const int shape = in.Below(16);
+    if (shape == 0) {
+        reply = hostsim::ErrorReply(in.Below(4) - 1, in.Byte() - 128, in.Text());
+    } else if (shape == 1) {
+        reply = hostsim::NoAnswerReply();
+    } else {
+        const int rows = shape < 4 ? 0 : (shape < 13 ? in.Below(4) : in.Below(64));
+        for (int r = 0; r < rows; ++r) {
+            hostsim::Row row;
+            // Most rows carry the request's own fields and the usual ones, some repeated.
+            const int fields = in.Below(12);
+            for (int f = 0; f < fields; ++f) {
+                const int id = in.FieldId(request);
+                row.Set(id, in.Text());
+            }
+            reply.answer.rows.push_back(std::move(row));
+        }
+    }
+    if (in.Below(4) == 0)
+        reply.latencyMs = in.Below(8) * 1000;
+    return reply;
+}
+
+// The window the user acts on: the topmost modal dialog, else the active screen.
+HWND UserWindow(hostsim::SimHost& host) {
+    if (ui::ModalDepth() > 0) {
+        if (HWND dialog = ui::TopModal().dialog)
+            return dialog;
+    }
+    IFeature* f = host.GetActiveFeature();
+    return f ? f->GetHwnd() : nullptr;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> out;
+    if (!parent || !IsWindow(parent))
+        return out;
+    for (HWND c = GetWindow(parent, GW_CHILD); c && out.size() < 256; c = GetWindow(c, GW_HWNDNEXT))
+        out.push_back(c);
+    return out;
+}
+
+// Secrets typed this input: each one distinct enough not to turn up in a trace by chance.
+std::vector<std::string>& Secrets() {
+    static std::vector<std::string> secrets;
+    return secrets;
+}
+
+std::string NewSecret(Input& in) {
+    std::string secret = "Zq" + std::to_string(100000 + in.Byte() * 256 + in.Byte());
+    Secrets().push_back(secret);
+    return secret;
+}
+
+// Where a secret must never be: the trace and the host's records of the module's calls.
+void CheckNoSecretLeft(hostsim::SimHost& host) {
+    std::string seen = debugsink::Text();
+    const hostsim::PortRecords& r = host.Records();
+    for (const std::string& u : r.urls)
+        seen += "\n" + u;
+    for (const hostsim::LinkedCode& c : r.linkedCodes)
+        seen += "\n" + c.code;
+    for (const hostsim::CacheCall& c : r.cache)
+        seen += "\n" + c.name;
+    for (const hostsim::NumberedCall& c : r.numbered)
+        for (const std::string& a : c.args)
+            seen += "\n" + a;
+    for (const std::string& secret : Secrets())
+        Check(seen.find(secret) == std::string::npos, "a typed secret reached a trace or record: " + secret);
+}
+
+// One user action on a window's controls, chosen by the input.
+void ActOn(hostsim::SimHost& host, Input& in, HWND window) {
+    std::vector<HWND> children = Children(window);
+    if (children.empty())
+        return;
+    HWND control = children[in.Below(static_cast<int>(children.size()))];
+    if (!IsWindowVisible(control) || !IsWindowEnabled(control))
+        return;
+    hostsim::HostControl* hc = host.ControlOf(control);
+    if (hc && hc->Kind() == hostsim::ControlKind::SafeEdit) {
+        hc->TypeSecret(in.Byte() & 1 ? in.Text() : NewSecret(in));
+        return;
+    }
+    if (hc && hc->List()) {
+        hostsim::ListControl* list = hc->List();
+        const int count = list->RowCount();
+        const int row = count > 0 ? in.Below(count + 1) : 0;
+        switch (in.Below(3)) {
+        case 0:
+            list->Activate(row);
+            break;
+        case 1:
+            list->Tick(row, in.Byte() & 1);
+            break;
+        default:
+            list->Link(row);
+            break;
+        }
+        return;
+    }
+    switch (in.Below(5)) {
+    case 0:
+        ui::Type(control, in.Text().c_str());
+        break;
+    case 1:
+        ui::Select(control, in.Below(6), in.Byte() & 1);
+        break;
+    case 2:
+        ui::Key(control, in.Byte() & 1 ? VK_RETURN : VK_ESCAPE);
+        break;
+    default:
+        ui::Click(control);
+        break;
+    }
+}
+
+// The answer of a box from the input: one of the buttons it offers.
+std::optional<hostsim::BoxAnswer> AnswerBox(Input& in, const hostsim::BoxRecord& box) {
+    const int buttons = std::max<int>(1, static_cast<int>(box.offered.size()));
+    return hostsim::BoxAnswer::Button(1 + in.Below(buttons));
+}
+
+struct Run {
+    hostsim::SimHost host;
+    Input in;
+    int waited = 0;
+
+    Run(const uint8_t* data, size_t size) : in(data, size) {}
+
+    void Wait(int ms) {
+        ms = std::min(ms, kMaxWaitMs - waited);
+        if (ms <= 0)
+            return;
+        waited += ms;
+        wm::RunFor(ms);
+        host.Pump();
+    }
+
+    void Step(const std::vector<std::string>& entries) {
+        hostsim::AnswerQueue& answers = host.Answers();
+        switch (in.Below(16)) {
+        case 0:
+        case 1:
+            host.OpenEntry(entries[in.Below(static_cast<int>(entries.size()))]);
+            break;
+        case 2:
+            if (IFeature* f = host.GetActiveFeature())
+                host.CloseScreen(f);
+            break;
+        case 3:
+            answers.HoldNew(!answers.HoldingNew());
+            break;
+        case 4:
+            answers.ReleaseAll();
+            break;
+        case 5:
+            answers.Reverse();
+            break;
+        case 6:
+            if (answers.Count() > 0)
+                answers.MoveToFront(answers.Waiting()[in.Below(answers.Count())].request.seq);
+            break;
+        case 7:
+            if (answers.Count() > 0)
+                answers.Drop(answers.Waiting()[in.Below(answers.Count())].request.seq);
+            break;
+        case 8:
+            // The same answer once more.
+            if (answers.Count() > 0) {
+                hostsim::PendingAnswer copy = answers.Waiting()[in.Below(answers.Count())];
+                answers.Add(copy);
+            }
+            break;
+        case 9:
+            Wait(in.Below(16) * 500);
+            break;
+        case 10:
+            host.LogIn("fz" + std::to_string(in.Below(3)));
+            break;
+        case 11:
+            host.SendAccountChanged();
+            break;
+        case 12:
+            host.SendFeatureRefresh();
+            break;
+        default:
+            ActOn(host, in, UserWindow(host));
+            break;
+        }
+        host.Pump();
+    }
+};
+
+std::vector<std::string> EntryNames(IAddin* addin) {
+    std::vector<IFeatureEntry*> buffer(1024);
+    const int n = addin->GetEntries(buffer.data(), static_cast<int>(buffer.size()));
+    std::vector<std::string> names;
+    for (int k = 0; k < n && k < static_cast<int>(buffer.size()); ++k)
+        if (buffer[k] && buffer[k]->GetName())
+            names.emplace_back(buffer[k]->GetName());
+    return names;
+}
+
+} // namespace
+
+// Undefined behaviour inside the module stops the run as a crash does (the input is kept).
+extern "C" const char* __ubsan_default_options() {
+    return "halt_on_error=1:print_stacktrace=1";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool loaded = OrvantaModuleLoad();
+    Check(loaded, "the module did not start");
+    IAddin* addin = TheApp().m_pAddin;
+
+    vclock::Set(2026, 3, 2, 10, 0, 0);
+    ui::UnattendedDialogs().Clear();
+    unsupported::Calls().Clear();
+    debugsink::Clear();
+    Secrets().clear();
+    {
+        Run run(data, size);
+        hostsim::SimHost& host = run.host;
+        host.Gui().SetStrict(false);
+        host.Gui().SetResponder([&run](const hostsim::BoxRecord& box) { return AnswerBox(run.in, box); });
+        host.Server().Handle(-1, [&run](const hostsim::Request& request) -> std::optional<hostsim::Reply> {
+            return BuildReply(run.in, request);
+        });
+        int dialogActs = 0;
+        ui::ScopedDriver driver([&run, &dialogActs](const ui::ModalInfo& modal) -> bool {
+            if (++dialogActs > kMaxDialogActs || run.in.Empty())
+                return false; // the dialog ends as cancelled
+            if (run.in.Below(4) == 0)
+                return ui::Answer(modal.dialog, run.in.Byte() & 1 ? IDOK : IDCANCEL);
+            ActOn(run.host, run.in, modal.dialog);
+            return true;
+        });
+
+        host.SetAddin(addin);
+        addin->Attach(&host, 0, 0);
+        host.Pump();
+        addin->LoadSettings(0);
+        host.Pump();
+
+        const std::vector<std::string> entries = EntryNames(addin);
+        Check(!entries.empty(), "the add-in lists no entry");
+        // The first entry from the first two bytes, so that every entry is reachable.
+        const int first = (run.in.Byte() | (run.in.Byte() << 8)) % static_cast<int>(entries.size());
+        host.OpenEntry(entries[first]);
+        for (int step = 0; step < kMaxSteps && !run.in.Empty(); ++step) {
+            dialogActs = 0;
+            run.Step(entries);
+        }
+        // Whatever is still on its way arrives, late, after the screens closed.
+        host.Answers().HoldNew(false);
+        host.Answers().ReleaseAll();
+        host.Pump();
+        if (std::getenv("ORV_FUZZ_VERBOSE"))
+            std::fprintf(stderr, "entries %zu, first %s, requests %zu, boxes %zu, screens %zu\n",
+                         entries.size(), entries[first].c_str(), host.Requests().size(),
+                         host.Gui().Boxes().size(), host.Screens().size());
+        host.CloseAllScreens();
+        host.Pump();
+        host.Shutdown();
+        addin->Detach();
+        Check(host.Faults().Empty(), "the host recorded faults:\n" + host.FaultText());
+        CheckNoSecretLeft(host);
+        host.Server().Clear();
+        host.Gui().SetResponder({});
+    }
+    ui::UnattendedDialogs().Clear();
+    unsupported::Calls().Clear();
+    return 0;
+}
