@@ -166,6 +166,8 @@ TEST_F(LoadedModule, EntryOfAClassWithoutScreenRefusesToOpen) {
     EXPECT_TRUE(Host().Screens().empty());
     EXPECT_THAT(debugsink::Text(), orvtest::HasText("CNoScreenYet")) << debugsink::Text();
     Pump();
+    // The host is done with the add-in before the add-in (a local of this test) goes.
+    FinishHost();
 }
 
 } // namespace
