@@ -4,6 +4,7 @@
 // accounts parsed into the custody screen's shareholder combo, against a plain split of the same
 // text.
 #include "bench_pair.h"
+#include "module_bench.h"
 
 #include "host/ikxclient.h"
 #include "host/messages.h"
@@ -50,26 +51,12 @@ std::string AccountList(long n) {
     return list;
 }
 
-class ScreensBench {
+class ScreensBench : public orvbench::ModuleBench {
 public:
-    ScreensBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterDividendScreen();
+    ScreensBench() : ModuleBench(&RegisterDividendScreen) {
         RegisterCustodyScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
         m_host->Server().DefineColumns(2106, {417, 402, 403, 410});
         m_host->Server().On(2126, hostsim::RowsReply({hostsim::Row{{417, "A99087654321"}, {426, "000099"}}}));
-    }
-    ~ScreensBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
     }
 
     void Holdings(long n) {
@@ -78,50 +65,12 @@ public:
             m_rows = n;
         }
     }
-    void Show(const char* featureId) {
-        IFeature* active = m_host->GetActiveFeature();
-        const char* name = active && active->GetEntry() ? active->GetEntry()->GetName() : nullptr;
-        if (!name || std::string(name) != featureId) {
-            m_host->OpenEntry(featureId);
-            m_host->Pump();
-        }
-    }
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
     CDlg_Ztg* Custody() {
         return dynamic_cast<CDlg_Ztg*>(CFeatureDlg::FromFeature(m_host->GetActiveFeature()));
     }
-
-    // The screen is activated: it asks for the holdings and shows their answer.
-    size_t Activate() {
-        SendMessageA(Screen(), WM_FEATURE_ACTIVATE, 0, 0);
-        m_host->Pump();
-        hostsim::ListControl* list = List();
-        return list ? list->ShownRows().size() : 0;
-    }
-    // The host's own round trip: the same query answered and handed to the screen's list.
-    size_t Direct() {
-        IKxClient* client = m_host->GetClient();
-        IKxJob* job = client ? client->CreateJob(0, 0) : nullptr;
-        size_t shown = 0;
-        if (job) {
-            job->Reset(0);
-            job->SetFuncNo(2106);
-            job->Send(nullptr, 0, 0, 0);
-            job->Wait(1000, 0);
-            SendMessageA(GetDlgItem(Screen(), kListId), TLM_SETJOB, reinterpret_cast<WPARAM>(job), 0);
-            hostsim::ListControl* list = List();
-            shown = list ? list->ShownRows().size() : 0;
-            job->Release();
-        }
-        if (client)
-            client->Release();
-        return shown;
-    }
+    size_t Direct() { return DirectList(2106); }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
     long m_rows = -1;
 };
 

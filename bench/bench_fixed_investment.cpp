@@ -4,6 +4,7 @@
 // extended screen with 20,000 products kept (the row found, the account taken), against a plain walk
 // of the kept answer to the same code.
 #include "bench_pair.h"
+#include "module_bench.h"
 
 #include "host/iaddinport.h"
 #include "host/ikxclient.h"
@@ -48,28 +49,14 @@ std::vector<hostsim::Row> ProductRows(long n) {
     return rows;
 }
 
-class PlanScreensBench {
+class PlanScreensBench : public orvbench::ModuleBench {
 public:
-    PlanScreensBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterPlanApplicationScreen();
+    PlanScreensBench() : ModuleBench(&RegisterPlanApplicationScreen) {
         RegisterPlanExtendedScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
         m_host->Server().DefineColumns(2134, {402, 403, 406, 426});
         m_host->Server().On(2126, hostsim::RowsReply({hostsim::Row{{417, "A88"}, {426, "000088"}},
                                                       hostsim::Row{{417, "A99"}, {426, "000099"}}}));
         m_host->Server().On(2124, hostsim::RowsReply({hostsim::Row{{426, "000088"}, {401, "远帆"}}}));
-    }
-    ~PlanScreensBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
     }
 
     void Products(long n) {
@@ -78,45 +65,7 @@ public:
             m_rows = n;
         }
     }
-    void Show(const char* featureId) {
-        IFeature* active = m_host->GetActiveFeature();
-        const char* name = active && active->GetEntry() ? active->GetEntry()->GetName() : nullptr;
-        if (!name || std::string(name) != featureId) {
-            m_host->OpenEntry(featureId);
-            m_host->Pump();
-        }
-    }
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
-    size_t Shown() {
-        hostsim::ListControl* list = List();
-        return list ? list->ShownRows().size() : 0;
-    }
-
-    // The screen is activated again: it asks for the products and shows their answer.
-    size_t Activate() {
-        SendMessageA(Screen(), WM_FEATURE_ACTIVATE, 0, 0);
-        m_host->Pump();
-        return Shown();
-    }
-    // The host's own round trip: the same query answered and handed to the screen's list.
-    size_t Direct() {
-        IKxClient* client = m_host->GetClient();
-        IKxJob* job = client ? client->CreateJob(0, 0) : nullptr;
-        size_t shown = 0;
-        if (job) {
-            job->Reset(0);
-            job->SetFuncNo(2134);
-            job->Send(nullptr, 0, 0, 0);
-            job->Wait(1000, 0);
-            SendMessageA(GetDlgItem(Screen(), kListId), TLM_SETJOB, reinterpret_cast<WPARAM>(job), 0);
-            shown = Shown();
-            job->Release();
-        }
-        if (client)
-            client->Release();
-        return shown;
-    }
+    size_t Direct() { return DirectList(2134); }
     // A code typed into the extended screen: the product row and its account.
     bool TypeCode(const std::string& code) {
         HWND edit = GetDlgItem(Screen(), kCodeId);
@@ -146,8 +95,6 @@ public:
     }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
     long m_rows = -1;
 };
 

@@ -45,11 +45,11 @@ END_MESSAGE_MAP()
 CCX_WTCXSND::CCX_WTCXSND()
     : m_nFuncNo(0), m_nCancelFuncNo(0), m_nSideFuncNo(0), m_list(HOST_CLASS_LIST),
       m_listSecond(HOST_CLASS_LIST), m_bListCreated(FALSE), m_bRefreshPending(FALSE), m_bSecondShown(FALSE),
-      m_pKind(nullptr) {}
+      m_pKind(nullptr), m_shown(m_list) {}
 
 CCX_WTCXSND::~CCX_WTCXSND() {
     // The screen's reference of the shown answer goes before the host controls do.
-    m_listJob.Reset();
+    m_shown.Forget();
 }
 
 void CCX_WTCXSND::DoDataExchange(CDataExchange* pDX) {
@@ -114,8 +114,11 @@ BOOL CCX_WTCXSND::OnInitDialog() {
             if (g_QUERYATONCE != 0) {
                 SendDateQuery();
             } else if (m_nFuncNo != 0) {
-                CKxJobPtr job(GiveListColumnsOnly(pPort, m_list, m_nFuncNo));
-                m_listJob.Reset(job ? job->GetRef() : nullptr);
+                CKxJobPtr job(m_list.GetSafeHwnd() ? NewListJob(pPort, m_nFuncNo) : nullptr);
+                if (job) {
+                    ListCommand(TLM_SETOPTION, LIST_OPTION_COLUMNS_ONLY, 1);
+                    ShowJob(job.Get());
+                }
             }
         } else {
             PlaceQueryTopRowLeft(this);
@@ -129,12 +132,11 @@ BOOL CCX_WTCXSND::OnInitDialog() {
 }
 
 LRESULT CCX_WTCXSND::ListCommand(UINT message, WPARAM wParam, LPARAM lParam) {
-    return m_list.GetSafeHwnd() ? m_list.SendMessage(message, wParam, lParam) : 0;
+    return m_shown.Command(message, wParam, lParam);
 }
 
 void CCX_WTCXSND::ShowJob(IKxJob* pJob) {
-    ListCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(pJob), 0);
-    m_listJob.Reset(pJob ? pJob->GetRef() : nullptr);
+    m_shown.Show(pJob);
 }
 
 void CCX_WTCXSND::SetCountText(int nRows) {

@@ -18,6 +18,7 @@
 #include "orvanta/frame/host_control.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/queries/list_row_actions.h"
+#include "orvanta/queries/shown_list.h"
 
 #include "mfc/afxcmn.h"
 #include "mfc/afxwin.h"
@@ -66,7 +67,7 @@ public:
     BOOL m_bSecondShown;
 
     // The job the main list shows, or null.
-    IKxJob* GetListJob() const { return m_listJob.Get(); }
+    IKxJob* GetListJob() const { return m_shown.Job(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -103,7 +104,8 @@ private:
     LRESULT LookUpAssessment(int nRow);
 
     const BANK_LIST_KIND* m_pKind;
-    CKxJobPtr m_listJob;
+    // The main list and our own reference of the job it shows.
+    CShownList m_shown;
     // The cancel flow shared with the list query screen (runs only when m_nCancelFuncNo is set).
     LIST_CANCEL_STATE m_cancel;
 };

@@ -54,18 +54,6 @@ IKxJob* NewListJob(IAddinPort* pPort, int nFuncNo) {
     return pJob;
 }
 
-IKxJob* GiveListColumnsOnly(IAddinPort* pPort, CHostControl& list, int nFuncNo) {
-    if (!list.GetSafeHwnd()) {
-        return nullptr;
-    }
-    IKxJob* pJob = NewListJob(pPort, nFuncNo);
-    if (pJob) {
-        list.SendMessage(TLM_SETOPTION, LIST_OPTION_COLUMNS_ONLY, 1);
-        list.SendMessage(TLM_SETJOB, reinterpret_cast<WPARAM>(pJob), 0);
-    }
-    return pJob;
-}
-
 CString AnswerRefusalText(IKxJob* pAnswer, int nFuncNo) {
     LPCSTR pszText = pAnswer ? pAnswer->GetErrorText() : nullptr;
     CString text;

@@ -1,7 +1,7 @@
 // What the two list query screens (CCX_WTCX and CCX_WTCXSND) share: the date
 // range read from their pickers and checked, the new job of a list query, the
-// columns-only list of a date screen that has not queried yet, and the text of
-// a refused answer. Their differences are parameters, never copies.
+// list option that shows only a function's columns (a date screen that has not
+// queried yet), and the text of a refused answer. Their differences are parameters, never copies.
 #pragma once
 
 #include "mfc/afxcmn.h"
@@ -26,10 +26,6 @@ IKxJob* NewListJob(IAddinPort* pPort, int nFuncNo);
 
 // The list option that shows a job's columns without rows.
 inline constexpr WPARAM LIST_OPTION_COLUMNS_ONLY = 16;
-
-// The columns of nFuncNo without rows: option 16 and an unsent job of that function go to the
-// list. A new reference of the job the list got, or null (no list, no job).
-IKxJob* GiveListColumnsOnly(IAddinPort* pPort, CHostControl& list, int nFuncNo);
 
 // The message of a refused answer: the server's text and the function, "%s(%d)".
 CString AnswerRefusalText(IKxJob* pAnswer, int nFuncNo);

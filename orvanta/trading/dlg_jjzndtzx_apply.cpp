@@ -2,6 +2,7 @@
 // in periods, the checks in their fixed order, the company and account of the product, the customer
 // statement, the nine-line confirmation and one FUNC_FIXED_INVEST_ORDER (2130); its answer clears
 // the form. The guard keeps a second press from sending another application while one is out.
+#include "orvanta/trading/plan_terms.h"
 #include "orvanta/trading/dlg_jjzndtzx.h"
 
 #include "host/ikxguiutility.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int kCodeLength = 6;
 constexpr int kOrderNoField = 31;
 constexpr int kTextField = 511;
 constexpr int kStatementStyle = 8;
@@ -91,20 +91,8 @@ void CDlg_JJZNDTZX::OnApply() {
 }
 
 BOOL CDlg_JJZNDTZX::CheckApplication(PLAN_APPLICATION& app) {
-    if (m_strFundCode.IsEmpty()) {
-        Box(IDS_FIP_ENTER_CODE, IDS_CAPTION_TIP, kInfoFlags);
-        return FALSE;
-    }
-    if (m_strFundCode.GetLength() < kCodeLength) {
-        Box(IDS_FIP_CODE_SHORT, IDS_CAPTION_TIP, kInfoFlags);
-        return FALSE;
-    }
-    if (m_strFundCode.GetLength() > kCodeLength) {
-        Box(IDS_FIP_CODE_BAD, IDS_CAPTION_TIP, kInfoFlags);
-        if (m_editCode.GetSafeHwnd()) {
-            m_editCode.SetSel(0, -1);
-            m_editCode.SetFocus();
-        }
+    if (!CheckPlanFundCode(this, m_strFundCode, m_editCode,
+                           {IDS_FIP_ENTER_CODE, IDS_FIP_CODE_SHORT, IDS_FIP_CODE_BAD})) {
         return FALSE;
     }
     // An amount that is not above 0 is refused, as the extended screen refuses it.

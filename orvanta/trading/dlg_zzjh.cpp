@@ -2,6 +2,8 @@
 // tip, the list and activation.
 #include "orvanta/trading/dlg_zzjh.h"
 
+#include "orvanta/frame/home_file.h"
+
 #include "orvanta/frame/feature_classes.h"
 #include "orvanta/frame/layout_helpers.h"
 #include "orvanta/resources/dialogs_trading.h"
@@ -33,7 +35,6 @@
 namespace {
 
 // The most bytes of the tip read from the file.
-constexpr DWORD kTipBytes = 4096;
 constexpr COLORREF kRed = 255;
 // The tip label is this many times its template height.
 constexpr int kTipLines = 8;
@@ -199,24 +200,9 @@ void CDlgzzjh::StackFundsRows() {
 
 void CDlgzzjh::LoadTip() {
     IAddinPort* pPort = GetPort();
-    const char* pszHome = pPort ? pPort->GetHomeDir() : nullptr;
-    if (!pszHome)
+    if (!pPort || !pPort->GetHomeDir())
         return;
-    const CString strPath = CString(pszHome) + trading_text::kZzjhTipsFile;
-    std::vector<char> buffer(kTipBytes, '\0');
-    GetPrivateProfileString(trading_text::kZzjhTipsSection, trading_text::kZzjhTipsKey, "", buffer.data(),
-                            kTipBytes, strPath);
-    CString strTip(buffer.data());
-    strTip.Replace(trading_text::kZzjhTipsBreak, "\r\n");
-    if (!strTip.IsEmpty() && GetResourceInstance(nullptr) != GetModuleResourceInstance()) {
-        // Room for the conversion: the text's length and 32 bytes more.
-        std::vector<char> converted(static_cast<size_t>(strTip.GetLength()) + 32, '\0');
-        std::copy(static_cast<LPCSTR>(strTip), static_cast<LPCSTR>(strTip) + strTip.GetLength(),
-                  converted.begin());
-        ConvertChineseText(converted.data(), static_cast<int>(converted.size()), pPort->GetConvertMode(),
-                           pPort->GetLanguage(), TRUE);
-        strTip = converted.data();
-    }
+    const CString strTip = ReadTradeTip(pPort, trading_text::kZzjhTipsKey);
     if (IControlSettings* pTip = m_lblTip.GetSettings()) {
         pTip->SetText(strTip);
         pTip->SetTextColor(kRed);

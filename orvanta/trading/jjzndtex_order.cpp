@@ -2,6 +2,7 @@
 // typed code fills the product and its account (the last matching row of "JJZHCX"), the checks in
 // their fixed order, the confirmation and one FUNC_FIXED_INVEST_ORDER (2130), a change of the plan
 // taken over only for that plan. The guard keeps a second press from sending another order.
+#include "orvanta/trading/plan_terms.h"
 #include "orvanta/trading/jjzndtex.h"
 
 #include "host/ikxguiutility.h"
@@ -211,20 +212,8 @@ void CJJZNDTEX::OnOrder() {
 }
 
 BOOL CJJZNDTEX::CheckOrder(PLAN_EXTENDED_ORDER& order) {
-    if (m_strFundCode.IsEmpty()) {
-        Box(IDS_EX_ENTER_CODE, IDS_CAPTION_TIP, kInfoFlags);
-        return FALSE;
-    }
-    if (m_strFundCode.GetLength() < kCodeLength) {
-        Box(IDS_EX_CODE_SHORT, IDS_CAPTION_TIP, kInfoFlags);
-        return FALSE;
-    }
-    if (m_strFundCode.GetLength() > kCodeLength) {
-        Box(IDS_EX_CODE_INVALID, IDS_CAPTION_TIP, kInfoFlags);
-        if (m_editCode.GetSafeHwnd()) {
-            m_editCode.SetSel(0, -1);
-            m_editCode.SetFocus();
-        }
+    if (!CheckPlanFundCode(this, m_strFundCode, m_editCode,
+                           {IDS_EX_ENTER_CODE, IDS_EX_CODE_SHORT, IDS_EX_CODE_INVALID})) {
         return FALSE;
     }
     order.strBegin = PickerDate(m_dtpStart);

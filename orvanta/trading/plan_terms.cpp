@@ -1,6 +1,9 @@
 // The terms of a fixed-investment plan.
 #include "orvanta/trading/plan_terms.h"
 
+#include "orvanta/frame/feature_dlg.h"
+#include "orvanta/resources/strings_frame.h"
+
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/trading/gbk_field.h"
@@ -58,4 +61,26 @@ PLAN_AGREEMENT ParsePlanAgreement(const CString& strField) {
     if (nAt >= 0)
         result.strText = strField.Mid(nAt + 1);
     return result;
+}
+
+BOOL CheckPlanFundCode(CFeatureDlg* pScreen, const CString& strCode, CEdit& edit,
+                       const PLAN_CODE_TEXTS& texts) {
+    constexpr int kCodeLength = 6;
+    if (strCode.IsEmpty()) {
+        pScreen->Box(texts.nEmpty, IDS_CAPTION_TIP, MB_ICONINFORMATION);
+        return FALSE;
+    }
+    if (strCode.GetLength() < kCodeLength) {
+        pScreen->Box(texts.nShort, IDS_CAPTION_TIP, MB_ICONINFORMATION);
+        return FALSE;
+    }
+    if (strCode.GetLength() > kCodeLength) {
+        pScreen->Box(texts.nInvalid, IDS_CAPTION_TIP, MB_ICONINFORMATION);
+        if (edit.GetSafeHwnd()) {
+            edit.SetSel(0, -1);
+            edit.SetFocus();
+        }
+        return FALSE;
+    }
+    return TRUE;
 }

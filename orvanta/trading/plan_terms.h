@@ -41,3 +41,18 @@ COleDateTime PlanOneYearLater(const COleDateTime& dt);
 // A small number field of a plan (a cycle code, a day, a flag): up to four digits and nothing else;
 // -1 for any other text.
 int PlanNumberText(const CString& s);
+
+class CEdit;
+class CFeatureDlg;
+
+// The messages of a plan screen's fund-code check: no code, a code too short, a code too long.
+struct PLAN_CODE_TEXTS {
+    UINT nEmpty;
+    UINT nShort;
+    UINT nInvalid;
+};
+
+// A plan screen's fund code must have six characters: otherwise the screen's message (caption
+// "提示"), and for a code too long its edit selected and focused. TRUE when the code passes.
+BOOL CheckPlanFundCode(CFeatureDlg* pScreen, const CString& strCode, CEdit& edit,
+                       const PLAN_CODE_TEXTS& texts);

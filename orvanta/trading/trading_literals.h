@@ -118,11 +118,8 @@ inline constexpr const char kPlanQueryAll[] = "-1";
 inline constexpr const char kPlanQueryMarketV36[] = "0";
 
 // ---- The value-added plan screen ----
-inline constexpr const char kZzjhTipsFile[] = "KnbsTradeTips.cfg";
-inline constexpr const char kZzjhTipsSection[] = "Tips";
+// The key of the screen's tip in the terminal's trading tips (ReadTradeTip).
 inline constexpr const char kZzjhTipsKey[] = "ZZJHYLZJSZ_TipInfo";
-// The line-break escape of the tip: backslash, r, backslash, n.
-inline constexpr const char kZzjhTipsBreak[] = "\\r\\n";
 inline constexpr const char kZzjhCurrency[] = "人民币";
 inline constexpr const char kZzjhEnterFunds[] = "请输入要预留的资金(输入0表示全额不预留)";
 inline constexpr const char kZzjhConfirmFunds[] = "操作类别: 预留资金设置\r\n修改预留资金: %s\r\n";
