@@ -424,14 +424,15 @@ ProfileResult ProfileStore::LoadUtf8Checked(std::string_view text) {
             break;
         }
         case pugi::node_pcdata:
-        case pugi::node_cdata:
-            if (parent) {
-                const char* t = gbk(cur.value(), "the text");
-                if (!t)
-                    return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
+        case pugi::node_cdata: {
+            // Converted (and so checked) even where it is dropped: text at the top level.
+            const char* t = gbk(cur.value(), "the text");
+            if (!t)
+                return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
+            if (parent)
                 build.Node(parent, t, XML_NODE_TEXT);
-            }
             break;
+        }
         case pugi::node_comment: {
             if (strstr(cur.value(), "--") || (*cur.value() && cur.value()[strlen(cur.value()) - 1] == '-'))
                 return ProfileResult::Fail(ProfileResult::kParseError,
