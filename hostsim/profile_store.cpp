@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <unordered_set>
 
 namespace hostsim {
@@ -50,184 +52,242 @@ bool Blank(char c) {
 
 ProfileStore::ProfileStore(const char* rootName) {
     m_rootName = std::string(Bounded(rootName ? rootName : "ROOT", kRootNameMax));
-    MakeNode(nullptr, nullptr, false, m_rootName, XML_NODE_ELEMENT);
+    MakeNode(kNone, kNone, false, m_rootName, XML_NODE_ELEMENT);
 }
 
 ProfileStore::~ProfileStore() {
-    // The pools destroy every record they hold, chunk by chunk: no walk of the tree.
+    // The pools give their chunks back: no walk of the tree.
+    FreeTexts();
+}
+
+// ---- texts ------------------------------------------------------------------------
+
+namespace {
+const char kEmptyText[] = "";
+} // namespace
+
+const char* ProfileStore::OwnText(std::string_view text) {
+    if (text.empty())
+        return kEmptyText;
+    char* p = static_cast<char*>(std::malloc(text.size() + 1));
+    if (!p)
+        throw std::bad_alloc();
+    std::memcpy(p, text.data(), text.size());
+    p[text.size()] = '\0';
+    ++m_ownTexts;
+    return p;
+}
+
+void ProfileStore::FreeText(const char* p) {
+    if (!p || p == kEmptyText || InBlock(p))
+        return;
+    std::free(const_cast<char*>(p));
+    --m_ownTexts;
+}
+
+void ProfileStore::SetText(const char*& slot, std::string_view text) {
+    // The new text may be a part of the old one: copy it before the old goes.
+    const char* made = OwnText(text);
+    FreeText(slot);
+    slot = made;
+}
+
+void ProfileStore::FreeTexts() {
+    if (m_ownTexts) {
+        m_nodes.ForEachLive([this](Ix, Node& n) { FreeText(n.name); });
+        m_attribs.ForEachLive([this](Ix, Attr& a) {
+            FreeText(a.name);
+            FreeText(a.value);
+        });
+    }
+    std::free(m_block);
+    m_block = nullptr;
+    m_blockSize = 0;
+    m_ownTexts = 0;
 }
 
 // ---- handles and links ------------------------------------------------------------
 
-ProfileStore::Node* ProfileStore::N(XMLNODE* h) {
+ProfileStore::Ix ProfileStore::N(XMLNODE* h) {
     if (!h)
-        return nullptr;
-    Node* n = reinterpret_cast<Node*>(h);
-    if (m_nodes.IsLive(n))
+        return kNone;
+    if (Ix n = m_nodes.Find(h))
         return n;
     ++m_staleHandles;
-    return nullptr;
+    return kNone;
 }
 
-ProfileStore::Attr* ProfileStore::A(XMLATTRIB* h) {
+ProfileStore::Ix ProfileStore::A(XMLATTRIB* h) {
     if (!h)
-        return nullptr;
-    Attr* a = reinterpret_cast<Attr*>(h);
-    if (m_attribs.IsLive(a))
+        return kNone;
+    if (Ix a = m_attribs.Find(h))
         return a;
     ++m_staleHandles;
-    return nullptr;
+    return kNone;
 }
 
-ProfileStore::Node* ProfileStore::RootElement() const {
-    for (Node* n = m_first; n; n = n->next) {
-        if (RootCandidate(n->type))
+ProfileStore::Ix ProfileStore::RootElement() const {
+    for (Ix n = m_first; n; n = Nd(n).next) {
+        if (RootCandidate(Nd(n).type))
             return n;
     }
-    return nullptr;
+    return kNone;
 }
 
-ProfileStore::Node* ProfileStore::FindNamed(Node* parent, std::string_view name) const {
-    for (Node* n = FirstOf(parent); n; n = n->next) {
-        if (!Hidden(n->type) && NameEq(n->name, name))
+ProfileStore::Ix ProfileStore::FindNamed(Ix parent, std::string_view name) const {
+    for (Ix n = FirstOf(parent); n; n = Nd(n).next) {
+        if (!Hidden(Nd(n).type) && NameEq(Nd(n).name, name))
             return n;
     }
-    return nullptr;
+    return kNone;
 }
 
-void ProfileStore::LinkAfter(Node* parent, Node* after, bool atStart, Node* n) {
-    Node*& first = parent ? parent->first : m_first;
-    Node*& last = parent ? parent->last : m_last;
+ProfileStore::Ix ProfileStore::FindAttrNamed(Ix n, std::string_view name) const {
+    for (Ix a = Nd(n).firstAttr; a; a = At(a).next) {
+        if (At(a).name && NameEq(At(a).name, name))
+            return a;
+    }
+    return kNone;
+}
+
+void ProfileStore::LinkAfter(Ix parent, Ix after, bool atStart, Ix n) {
+    Ix& first = parent ? Nd(parent).first : m_first;
+    Ix& last = parent ? Nd(parent).last : m_last;
     if (!after && !atStart)
         after = last;
-    n->parent = parent;
-    n->prev = after;
-    n->next = after ? after->next : first;
-    if (n->next)
-        n->next->prev = n;
+    Node& node = Nd(n);
+    node.parent = parent;
+    node.prev = after;
+    node.next = after ? Nd(after).next : first;
+    if (node.next)
+        Nd(node.next).prev = n;
     else
         last = n;
     if (after)
-        after->next = n;
+        Nd(after).next = n;
     else
         first = n;
 }
 
-ProfileStore::Node* ProfileStore::MakeNode(Node* parent, Node* after, bool atStart, std::string_view name,
-                                           int type) {
-    Node* n = m_nodes.Make();
-    n->name = std::string(name);
-    n->type = type;
+ProfileStore::Ix ProfileStore::MakeNode(Ix parent, Ix after, bool atStart, std::string_view name, int type) {
+    const char* text = OwnText(name);
+    Ix n = m_nodes.Make();
+    Nd(n).name = text;
+    Nd(n).type = type;
     LinkAfter(parent, after, atStart, n);
     return n;
 }
 
-void ProfileStore::Unlink(Node* n) {
-    Node*& first = n->parent ? n->parent->first : m_first;
-    Node*& last = n->parent ? n->parent->last : m_last;
-    if (n->prev)
-        n->prev->next = n->next;
+void ProfileStore::Unlink(Ix n) {
+    Node& node = Nd(n);
+    Ix& first = node.parent ? Nd(node.parent).first : m_first;
+    Ix& last = node.parent ? Nd(node.parent).last : m_last;
+    if (node.prev)
+        Nd(node.prev).next = node.next;
     else
-        first = n->next;
-    if (n->next)
-        n->next->prev = n->prev;
+        first = node.next;
+    if (node.next)
+        Nd(node.next).prev = node.prev;
     else
-        last = n->prev;
-    n->prev = n->next = nullptr;
+        last = node.prev;
+    node.prev = node.next = kNone;
 }
 
-void ProfileStore::DestroySubtree(Node* top) {
+void ProfileStore::DestroySubtree(Ix top) {
     // Iterative, so that no depth of nesting can exhaust the stack.
-    Node* cur = top;
+    Ix cur = top;
     while (cur) {
-        if (Node* c = cur->first) {
-            cur->first = c->next;
-            if (!cur->first)
-                cur->last = nullptr;
+        Node& node = Nd(cur);
+        if (Ix c = node.first) {
+            node.first = Nd(c).next;
+            if (!node.first)
+                node.last = kNone;
             cur = c;
             continue;
         }
-        Node* up = cur == top ? nullptr : cur->parent;
+        Ix up = cur == top ? kNone : node.parent;
         DestroyAttrs(cur);
+        FreeText(node.name);
         m_nodes.Release(cur);
         cur = up;
     }
 }
 
-void ProfileStore::DestroyChildren(Node* parent) {
-    while (Node* c = FirstOf(parent)) {
+void ProfileStore::DestroyChildren(Ix parent) {
+    while (Ix c = FirstOf(parent)) {
         Unlink(c);
         DestroySubtree(c);
     }
 }
 
-ProfileStore::Attr* ProfileStore::MakeAttr(Node* owner, Attr* after, bool atStart) {
-    Attr* a = m_attribs.Make();
-    a->owner = owner;
+ProfileStore::Ix ProfileStore::MakeAttr(Ix owner, Ix after, bool atStart) {
+    Ix a = m_attribs.Make();
+    Attr& attr = At(a);
+    Node& node = Nd(owner);
+    attr.owner = owner;
+    attr.value = kEmptyText;
     if (!after && !atStart)
-        after = owner->lastAttr;
-    a->prev = after;
-    a->next = after ? after->next : owner->firstAttr;
-    if (a->next)
-        a->next->prev = a;
-    else
-        owner->lastAttr = a;
+        after = node.lastAttr;
+    attr.next = after ? At(after).next : node.firstAttr;
+    if (!attr.next)
+        node.lastAttr = a;
     if (after)
-        after->next = a;
+        At(after).next = a;
     else
-        owner->firstAttr = a;
+        node.firstAttr = a;
     return a;
 }
 
-void ProfileStore::DestroyAttr(Attr* a) {
-    Node* owner = a->owner;
-    if (a->prev)
-        a->prev->next = a->next;
+void ProfileStore::DestroyAttr(Ix owner, Ix prev, Ix a) {
+    Node& node = Nd(owner);
+    Attr& attr = At(a);
+    if (prev)
+        At(prev).next = attr.next;
     else
-        owner->firstAttr = a->next;
-    if (a->next)
-        a->next->prev = a->prev;
-    else
-        owner->lastAttr = a->prev;
+        node.firstAttr = attr.next;
+    if (!attr.next)
+        node.lastAttr = prev;
+    FreeText(attr.name);
+    FreeText(attr.value);
     m_attribs.Release(a);
 }
 
-void ProfileStore::DestroyAttrs(Node* n) {
-    while (n->firstAttr)
-        DestroyAttr(n->firstAttr);
+void ProfileStore::DestroyAttrs(Ix n) {
+    while (Ix a = Nd(n).firstAttr)
+        DestroyAttr(n, kNone, a);
 }
 
 void ProfileStore::EnsureRoot() {
     if (!RootElement())
-        MakeNode(nullptr, nullptr, false, m_rootName, XML_NODE_ELEMENT);
+        MakeNode(kNone, kNone, false, m_rootName, XML_NODE_ELEMENT);
 }
 
-ProfileStore::Node* ProfileStore::RenameRoot(std::string_view name) {
+ProfileStore::Ix ProfileStore::RenameRoot(std::string_view name) {
     m_rootName = std::string(name.substr(0, std::min(name.size(), kRootNameMax)));
-    Node* root = RootElement();
-    if (root && !NameEq(root->name, m_rootName))
-        root->name = m_rootName;
+    Ix root = RootElement();
+    if (root && !NameEq(Nd(root).name, m_rootName))
+        SetText(Nd(root).name, m_rootName);
     return root;
 }
 
 void ProfileStore::ReleaseAll() {
-    DestroyChildren(nullptr);
+    DestroyChildren(kNone);
 }
 
-std::string ProfileStore::PathOf(const Node* n) const {
-    std::vector<const Node*> chain;
-    for (; n; n = n->parent)
+std::string ProfileStore::PathOf(Ix n) const {
+    std::vector<Ix> chain;
+    for (; n; n = Nd(n).parent)
         chain.push_back(n);
     std::string path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!path.empty())
             path += '/';
-        path += (*it)->name;
+        path += Nd(*it).name;
     }
     return path;
 }
 
-void ProfileStore::Record(const char* op, Node* n, std::string_view name, std::string_view value) {
+void ProfileStore::Record(const char* op, Ix n, std::string_view name, std::string_view value) {
     m_writes.push_back(ProfileWrite{op, PathOf(n), std::string(name), std::string(value)});
 }
 
@@ -240,46 +300,46 @@ std::vector<ProfileWrite> ProfileStore::TakeWrites() {
 // ---- navigation -----------------------------------------------------------------
 
 int ProfileStore::GetNodeType(XMLNODE* pNode) {
-    Node* n = N(pNode);
-    return n ? n->type : XML_NODE_INVALID;
+    Ix n = N(pNode);
+    return n ? Nd(n).type : XML_NODE_INVALID;
 }
 
 LPCSTR ProfileStore::GetNodeName(XMLNODE* pNode) {
-    Node* n = N(pNode);
-    return n ? n->name.c_str() : nullptr;
+    Ix n = N(pNode);
+    return n ? Nd(n).name : nullptr;
 }
 
 LPCSTR ProfileStore::GetNodeText(XMLNODE* pNode) {
-    Node* n = N(pNode);
-    if (!n || !n->first || n->first->type != XML_NODE_TEXT)
+    Ix n = N(pNode);
+    if (!n || !Nd(n).first || Nd(Nd(n).first).type != XML_NODE_TEXT)
         return nullptr;
-    return n->first->name.c_str();
+    return Nd(Nd(n).first).name;
 }
 
 XMLNODE* ProfileStore::GetParentNode(XMLNODE* pNode) {
-    Node* n = N(pNode);
-    return n ? H(n->parent) : nullptr;
+    Ix n = N(pNode);
+    return n ? H(Nd(n).parent) : nullptr;
 }
 
 XMLNODE* ProfileStore::GetFirstChild(XMLNODE* pNode) {
     if (!pNode)
         return H(m_first);
-    Node* n = N(pNode);
-    return n ? H(n->first) : nullptr;
+    Ix n = N(pNode);
+    return n ? H(Nd(n).first) : nullptr;
 }
 
 XMLNODE* ProfileStore::GetNextSibling(XMLNODE* pNode) {
-    Node* n = N(pNode);
-    return n ? H(n->next) : nullptr;
+    Ix n = N(pNode);
+    return n ? H(Nd(n).next) : nullptr;
 }
 
 XMLNODE* ProfileStore::FindChild(XMLNODE* pNode, LPCSTR pszName) {
-    Node* parent = N(pNode);
+    Ix parent = N(pNode);
     if (pNode && !parent)
         return nullptr;
     if (!pszName || !*pszName) {
-        for (Node* n = FirstOf(parent); n; n = n->next) {
-            if (!Hidden(n->type))
+        for (Ix n = FirstOf(parent); n; n = Nd(n).next) {
+            if (!Hidden(Nd(n).type))
                 return H(n);
         }
         return nullptr;
@@ -291,35 +351,35 @@ XMLNODE* ProfileStore::FindChild(XMLNODE* pNode, LPCSTR pszName) {
 
 XMLNODE* ProfileStore::InsertChild(XMLNODE* pParent, XMLNODE* pPrev, LPCSTR pszName, int nNameLen,
                                    int nType) {
-    Node* parent = N(pParent);
-    Node* prev = N(pPrev);
+    Ix parent = N(pParent);
+    Ix prev = N(pPrev);
     if ((pParent && !parent) || (pPrev && !prev))
         return nullptr;
     std::string_view name = Bounded(pszName, nNameLen > 0 ? static_cast<size_t>(nNameLen) : 0);
     if (!parent && RootCandidate(nType)) {
-        if (Node* root = RenameRoot(name)) {
+        if (Ix root = RenameRoot(name)) {
             Record("InsertChild", root);
             return H(root);
         }
         name = m_rootName;
     }
-    if (prev && prev->parent != parent)
+    if (prev && Nd(prev).parent != parent)
         return nullptr;
-    Node* n = MakeNode(parent, prev, prev == nullptr, name, nType);
+    Ix n = MakeNode(parent, prev, prev == kNone, name, nType);
     Record("InsertChild", n);
     return H(n);
 }
 
 XMLNODE* ProfileStore::AddChild(XMLNODE* pParent, LPCSTR pszName, int nType, DWORD dwFlags) {
-    Node* parent = N(pParent);
+    Ix parent = N(pParent);
     if (pParent && !parent)
         return nullptr;
-    if (parent && (parent->type == XML_NODE_LEAF || parent->type == XML_NODE_TEXT))
+    if (parent && (Nd(parent).type == XML_NODE_LEAF || Nd(parent).type == XML_NODE_TEXT))
         return nullptr;
     std::string_view name = pszName ? std::string_view(pszName) : std::string_view();
     if (!parent && nType != XML_NODE_LEAF) {
         dwFlags &= ~static_cast<DWORD>(XML_ADD_ALWAYS);
-        if (Node* root = RenameRoot(Bounded(pszName, kRootNameMax))) {
+        if (Ix root = RenameRoot(Bounded(pszName, kRootNameMax))) {
             if (dwFlags & XML_ADD_CLEAR) {
                 DestroyChildren(root);
                 DestroyAttrs(root);
@@ -330,7 +390,7 @@ XMLNODE* ProfileStore::AddChild(XMLNODE* pParent, LPCSTR pszName, int nType, DWO
         name = m_rootName;
     }
     if (!(dwFlags & XML_ADD_ALWAYS)) {
-        if (Node* found = FindNamed(parent, name)) {
+        if (Ix found = FindNamed(parent, name)) {
             if (dwFlags & XML_ADD_CLEAR) {
                 DestroyChildren(found);
                 DestroyAttrs(found);
@@ -339,9 +399,9 @@ XMLNODE* ProfileStore::AddChild(XMLNODE* pParent, LPCSTR pszName, int nType, DWO
             return H(found);
         }
     }
-    Node* n = MakeNode(parent, nullptr, (dwFlags & XML_ADD_FIRST) != 0, name, nType);
-    if (parent && parent->type == XML_NODE_EMPTY)
-        parent->type = XML_NODE_ELEMENT;
+    Ix n = MakeNode(parent, kNone, (dwFlags & XML_ADD_FIRST) != 0, name, nType);
+    if (parent && Nd(parent).type == XML_NODE_EMPTY)
+        Nd(parent).type = XML_NODE_ELEMENT;
     Record("AddChild", n);
     return H(n);
 }
@@ -352,7 +412,7 @@ XMLNODE* ProfileStore::Walk(LPCSTR pszPath, bool create, int type, DWORD flags) 
     const char* p = pszPath;
     while (Blank(*p))
         ++p;
-    Node* cur = nullptr;
+    Ix cur = kNone;
     if (p[0] == '/' && p[1] == '/') {
         cur = RootElement();
         if (!cur)
@@ -372,7 +432,7 @@ XMLNODE* ProfileStore::Walk(LPCSTR pszPath, bool create, int type, DWORD flags) 
         while (len && Blank(step[len - 1]))
             --len;
         std::string_view name(step, len);
-        if (Node* found = FindNamed(cur, name)) {
+        if (Ix found = FindNamed(cur, name)) {
             cur = found;
             prevCreated = false;
             continue;
@@ -380,19 +440,19 @@ XMLNODE* ProfileStore::Walk(LPCSTR pszPath, bool create, int type, DWORD flags) 
         if (!create)
             return nullptr;
         if (prevCreated)
-            cur->type = XML_NODE_ELEMENT;
-        if (cur && cur->type != XML_NODE_ELEMENT)
+            Nd(cur).type = XML_NODE_ELEMENT;
+        if (cur && Nd(cur).type != XML_NODE_ELEMENT)
             return nullptr;
-        Node* after = nullptr;
+        Ix after = kNone;
         bool atStart = false;
         if (flags & XML_ADD_FIRST) {
             atStart = true;
         } else if (type == XML_NODE_LEAF) {
             // Behind the run of leaf nodes that opens the list, else first.
-            Node* at = FirstOf(cur);
-            while (at && at->next && at->next->type == XML_NODE_LEAF)
-                at = at->next;
-            if (at && at->type == XML_NODE_LEAF)
+            Ix at = FirstOf(cur);
+            while (at && Nd(at).next && Nd(Nd(at).next).type == XML_NODE_LEAF)
+                at = Nd(at).next;
+            if (at && Nd(at).type == XML_NODE_LEAF)
                 after = at;
             else
                 atStart = true;
@@ -415,7 +475,7 @@ XMLNODE* ProfileStore::FindPath(LPCSTR pszPath) {
 
 BOOL ProfileStore::RemoveChildrenWithAttrib(XMLNODE* pParent, LPCSTR pszName, LPCSTR pszAttrib,
                                             LPCSTR pszValue) {
-    Node* parent = N(pParent);
+    Ix parent = N(pParent);
     if ((pParent && !parent) || !pszAttrib)
         return FALSE;
     // The texts may belong to a node that goes: work on copies.
@@ -423,14 +483,14 @@ BOOL ProfileStore::RemoveChildrenWithAttrib(XMLNODE* pParent, LPCSTR pszName, LP
     pszName = pszName ? nameCopy.c_str() : nullptr;
     pszAttrib = attribCopy.c_str();
     pszValue = pszValue ? valueCopy.c_str() : nullptr;
-    Node* c = FirstOf(parent);
+    Ix c = FirstOf(parent);
     while (c) {
-        Node* next = c->next;
-        bool nameMatch = !pszName || (!Hidden(c->type) && NameEq(c->name, pszName));
+        Ix next = Nd(c).next;
+        bool nameMatch = !pszName || (!Hidden(Nd(c).type) && NameEq(Nd(c).name, pszName));
         bool carries = false;
-        for (Attr* a = nameMatch ? c->firstAttr : nullptr; a && !carries; a = a->next) {
-            if (a->named && NameEq(a->name, pszAttrib))
-                carries = !pszValue || NameEq(a->value, pszValue);
+        for (Ix a = nameMatch ? Nd(c).firstAttr : kNone; a && !carries; a = At(a).next) {
+            if (At(a).name && NameEq(At(a).name, pszAttrib))
+                carries = !pszValue || NameEq(At(a).value, pszValue);
         }
         if (carries) {
             Record("RemoveChildrenWithAttrib", c, pszAttrib, pszValue ? pszValue : "");
@@ -444,15 +504,15 @@ BOOL ProfileStore::RemoveChildrenWithAttrib(XMLNODE* pParent, LPCSTR pszName, LP
 }
 
 BOOL ProfileStore::RemoveChildren(XMLNODE* pParent, LPCSTR pszName) {
-    Node* parent = N(pParent);
+    Ix parent = N(pParent);
     if (pParent && !parent)
         return FALSE;
     std::string nameCopy(pszName ? pszName : "");
     pszName = pszName ? nameCopy.c_str() : nullptr;
-    Node* c = FirstOf(parent);
+    Ix c = FirstOf(parent);
     while (c) {
-        Node* next = c->next;
-        if (!pszName || (!Hidden(c->type) && NameEq(c->name, pszName))) {
+        Ix next = Nd(c).next;
+        if (!pszName || (!Hidden(Nd(c).type) && NameEq(Nd(c).name, pszName))) {
             Record("RemoveChildren", c);
             Unlink(c);
             DestroySubtree(c);
@@ -467,11 +527,11 @@ BOOL ProfileStore::RemoveNode(XMLNODE* pNode) {
     if (!pNode)
         return FALSE;
     if (pNode == XML_ALL_NODES) {
-        Record("RemoveNode(all)", nullptr);
+        Record("RemoveNode(all)", kNone);
         ReleaseAll();
         return TRUE;
     }
-    Node* n = N(pNode);
+    Ix n = N(pNode);
     if (!n)
         return FALSE;
     Record("RemoveNode", n);
@@ -484,19 +544,19 @@ BOOL ProfileStore::RemoveNode(XMLNODE* pNode) {
 // ---- text and type ----------------------------------------------------------------
 
 BOOL ProfileStore::SetNodeText(XMLNODE* pNode, LPCSTR pszText) {
-    Node* n = N(pNode);
+    Ix n = N(pNode);
     if (!n || !pszText)
         return FALSE;
-    if (n->type == XML_NODE_LEAF || n->type == XML_NODE_TEXT)
+    if (Nd(n).type == XML_NODE_LEAF || Nd(n).type == XML_NODE_TEXT)
         return FALSE;
-    if (n->type == XML_NODE_EMPTY)
-        n->type = XML_NODE_ELEMENT;
+    if (Nd(n).type == XML_NODE_EMPTY)
+        Nd(n).type = XML_NODE_ELEMENT;
     // The text may be a part of the one it replaces: work on a copy.
     const std::string text(pszText);
-    if (!n->first) {
-        MakeNode(n, nullptr, true, text, XML_NODE_TEXT);
-    } else if (n->first->type == XML_NODE_TEXT) {
-        n->first->name = text;
+    if (!Nd(n).first) {
+        MakeNode(n, kNone, true, text, XML_NODE_TEXT);
+    } else if (Nd(Nd(n).first).type == XML_NODE_TEXT) {
+        SetText(Nd(Nd(n).first).name, text);
     } else {
         return FALSE;
     }
@@ -505,10 +565,10 @@ BOOL ProfileStore::SetNodeText(XMLNODE* pNode, LPCSTR pszText) {
 }
 
 BOOL ProfileStore::SetNodeType(XMLNODE* pNode, int nType) {
-    Node* n = N(pNode);
+    Ix n = N(pNode);
     if (!n)
         return FALSE;
-    n->type = nType;
+    Nd(n).type = nType;
     Record("SetNodeType", n, {}, std::to_string(nType));
     return TRUE;
 }
@@ -516,111 +576,110 @@ BOOL ProfileStore::SetNodeType(XMLNODE* pNode, int nType) {
 // ---- attributes -------------------------------------------------------------------
 
 LPCSTR ProfileStore::GetAttribName(XMLATTRIB* pAttrib) {
-    Attr* a = A(pAttrib);
-    return a ? a->name.c_str() : nullptr;
+    Ix a = A(pAttrib);
+    return a ? (At(a).name ? At(a).name : kEmptyText) : nullptr;
 }
 
 LPCSTR ProfileStore::GetAttribute(XMLNODE* pNode, LPCSTR pszName) {
-    XMLATTRIB* h = FindAttrib(pNode, pszName);
-    return h ? reinterpret_cast<Attr*>(h)->value.c_str() : nullptr;
+    Ix n = N(pNode);
+    if (!n || !pszName)
+        return nullptr;
+    Ix a = FindAttrNamed(n, pszName);
+    return a ? At(a).value : nullptr;
 }
 
 LPCSTR ProfileStore::GetAttribValue(XMLATTRIB* pAttrib) {
-    Attr* a = A(pAttrib);
-    return a ? a->value.c_str() : nullptr;
+    Ix a = A(pAttrib);
+    return a ? At(a).value : nullptr;
 }
 
 XMLATTRIB* ProfileStore::GetFirstAttrib(XMLNODE* pNode) {
-    Node* n = N(pNode);
-    return n ? H(n->firstAttr) : nullptr;
+    Ix n = N(pNode);
+    return n ? HA(Nd(n).firstAttr) : nullptr;
 }
 
 XMLATTRIB* ProfileStore::GetNextAttrib(XMLATTRIB* pAttrib) {
-    Attr* a = A(pAttrib);
-    return a ? H(a->next) : nullptr;
+    Ix a = A(pAttrib);
+    return a ? HA(At(a).next) : nullptr;
 }
 
 XMLATTRIB* ProfileStore::FindAttrib(XMLNODE* pNode, LPCSTR pszName) {
-    Node* n = N(pNode);
+    Ix n = N(pNode);
     if (!n || !pszName)
         return nullptr;
-    for (Attr* a = n->firstAttr; a; a = a->next) {
-        if (a->named && NameEq(a->name, pszName))
-            return H(a);
-    }
-    return nullptr;
+    return HA(FindAttrNamed(n, pszName));
 }
 
 XMLATTRIB* ProfileStore::InsertAttrib(XMLNODE* pNode, XMLATTRIB* pPrev) {
-    Node* n = N(pNode);
-    Attr* prev = A(pPrev);
-    if (!n || (pPrev && (!prev || prev->owner != n)))
+    Ix n = N(pNode);
+    Ix prev = A(pPrev);
+    if (!n || (pPrev && (!prev || At(prev).owner != n)))
         return nullptr;
-    Attr* a = MakeAttr(n, prev, prev == nullptr);
+    Ix a = MakeAttr(n, prev, prev == kNone);
     Record("InsertAttrib", n);
-    return H(a);
+    return HA(a);
 }
 
 XMLATTRIB* ProfileStore::AddAttrib(XMLNODE* pNode, LPCSTR pszName) {
-    Node* n = N(pNode);
+    Ix n = N(pNode);
     if (!n || !pszName)
         return nullptr;
     // The name may be a part of the value that goes: work on a copy.
     const std::string name(pszName);
-    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, name.c_str()));
+    Ix a = FindAttrNamed(n, name);
     if (!a) {
-        a = MakeAttr(n, nullptr, false);
-        a->named = true;
-        a->name = name;
+        a = MakeAttr(n, kNone, false);
+        SetText(At(a).name, name);
     }
-    a->value.clear();
+    SetText(At(a).value, {});
     Record("AddAttrib", n, name);
-    return H(a);
+    return HA(a);
 }
 
 BOOL ProfileStore::SetAttribute(XMLNODE* pNode, LPCSTR pszName, LPCSTR pszValue) {
-    Node* n = N(pNode);
+    Ix n = N(pNode);
     if (!n || !pszName || !pszValue)
         return FALSE;
     // Either text may be a part of the value it replaces: work on copies.
     const std::string name(pszName), value(pszValue);
-    Attr* a = reinterpret_cast<Attr*>(FindAttrib(pNode, name.c_str()));
+    Ix a = FindAttrNamed(n, name);
     if (!a) {
-        a = MakeAttr(n, nullptr, false);
-        a->named = true;
-        a->name = name;
+        a = MakeAttr(n, kNone, false);
+        SetText(At(a).name, name);
     }
-    a->value = value;
+    SetText(At(a).value, value);
     Record("SetAttribute", n, name, value);
     return TRUE;
 }
 
 BOOL ProfileStore::SetAttrib(XMLATTRIB* pAttrib, LPCSTR pszName, LPCSTR pszValue) {
-    Attr* a = A(pAttrib);
+    Ix a = A(pAttrib);
     if (!a)
         return FALSE;
     // Either text may be a copy of the other's old one: take both first.
     std::string name(pszName ? pszName : ""), value(pszValue ? pszValue : "");
-    if (pszName) {
-        a->name = std::move(name);
-        a->named = true;
-    }
+    if (pszName)
+        SetText(At(a).name, name);
     if (pszValue)
-        a->value = std::move(value);
-    Record("SetAttrib", a->owner, a->name, a->value);
+        SetText(At(a).value, value);
+    Record("SetAttrib", At(a).owner, At(a).name ? At(a).name : "", At(a).value);
     return TRUE;
 }
 
 BOOL ProfileStore::RemoveAttribute(XMLNODE* pNode, LPCSTR pszName) {
-    Node* n = N(pNode);
+    Ix n = N(pNode);
     if (!n || !pszName)
         return FALSE;
     std::string name(pszName);
-    Attr* a = n->firstAttr;
+    Ix prev = kNone;
+    Ix a = Nd(n).firstAttr;
     while (a) {
-        Attr* next = a->next;
-        if (a->named && NameEq(a->name, name))
-            DestroyAttr(a);
+        Ix next = At(a).next;
+        if (At(a).name && NameEq(At(a).name, name)) {
+            DestroyAttr(n, prev, a);
+        } else {
+            prev = a;
+        }
         a = next;
     }
     Record("RemoveAttribute", n, name);
@@ -628,7 +687,7 @@ BOOL ProfileStore::RemoveAttribute(XMLNODE* pNode, LPCSTR pszName) {
 }
 
 BOOL ProfileStore::RemoveAllAttribs(XMLNODE* pNode) {
-    Node* n = N(pNode);
+    Ix n = N(pNode);
     if (!n)
         return FALSE;
     DestroyAttrs(n);
@@ -642,7 +701,7 @@ void ProfileStore::Clear(const char* rootName) {
     ReleaseAll();
     if (rootName)
         m_rootName = std::string(Bounded(rootName, kRootNameMax));
-    MakeNode(nullptr, nullptr, false, m_rootName, XML_NODE_ELEMENT);
+    MakeNode(kNone, kNone, false, m_rootName, XML_NODE_ELEMENT);
 }
 
 void ProfileStore::SwapContent(ProfileStore& other) {
@@ -651,12 +710,15 @@ void ProfileStore::SwapContent(ProfileStore& other) {
     std::swap(m_last, other.m_last);
     m_nodes.Swap(other.m_nodes);
     m_attribs.Swap(other.m_attribs);
+    std::swap(m_block, other.m_block);
+    std::swap(m_blockSize, other.m_blockSize);
+    std::swap(m_ownTexts, other.m_ownTexts);
 }
 
 bool ProfileStore::SetValue(std::string_view path, const char* attrib, const char* value) {
     if (!attrib || !value)
         return false;
-    Node* cur = RootElement();
+    Ix cur = RootElement();
     if (!cur)
         return false;
     size_t pos = 0;
@@ -666,36 +728,31 @@ bool ProfileStore::SetValue(std::string_view path, const char* attrib, const cha
             end = path.size();
         std::string_view step = path.substr(pos, end - pos);
         if (!step.empty()) {
-            Node* next = FindNamed(cur, step);
+            Ix next = FindNamed(cur, step);
             if (!next) {
-                if (cur->type == XML_NODE_LEAF || cur->type == XML_NODE_TEXT)
+                if (Nd(cur).type == XML_NODE_LEAF || Nd(cur).type == XML_NODE_TEXT)
                     return false;
-                next = MakeNode(cur, nullptr, false, step, XML_NODE_ELEMENT);
-                if (cur->type == XML_NODE_EMPTY)
-                    cur->type = XML_NODE_ELEMENT;
+                next = MakeNode(cur, kNone, false, step, XML_NODE_ELEMENT);
+                if (Nd(cur).type == XML_NODE_EMPTY)
+                    Nd(cur).type = XML_NODE_ELEMENT;
             }
             cur = next;
         }
         pos = end + 1;
     }
-    Attr* a = nullptr;
-    for (Attr* p = cur->firstAttr; p && !a; p = p->next) {
-        if (p->named && NameEq(p->name, attrib))
-            a = p;
-    }
+    Ix a = FindAttrNamed(cur, attrib);
     if (!a) {
-        a = MakeAttr(cur, nullptr, false);
-        a->named = true;
-        a->name = attrib;
+        a = MakeAttr(cur, kNone, false);
+        SetText(At(a).name, attrib);
     }
-    a->value = value;
+    SetText(At(a).value, value);
     return true;
 }
 
 const char* ProfileStore::GetValue(std::string_view path, const char* attrib) {
     if (!attrib)
         return nullptr;
-    Node* cur = RootElement();
+    Ix cur = RootElement();
     size_t pos = 0;
     while (cur && pos <= path.size()) {
         size_t end = path.find('/', pos);
@@ -708,66 +765,64 @@ const char* ProfileStore::GetValue(std::string_view path, const char* attrib) {
     }
     if (!cur)
         return nullptr;
-    for (Attr* a = cur->firstAttr; a; a = a->next) {
-        if (a->named && NameEq(a->name, attrib))
-            return a->value.c_str();
-    }
-    return nullptr;
+    Ix a = FindAttrNamed(cur, attrib);
+    return a ? At(a).value : nullptr;
 }
 
 std::string ProfileStore::CheckLinks() const {
-    std::unordered_set<const Node*> seen;
+    std::unordered_set<Ix> seen;
     size_t attribs = 0;
     // Iterative walk: children lists, then back up through the parents.
-    const Node* parent = nullptr;
-    const Node* first = m_first;
-    std::vector<std::pair<const Node*, const Node*>> stack; // (parent, next node to visit)
-    stack.push_back({nullptr, first});
+    std::vector<std::pair<Ix, Ix>> stack; // (parent, next node to visit)
+    stack.push_back({kNone, m_first});
     while (!stack.empty()) {
         auto& top = stack.back();
-        const Node* n = top.second;
-        parent = top.first;
+        const Ix n = top.second;
+        const Ix parent = top.first;
         if (!n) {
             stack.pop_back();
             continue;
         }
-        top.second = n->next;
         if (!m_nodes.IsLive(n))
-            return "a node in the tree is not registered: " + n->name.str();
+            return "a node in the tree is not registered";
+        const Node& node = Nd(n);
+        top.second = node.next;
         if (!seen.insert(n).second)
-            return "a node is linked twice: " + n->name.str();
-        if (n->parent != parent)
+            return std::string("a node is linked twice: ") + node.name;
+        if (node.parent != parent)
             return "wrong parent link at " + PathOf(n);
-        const Node* listFirst = parent ? parent->first : m_first;
-        const Node* listLast = parent ? parent->last : m_last;
-        if ((n->prev == nullptr) != (listFirst == n))
+        const Ix listFirst = parent ? Nd(parent).first : m_first;
+        const Ix listLast = parent ? Nd(parent).last : m_last;
+        if ((node.prev == kNone) != (listFirst == n))
             return "wrong first link at " + PathOf(n);
-        if ((n->next == nullptr) != (listLast == n))
+        if ((node.next == kNone) != (listLast == n))
             return "wrong last link at " + PathOf(n);
-        if (n->prev && n->prev->next != n)
+        if (node.prev && Nd(node.prev).next != n)
             return "wrong previous link at " + PathOf(n);
-        if (n->next && n->next->prev != n)
+        if (node.next && Nd(node.next).prev != n)
             return "wrong next link at " + PathOf(n);
-        const Attr* prevAttr = nullptr;
-        for (const Attr* a = n->firstAttr; a; a = a->next) {
+        if (!node.name)
+            return "a node without a name at " + PathOf(node.parent);
+        Ix prevAttr = kNone;
+        for (Ix a = node.firstAttr; a; a = At(a).next) {
             if (!m_attribs.IsLive(a))
                 return "an attribute is not registered at " + PathOf(n);
-            if (a->owner != n || a->prev != prevAttr)
+            if (At(a).owner != n || !At(a).value)
                 return "wrong attribute links at " + PathOf(n);
             if (++attribs > m_attribs.Count())
                 return "attribute list loops at " + PathOf(n);
             prevAttr = a;
         }
-        if (n->lastAttr != prevAttr)
+        if (node.lastAttr != prevAttr)
             return "wrong last attribute at " + PathOf(n);
-        if (n->first)
-            stack.push_back({n, n->first});
+        if (node.first)
+            stack.push_back({n, node.first});
     }
     if (seen.size() != m_nodes.Count())
         return "registered nodes are missing from the tree";
     if (attribs != m_attribs.Count())
         return "registered attributes are missing from the tree";
-    if ((m_first == nullptr) != (m_last == nullptr))
+    if ((m_first == kNone) != (m_last == kNone))
         return "top level first/last disagree";
     return "";
 }

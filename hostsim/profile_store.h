@@ -13,10 +13,10 @@
 #pragma once
 
 #include "host/ixmlprofile.h"
-#include "hostsim/profile_text.h"
 #include "hostsim/record_pool.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,58 +131,77 @@ public:
     std::vector<ProfileWrite> TakeWrites();
     const std::vector<ProfileWrite>& Writes() const { return m_writes; }
 
-    // The tree itself (public so that the loader and saver can walk it).
-    struct Attr;
-    struct Node {
-        Node* parent = nullptr;
-        Node* prev = nullptr;
-        Node* next = nullptr;
-        Node* first = nullptr;
-        Node* last = nullptr;
-        Attr* firstAttr = nullptr;
-        Attr* lastAttr = nullptr;
-        ProfileText name;
-        int type = XML_NODE_ELEMENT;
-    };
-    struct Attr {
-        Node* owner = nullptr;
-        Attr* prev = nullptr;
-        Attr* next = nullptr;
-        ProfileText name;
-        ProfileText value;
-        bool named = false;
-    };
-    Node* TopFirst() const { return m_first; }
+    // Test hooks for the two ways a text is read. LoadWellFormedQuick: the quick
+    // reader alone; true when it took the text (the store then holds it), false
+    // when the text is outside what it reads (the store is left as it was).
+    // LoadUtf8Checked: the full reader alone (pugixml and the checks around it),
+    // which gives the reasons for a malformed profile. LoadUtf8 tries the first,
+    // then the second; both give the same store for every text the first takes.
+    bool LoadWellFormedQuick(std::string_view text);
+    ProfileResult LoadUtf8Checked(std::string_view text);
 
 private:
-    Node* N(XMLNODE* h);
-    Attr* A(XMLATTRIB* h);
-    static XMLNODE* H(Node* n) { return reinterpret_cast<XMLNODE*>(n); }
-    static XMLATTRIB* H(Attr* a) { return reinterpret_cast<XMLATTRIB*>(a); }
+    friend class ProfileBuilder;
+    using Ix = uint32_t; // a record's number in its pool; 0 is none
+    static constexpr Ix kNone = 0;
 
-    Node* FirstOf(Node* parent) const { return parent ? parent->first : m_first; }
-    Node* RootElement() const;
-    Node* FindNamed(Node* parent, std::string_view name) const;
-    Node* MakeNode(Node* parent, Node* after, bool atStart, std::string_view name, int type);
-    void LinkAfter(Node* parent, Node* after, bool atStart, Node* n);
-    void Unlink(Node* n);
-    void DestroySubtree(Node* n);
-    void DestroyChildren(Node* parent);
-    Attr* MakeAttr(Node* owner, Attr* after, bool atStart);
-    void DestroyAttr(Attr* a);
-    void DestroyAttrs(Node* n);
+    // Texts are NUL-terminated GBK (no text the store takes can hold a NUL). A
+    // loaded text lies in the store's text block, the others in an allocation of
+    // their own, which the store frees when the text goes.
+    struct Node {
+        Ix parent, prev, next, first, last, firstAttr, lastAttr;
+        int type;
+        const char* name;
+    };
+    struct Attr {
+        Ix owner, next;
+        const char* name; // null: an attribute without a name yet (InsertAttrib)
+        const char* value;
+    };
+
+    Ix N(XMLNODE* h);
+    Ix A(XMLATTRIB* h);
+    XMLNODE* H(Ix n) { return n ? reinterpret_cast<XMLNODE*>(&m_nodes[n]) : nullptr; }
+    XMLATTRIB* HA(Ix a) { return a ? reinterpret_cast<XMLATTRIB*>(&m_attribs[a]) : nullptr; }
+    Node& Nd(Ix n) { return m_nodes[n]; }
+    const Node& Nd(Ix n) const { return m_nodes[n]; }
+    Attr& At(Ix a) { return m_attribs[a]; }
+    const Attr& At(Ix a) const { return m_attribs[a]; }
+
+    Ix FirstOf(Ix parent) const { return parent ? Nd(parent).first : m_first; }
+    Ix RootElement() const;
+    Ix FindNamed(Ix parent, std::string_view name) const;
+    Ix FindAttrNamed(Ix n, std::string_view name) const;
+    Ix MakeNode(Ix parent, Ix after, bool atStart, std::string_view name, int type);
+    void LinkAfter(Ix parent, Ix after, bool atStart, Ix n);
+    void Unlink(Ix n);
+    void DestroySubtree(Ix n);
+    void DestroyChildren(Ix parent);
+    Ix MakeAttr(Ix owner, Ix after, bool atStart);
+    void DestroyAttr(Ix owner, Ix prev, Ix a);
+    void DestroyAttrs(Ix n);
     void EnsureRoot();
-    Node* RenameRoot(std::string_view name);
+    Ix RenameRoot(std::string_view name);
     XMLNODE* Walk(LPCSTR pszPath, bool create, int type, DWORD flags);
-    void Record(const char* op, Node* n, std::string_view name = {}, std::string_view value = {});
-    std::string PathOf(const Node* n) const;
+    void Record(const char* op, Ix n, std::string_view name = {}, std::string_view value = {});
+    std::string PathOf(Ix n) const;
     void ReleaseAll();
 
+    // Texts.
+    const char* OwnText(std::string_view text);
+    void FreeText(const char* p);
+    void SetText(const char*& slot, std::string_view text);
+    bool InBlock(const char* p) const { return p >= m_block && p < m_block + m_blockSize; }
+    void FreeTexts();
+
     std::string m_rootName;
-    Node* m_first = nullptr;
-    Node* m_last = nullptr;
+    Ix m_first = kNone;
+    Ix m_last = kNone;
     RecordPool<Node> m_nodes;
     RecordPool<Attr> m_attribs;
+    char* m_block = nullptr; // the loaded texts
+    size_t m_blockSize = 0;
+    size_t m_ownTexts = 0; // texts in allocations of their own
     int m_staleHandles = 0;
     std::vector<ProfileWrite> m_writes;
 };

@@ -15,6 +15,7 @@
 // as CDATA, so that it loads back.
 #include "hostsim/profile_store.h"
 
+#include "hostsim/profile_builder.h"
 #include "hostsim/utf8_gbk.h"
 
 #include "win/replace_file.h"
@@ -344,6 +345,12 @@ ProfileResult ProfileStore::LoadFile(const std::string& path) {
 }
 
 ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
+    if (LoadWellFormedQuick(text))
+        return ProfileResult::Ok();
+    return LoadUtf8Checked(text);
+}
+
+ProfileResult ProfileStore::LoadUtf8Checked(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     size_t bad = 0;
@@ -376,70 +383,74 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
     // Build the new tree aside; the store changes only when all of it converted.
     ProfileStore fresh(m_rootName.c_str());
     fresh.ReleaseAll();
+    ProfileBuilder build(fresh, text.size());
     std::string failure;
     std::string converted;
-    auto gbk = [&failure, &converted](std::string_view utf8, auto* out, const char* what) {
-        // ASCII stays as it is: straight into the record, without a copy between.
+    // The text in GBK, in the new store's block; null (and failure set) when GBK lacks a character.
+    auto gbk = [&failure, &converted, &build](std::string_view utf8, const char* what) -> const char* {
+        // ASCII stays as it is: straight into the block, without a copy between.
         if (std::all_of(utf8.begin(), utf8.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            *out = utf8;
-            return true;
-        }
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return build.Text(utf8);
         size_t badAt = 0;
-        if (Utf8ToGbk(utf8, &converted, &badAt)) {
-            *out = converted;
-            return true;
-        }
+        if (Utf8ToGbk(utf8, &converted, &badAt))
+            return build.Text(converted);
         size_t end = badAt + 1;
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
             ++end;
         failure = std::string(what) + " \"" + std::string(utf8) + "\" holds a character that GBK lacks: \"" +
                   std::string(utf8.substr(badAt, end - badAt)) + "\"";
-        return false;
+        return nullptr;
     };
 
     pugi::xml_node cur = doc.first_child();
-    Node* parent = nullptr;
+    Ix parent = kNone;
     while (cur) {
-        Node* made = nullptr;
-        std::string name;
+        Ix made = kNone;
         switch (cur.type()) {
         case pugi::node_element: {
             // Converted straight into the records: on a failure the new tree is dropped.
-            made = fresh.MakeNode(parent, nullptr, false, {}, XML_NODE_ELEMENT);
-            if (!gbk(UnescapedView(cur.name()), &made->name, "the element name"))
+            const char* name = gbk(UnescapedView(cur.name()), "the element name");
+            if (!name)
                 return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
+            made = build.Node(parent, name, XML_NODE_ELEMENT);
             for (pugi::xml_attribute a : cur.attributes()) {
-                Attr* attr = fresh.MakeAttr(made, nullptr, false);
-                attr->named = true;
-                if (!gbk(UnescapedView(a.name()), &attr->name, "the attribute name") ||
-                    !gbk(a.value(), &attr->value, "the value"))
+                const char* an = gbk(UnescapedView(a.name()), "the attribute name");
+                const char* av = an ? gbk(a.value(), "the value") : nullptr;
+                if (!av)
                     return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
+                build.Attribute(made, an, av);
             }
             break;
         }
         case pugi::node_pcdata:
-        case pugi::node_cdata:
-            if (!gbk(cur.value(), &name, "the text"))
+        case pugi::node_cdata: {
+            // Converted (and so checked) even where it is dropped: text at the top level.
+            const char* t = gbk(cur.value(), "the text");
+            if (!t)
                 return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
             if (parent)
-                fresh.MakeNode(parent, nullptr, false, name, XML_NODE_TEXT);
+                build.Node(parent, t, XML_NODE_TEXT);
             break;
-        case pugi::node_comment:
+        }
+        case pugi::node_comment: {
             if (strstr(cur.value(), "--") || (*cur.value() && cur.value()[strlen(cur.value()) - 1] == '-'))
                 return ProfileResult::Fail(ProfileResult::kParseError,
                                            std::string("a comment holds \"--\": <!--") + cur.value() + "-->");
-            if (!gbk(cur.value(), &name, "the comment"))
+            const char* t = gbk(cur.value(), "the comment");
+            if (!t)
                 return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
-            fresh.MakeNode(parent, nullptr, false, name, XML_NODE_HIDDEN5);
+            build.Node(parent, t, XML_NODE_HIDDEN5);
             break;
+        }
         case pugi::node_pi: {
             std::string target = cur.name();
             std::string value = cur.value();
             std::string whole = value.empty() ? target : target + " " + value;
-            if (!gbk(whole, &name, "the processing instruction"))
+            const char* t = gbk(whole, "the processing instruction");
+            if (!t)
                 return ProfileResult::Fail(ProfileResult::kNotInGbk, failure);
-            fresh.MakeNode(parent, nullptr, false, name, XML_NODE_HIDDEN6);
+            build.Node(parent, t, XML_NODE_HIDDEN6);
             break;
         }
         default:
@@ -457,14 +468,15 @@ ProfileResult ProfileStore::LoadUtf8(std::string_view text) {
                 cur = pugi::xml_node();
                 break;
             }
-            parent = parent ? parent->parent : nullptr;
+            parent = parent ? fresh.Nd(parent).parent : kNone;
         }
         if (cur)
             cur = cur.next_sibling();
     }
-    if (Node* root = fresh.RootElement())
-        fresh.m_rootName = std::string(root->name.view().substr(0, 255));
-    fresh.EnsureRoot();
+    // pugixml's document goes before the new store takes the place of the old one.
+    doc.reset();
+    std::string().swap(escaped);
+    build.Finish();
     SwapContent(fresh);
     return ProfileResult::Ok();
 }
@@ -477,42 +489,42 @@ ProfileResult ProfileStore::SaveUtf8(std::string* pText) const {
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = "UTF-8";
 
-    auto where = [this](const Node* n) { return GbkForDisplay(PathOf(n)); };
+    auto where = [this](Ix n) { return GbkForDisplay(PathOf(n)); };
     auto utf8 = [](std::string_view gbk, std::string* out) { return GbkToUtf8(gbk, out); };
 
-    const Node* cur = m_first;
+    Ix cur = m_first;
     pugi::xml_node parent = doc;
     size_t depth = 0, maxDepth = 0;
     int topElements = 0;
     while (cur) {
         std::string name;
-        if (!utf8(cur->name, &name))
+        if (!utf8(Nd(cur).name, &name))
             return ProfileResult::Fail(ProfileResult::kBadGbk, where(cur) + ": the name is not GBK");
-        bool leafKind =
-            cur->type == XML_NODE_TEXT || cur->type == XML_NODE_HIDDEN5 || cur->type == XML_NODE_HIDDEN6;
-        if (leafKind && (cur->first || cur->firstAttr))
+        bool leafKind = Nd(cur).type == XML_NODE_TEXT || Nd(cur).type == XML_NODE_HIDDEN5 ||
+                        Nd(cur).type == XML_NODE_HIDDEN6;
+        if (leafKind && (Nd(cur).first || Nd(cur).firstAttr))
             return ProfileResult::Fail(
                 ProfileResult::kNotWritable,
                 where(cur) + ": a text, comment or instruction node with children or attributes");
         // A well-formed file has one root element, and the load refuses a second.
-        if (!cur->parent && !leafKind && ++topElements == 2)
+        if (!Nd(cur).parent && !leafKind && ++topElements == 2)
             return ProfileResult::Fail(ProfileResult::kNotWritable,
                                        where(cur) + ": a second top-level element (a file holds one root)");
         pugi::xml_node made;
-        if (cur->type == XML_NODE_TEXT) {
-            if (!cur->parent)
+        if (Nd(cur).type == XML_NODE_TEXT) {
+            if (!Nd(cur).parent)
                 return ProfileResult::Fail(ProfileResult::kNotWritable,
                                            where(cur) + ": text at the top level");
             if (WhiteSpaceOnly(name))
                 parent.append_child(pugi::node_cdata).set_value(name.c_str());
             else
                 parent.append_child(pugi::node_pcdata).set_value(name.c_str());
-        } else if (cur->type == XML_NODE_HIDDEN5) {
+        } else if (Nd(cur).type == XML_NODE_HIDDEN5) {
             if (name.find("--") != std::string::npos || (!name.empty() && name.back() == '-'))
                 return ProfileResult::Fail(ProfileResult::kNotWritable,
                                            where(cur) + ": a comment holding \"--\"");
             parent.append_child(pugi::node_comment).set_value(name.c_str());
-        } else if (cur->type == XML_NODE_HIDDEN6) {
+        } else if (Nd(cur).type == XML_NODE_HIDDEN6) {
             size_t blank = name.find(' ');
             std::string target = name.substr(0, blank);
             std::string rest = blank == std::string::npos ? "" : name.substr(blank + 1);
@@ -527,9 +539,10 @@ ProfileResult ProfileStore::SaveUtf8(std::string* pText) const {
                 return ProfileResult::Fail(ProfileResult::kNotWritable,
                                            where(cur) + ": not a valid element name");
             made = parent.append_child(name.c_str());
-            for (const Attr* a = cur->firstAttr; a; a = a->next) {
+            for (Ix ai = Nd(cur).firstAttr; ai; ai = At(ai).next) {
+                const Attr* a = &At(ai);
                 std::string an, av;
-                if (!a->named || !utf8(a->name, &an) || !ValidSavedName(an))
+                if (!a->name || !utf8(a->name, &an) || !ValidSavedName(an))
                     return ProfileResult::Fail(ProfileResult::kNotWritable,
                                                where(cur) + ": an attribute without a valid name");
                 if (!utf8(a->value, &av))
@@ -538,19 +551,19 @@ ProfileResult ProfileStore::SaveUtf8(std::string* pText) const {
                 made.append_attribute(an.c_str()) = av.c_str();
             }
         }
-        if (made && cur->first) {
+        if (made && Nd(cur).first) {
             parent = made;
-            cur = cur->first;
+            cur = Nd(cur).first;
             maxDepth = std::max(maxDepth, ++depth);
             continue;
         }
-        while (cur && !cur->next) {
-            cur = cur->parent;
+        while (cur && !Nd(cur).next) {
+            cur = Nd(cur).parent;
             parent = parent.parent();
             --depth;
         }
         if (cur)
-            cur = cur->next;
+            cur = Nd(cur).next;
     }
     // Indented for people to read; a very deep tree is written without
     // indentation, which would otherwise grow with the square of its depth.

@@ -1,138 +1,158 @@
 // RecordPool: the records of one kind that a profile store holds (its nodes or its
-// attributes), made in chunks the pool owns instead of one allocation each, and a
-// handle checked in constant time: the chunk that holds an address is found by a
-// binary search over the chunks, and every slot that was ever handed out says
-// whether it is live. Never-used slots are handed out first, then released ones
+// attributes), numbered from 1 and kept in chunks of 256 that the pool owns, so
+// that the records link to each other by 32-bit numbers (0: none) and a record
+// costs no allocation of its own. A record's address is the handle the add-in
+// holds; it is checked in constant time: the chunk that holds the address is
+// found by a binary search over the chunks, and a live bit per slot says whether
+// the record is there. Never-used slots are handed out first, then released ones
 // first-in first-out, so that a handle to a record that went stays stale as long
-// as possible. Chunks stay below the allocator's threshold for mappings of their
-// own, so that a store made and dropped again and again reuses its memory.
+// as possible. Records are plain data: the owner frees what they point to.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
-#include <memory>
-#include <new>
+#include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace hostsim {
 
 template <class T> class RecordPool {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                  "records are plain data");
+
 public:
+    using Index = uint32_t;
+    static constexpr Index kNone = 0;
+
     RecordPool() = default;
     ~RecordPool() { Clear(); }
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
 
-    // A new record, value-initialised.
-    T* Make() {
-        Slot* s;
-        if (m_next < m_end) {
-            s = m_next++;
+    // A new record, all zero (every link none).
+    Index Make() {
+        Index i;
+        if (m_fresh < Capacity()) {
+            i = m_fresh++;
         } else if (!m_free.empty()) {
-            s = m_free.front();
+            i = m_free.front();
             m_free.pop_front();
         } else {
             Grow();
-            s = m_next++;
+            i = m_fresh++;
         }
-        T* p = new (s->storage) T();
-        s->live = true;
+        Chunk* c = m_chunks[i / kSlots];
+        const size_t s = i % kSlots;
+        c->slots[s] = T{};
+        c->live[s / 64] |= uint64_t{1} << (s % 64);
         ++m_count;
-        return p;
+        return i;
     }
 
-    void Release(T* p) {
-        Slot* s = reinterpret_cast<Slot*>(p);
-        p->~T();
-        s->live = false;
-        m_free.push_back(s);
+    void Release(Index i) {
+        Chunk* c = m_chunks[i / kSlots];
+        const size_t s = i % kSlots;
+        c->live[s / 64] &= ~(uint64_t{1} << (s % 64));
+        m_free.push_back(i);
         --m_count;
     }
 
-    // Whether p is a live record of this pool.
-    bool IsLive(const void* p) const {
+    T& operator[](Index i) { return m_chunks[i / kSlots]->slots[i % kSlots]; }
+    const T& operator[](Index i) const { return m_chunks[i / kSlots]->slots[i % kSlots]; }
+
+    bool IsLive(Index i) const {
+        if (i == kNone || i / kSlots >= m_chunks.size())
+            return false;
+        const size_t s = i % kSlots;
+        return (m_chunks[i / kSlots]->live[s / 64] >> (s % 64)) & 1;
+    }
+
+    // The number of the live record at address p; kNone when p is no live record
+    // of this pool.
+    Index Find(const void* p) const {
         const auto at = reinterpret_cast<uintptr_t>(p);
-        auto it = std::upper_bound(m_chunks.begin(), m_chunks.end(), at,
-                                   [](uintptr_t a, const Chunk& c) { return a < c.begin; });
-        if (it == m_chunks.begin())
-            return false;
+        auto it = std::upper_bound(m_byAddress.begin(), m_byAddress.end(), at,
+                                   [](uintptr_t a, const Place& c) { return a < c.begin; });
+        if (it == m_byAddress.begin())
+            return kNone;
         --it;
-        if (at >= it->end || (at - it->begin) % sizeof(Slot) != 0)
-            return false;
-        // The slots of the newest chunk not handed out yet hold nothing.
-        if (at >= reinterpret_cast<uintptr_t>(m_next) && at < reinterpret_cast<uintptr_t>(m_end))
-            return false;
-        return reinterpret_cast<const Slot*>(at)->live;
+        const uintptr_t offset = at - it->begin;
+        if (offset >= sizeof(T) * kSlots || offset % sizeof(T) != 0)
+            return kNone;
+        const Index i = static_cast<Index>(it->chunk * kSlots + offset / sizeof(T));
+        return IsLive(i) ? i : kNone;
     }
 
     size_t Count() const { return m_count; }
 
-    void Swap(RecordPool& other) {
-        std::swap(m_chunks, other.m_chunks);
-        std::swap(m_storage, other.m_storage);
-        std::swap(m_free, other.m_free);
-        std::swap(m_count, other.m_count);
-        std::swap(m_next, other.m_next);
-        std::swap(m_end, other.m_end);
-        std::swap(m_newest, other.m_newest);
-    }
-
-    // Destroys every live record and gives the chunks back.
-    void Clear() {
-        for (const Chunk& c : m_chunks) {
-            const uintptr_t used = c.begin == m_newest ? reinterpret_cast<uintptr_t>(m_next) : c.end;
-            for (uintptr_t at = c.begin; at < used; at += sizeof(Slot)) {
-                Slot* s = reinterpret_cast<Slot*>(at);
-                if (s->live) {
-                    reinterpret_cast<T*>(s->storage)->~T();
-                    s->live = false;
+    // Calls f(index, record) for every live record.
+    template <class F> void ForEachLive(F&& f) {
+        for (size_t k = 0; k < m_chunks.size(); ++k) {
+            Chunk* c = m_chunks[k];
+            for (size_t w = 0; w < kSlots / 64; ++w) {
+                for (uint64_t bits = c->live[w]; bits; bits &= bits - 1) {
+                    const size_t s = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+                    f(static_cast<Index>(k * kSlots + s), c->slots[s]);
                 }
             }
         }
+    }
+
+    void Swap(RecordPool& other) {
+        std::swap(m_chunks, other.m_chunks);
+        std::swap(m_byAddress, other.m_byAddress);
+        std::swap(m_free, other.m_free);
+        std::swap(m_count, other.m_count);
+        std::swap(m_fresh, other.m_fresh);
+    }
+
+    // Gives every chunk back (the records are plain data: nothing to destroy).
+    void Clear() {
+        for (Chunk* c : m_chunks)
+            delete c;
         m_chunks.clear();
-        m_storage.clear();
+        m_byAddress.clear();
         m_free.clear();
         m_count = 0;
-        m_next = m_end = nullptr;
-        m_newest = 0;
+        m_fresh = 1;
     }
 
 private:
-    struct Slot {
-        alignas(T) unsigned char storage[sizeof(T)];
-        bool live;
-    };
+    static constexpr size_t kSlots = 256;
     struct Chunk {
+        T slots[kSlots];
+        uint64_t live[kSlots / 64];
+    };
+    struct Place {
         uintptr_t begin;
-        uintptr_t end;
+        size_t chunk;
     };
 
-    // Slots per chunk: about 48 KB of them.
-    static constexpr size_t kChunkSlots = sizeof(Slot) >= 48 * 1024 ? 1 : 48 * 1024 / sizeof(Slot);
+    size_t Capacity() const { return m_chunks.size() * kSlots; }
 
     void Grow() {
-        std::unique_ptr<Slot[]> block(new Slot[kChunkSlots]);
-        const auto begin = reinterpret_cast<uintptr_t>(block.get());
-        Chunk c{begin, begin + kChunkSlots * sizeof(Slot)};
-        m_chunks.insert(std::upper_bound(m_chunks.begin(), m_chunks.end(), c,
-                                         [](const Chunk& a, const Chunk& b) { return a.begin < b.begin; }),
-                        c);
-        m_newest = begin;
-        m_next = block.get();
-        m_end = block.get() + kChunkSlots;
-        m_storage.push_back(std::move(block));
+        if (Capacity() + kSlots > UINT32_MAX)
+            throw std::length_error("profile records");
+        Chunk* c = new Chunk;
+        std::memset(c->live, 0, sizeof c->live);
+        const auto begin = reinterpret_cast<uintptr_t>(c->slots);
+        Place p{begin, m_chunks.size()};
+        m_byAddress.insert(std::upper_bound(m_byAddress.begin(), m_byAddress.end(), p,
+                                            [](const Place& a, const Place& b) { return a.begin < b.begin; }),
+                           p);
+        m_chunks.push_back(c);
     }
 
-    std::vector<Chunk> m_chunks; // by address
-    std::vector<std::unique_ptr<Slot[]>> m_storage;
-    std::deque<Slot*> m_free;
+    std::vector<Chunk*> m_chunks; // by number
+    std::vector<Place> m_byAddress;
+    std::deque<Index> m_free;
     size_t m_count = 0;
-    Slot* m_next = nullptr; // the newest chunk's slots not handed out yet
-    Slot* m_end = nullptr;
-    uintptr_t m_newest = 0; // the chunk they belong to
+    Index m_fresh = 1; // slots from here to the end of the last chunk were never handed out; 0 is none
 };
 
 } // namespace hostsim

@@ -141,6 +141,50 @@ TEST(ProfileStoreLoad, RefusesWhatItCannotTakeAndKeepsTheStore) {
     }
 }
 
+// A loaded store keeps its texts in one block; changing, removing and adding on
+// top of them, loading again over them and swapping stores must keep every text.
+// Both readers: a plain file (the quick one) and one with an instruction (the
+// full one), each also with a lot of indentation, which leaves the block mostly
+// empty and so moves the texts into a block of their size.
+TEST(ProfileStoreLoad, ALoadedStoreChangesLikeAnyOther) {
+    const std::string pad(4000, ' ');
+    const std::string texts[] = {
+        u8"<ROOT><A v=\"one\" w=\"two\">text</A><B v=\"中文\"/></ROOT>",
+        u8"<ROOT><?pi x?><A v=\"one\" w=\"two\">text</A><B v=\"中文\"/></ROOT>",
+        u8"<ROOT>" + pad + u8"<A v=\"one\" w=\"two\">text</A>" + pad + u8"<B v=\"中文\"/>" + pad +
+            u8"</ROOT>",
+        u8"<ROOT><?pi x?>" + pad + u8"<A v=\"one\" w=\"two\">text</A>" + pad + u8"<B v=\"中文\"/></ROOT>",
+    };
+    for (const std::string& text : texts) {
+        const std::string top = text.find("<?pi") == std::string::npos ? "2:ROOT\n" : "2:ROOT\n.6:pi x\n";
+        ProfileStore store;
+        ASSERT_TRUE(store.LoadUtf8(text).ok());
+        XMLNODE* root = store.GetFirstChild(nullptr);
+        XMLNODE* a = store.FindChild(root, "A");
+        ASSERT_NE(a, nullptr);
+        // A value set from the loaded one's own text, a renamed attribute, a new text.
+        EXPECT_TRUE(store.SetAttribute(a, "v", store.GetAttribute(a, "v") + 1));
+        XMLATTRIB* w = store.FindAttrib(a, "w");
+        EXPECT_TRUE(store.SetAttrib(w, "w2", store.GetAttribValue(w)));
+        EXPECT_TRUE(store.SetNodeText(a, "new text"));
+        store.RemoveNode(store.FindChild(root, "B"));
+        store.SetValue("C", "k", "v");
+        EXPECT_EQ(Dump(store), top + ".2:A [v=ne] [w2=two]\n..3:new text\n.2:C [k=v]\n") << text;
+        EXPECT_EQ(store.CheckLinks(), "");
+        // Another load over it, and a swap with a store that holds a loaded tree too.
+        ProfileStore other;
+        ASSERT_TRUE(other.LoadUtf8(text).ok());
+        store.SwapContent(other);
+        EXPECT_EQ(Dump(store), top + ".2:A [v=one] [w=two]\n..3:text\n.2:B [v=\xD6\xD0\xCE\xC4]\n") << text;
+        EXPECT_EQ(Dump(other), top + ".2:A [v=ne] [w2=two]\n..3:new text\n.2:C [k=v]\n") << text;
+        ASSERT_TRUE(other.LoadUtf8("<P q=\"1\"/>").ok());
+        EXPECT_EQ(Dump(other), "2:P [q=1]\n");
+        EXPECT_TRUE(store.RemoveNode(XML_ALL_NODES));
+        EXPECT_EQ(store.NodeCount(), 0u);
+        EXPECT_EQ(store.AttribCount(), 0u);
+    }
+}
+
 TEST(ProfileStoreLoad, DeepNestingLoadsAndSaves) {
     const int depth = 20000;
     std::string text;
