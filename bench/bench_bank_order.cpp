@@ -52,12 +52,9 @@ public:
         m_host->Server().On(2262, hostsim::RowsReply({hostsim::Row{{393, "B001"}, {417, "BK01"}}}));
         m_host->Server().On(
             2110, hostsim::RowsReply({hostsim::Row{{403, "银行理财"}, {426, "B001"}, {301, "1.00"}}}));
-        m_host->OpenEntry("banklc.WT_JJSG");
-        m_host->Pump();
+        Open("banklc.WT_JJSG");
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
     // The account change asks the product list again; its answer is cached, filtered and shown.
     void AccountChange() {
         m_host->SendAccountChanged();
@@ -84,7 +81,7 @@ void BM_BankProductListShown(benchmark::State& state) {
     size_t shown = 0;
     for (auto _ : state) {
         b.AccountChange();
-        hostsim::ListControl* list = b.List();
+        hostsim::ListControl* list = b.List(kListId);
         shown = list ? list->ShownRows().size() : 0;
         benchmark::DoNotOptimize(shown);
     }
