@@ -4,6 +4,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/queries/list_query_shared.h"
 #include "orvanta/resources/strings_queries.h"
 #include "orvanta/support/string_table.h"
@@ -65,7 +66,7 @@ BOOL CCX_WTCX::SendDatedQuery() {
         return FALSE;
     }
 
-    CKxJobPtr job(NewListJob(GetPort(), m_nFuncNo));
+    CKxJobPtr job(NewPortJob(GetPort(), m_nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
         CString strPage;
@@ -98,7 +99,7 @@ BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
 }
 
 IKxJob* CCX_WTCX::NewRequest(int nFuncNo) {
-    return NewListJob(GetPort(), nFuncNo);
+    return NewPortJob(GetPort(), nFuncNo);
 }
 
 IKxJob* CCX_WTCX::CachedAnswer(LPCSTR pszName) {

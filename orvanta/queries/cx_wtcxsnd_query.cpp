@@ -6,6 +6,7 @@
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/queries/bank_list_table.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/queries/list_query_shared.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_queries.h"
@@ -33,7 +34,7 @@ BOOL CCX_WTCXSND::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd
         pScreen->BeginWait();
         pScreen->EnableControls(FALSE);
     }
-    CKxJobPtr job(NewListJob(pPort, nFuncNo));
+    CKxJobPtr job(NewPortJob(pPort, nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
         job->SetField(FIELD_CURRENCY, kAllValues, 0);
@@ -61,7 +62,7 @@ BOOL CCX_WTCXSND::SendDateQuery() {
     if (!ReadQueryRange(this, m_dtStart, m_dtEnd, QUERY_DAY_LIMIT_IN_32_33, start, end)) {
         return FALSE;
     }
-    CKxJobPtr job(NewListJob(GetPort(), m_nFuncNo));
+    CKxJobPtr job(NewPortJob(GetPort(), m_nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
         job->SetField(FIELD_BEGIN_DATE, QueryDateText(start), 0);

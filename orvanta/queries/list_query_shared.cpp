@@ -44,16 +44,6 @@ BOOL ReadQueryRange(CFeatureDlg* pScreen, CDateTimeCtrl& startPicker, CDateTimeC
     }
 }
 
-IKxJob* NewListJob(IAddinPort* pPort, int nFuncNo) {
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    IKxJob* pJob = client ? client->CreateJob(0, 0) : nullptr;
-    if (pJob) {
-        pJob->Reset(0);
-        pJob->SetFuncNo(nFuncNo);
-    }
-    return pJob;
-}
-
 CString AnswerRefusalText(IKxJob* pAnswer, int nFuncNo) {
     LPCSTR pszText = pAnswer ? pAnswer->GetErrorText() : nullptr;
     CString text;

@@ -110,7 +110,6 @@ private:
     void SetSharesWords(LPCSTR pszText);
     // The fund-information query of a code (with a company from a list row, or none).
     void SendFundInfo(const CString& strCode, LPCSTR pszCompany);
-    void SendPlain(int nFuncNo);
     void ClearForm();
     CString FeatureId();
     void TakePassedHolding();
