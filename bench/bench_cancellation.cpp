@@ -92,16 +92,9 @@ CancellationBench& Bench() {
 
 void BM_CancellationListArrives(benchmark::State& state) {
     CancellationBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.Click(kRefresh);
-        hostsim::ListControl* list = b.List(kListId);
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows))
-        state.SkipWithError("the list does not show the answer's rows");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.Click(kRefresh); }, kRows, kRows, "the list does not show the answer's rows",
+        kListId);
 }
 BENCHMARK(BM_CancellationListArrives)->Unit(benchmark::kMillisecond);
 

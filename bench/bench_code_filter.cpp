@@ -121,18 +121,9 @@ void CompanyFilterOrv(benchmark::State& state) {
     b.Prepare(n);
     b.Choose(kFilterMode, kModeCompany);
     b.Choose(kFilterValue, 1);
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.Apply();
-        hostsim::ListControl* list = b.List(kListId);
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
     const size_t expected = static_cast<size_t>(n / kCompanies + (n % kCompanies > 1 ? 1 : 0));
-    if (shown != expected) {
-        state.SkipWithError("the list does not show the company's rows");
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    b.MeasureShownAfter(
+        state, [&b] { b.Apply(); }, expected, n, "the list does not show the company's rows", kListId);
 }
 
 void CompanyFilterRef(benchmark::State& state) {

@@ -74,16 +74,8 @@ ConversionBench& Bench() {
 
 void BM_ConversionHoldingsShown(benchmark::State& state) {
     ConversionBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.AccountChanged();
-        hostsim::ListControl* list = b.List(kHoldList);
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows))
-        state.SkipWithError("the list does not show every holding");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChanged(); }, kRows, kRows, "the list does not show every holding", kHoldList);
 }
 BENCHMARK(BM_ConversionHoldingsShown)->Unit(benchmark::kMillisecond);
 
@@ -92,16 +84,9 @@ void BM_ConversionSourceCompleted(benchmark::State& state) {
     // The last holding of company 000099: the whole holdings list is walked.
     const std::string last = CodeOf(kRows - 2);
     const std::string five = last.substr(0, 5);
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.CompleteCode(kSource, five.c_str(), last.c_str());
-        hostsim::ListControl* ref = b.List(kRefList);
-        shown = ref ? ref->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows / 2))
-        state.SkipWithError("the reference list does not show the funds of the source's company");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&] { b.CompleteCode(kSource, five.c_str(), last.c_str()); }, kRows / 2, kRows,
+        "the reference list does not show the funds of the source's company", kRefList);
 }
 BENCHMARK(BM_ConversionSourceCompleted)->Unit(benchmark::kMillisecond);
 

@@ -78,17 +78,8 @@ ListQueryBench& Bench() {
 
 void BM_ListQueryAnswerShown(benchmark::State& state) {
     ListQueryBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.Refresh();
-        hostsim::ListControl* list = b.List(kListId);
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows)) {
-        state.SkipWithError("the list does not show the answer's rows");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.Refresh(); }, kRows, kRows, "the list does not show the answer's rows", kListId);
 }
 BENCHMARK(BM_ListQueryAnswerShown)->Unit(benchmark::kMillisecond);
 

@@ -107,16 +107,10 @@ PurchaseBench& Bench() {
 
 void BM_PurchaseCodeListShown(benchmark::State& state) {
     PurchaseBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.AccountChanged();
-        shown = b.Shown(kListId);
-        benchmark::DoNotOptimize(shown);
-    }
     // The subscription filter (status 1) shows every other row and the code's three.
-    if (shown != static_cast<size_t>((kRows - 3) / 2 + 3))
-        state.SkipWithError("the list does not show the subscription rows");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChanged(); }, (kRows - 3) / 2 + 3, kRows,
+        "the list does not show the subscription rows", kListId);
 }
 BENCHMARK(BM_PurchaseCodeListShown)->Unit(benchmark::kMillisecond);
 

@@ -56,17 +56,9 @@ RedemptionBench& Bench() {
 
 void BM_RedemptionHoldingsShown(benchmark::State& state) {
     RedemptionBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.AccountChanged();
-        hostsim::ListControl* list = b.List(kListId);
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows - kRows / 10)) {
-        state.SkipWithError("the list does not show the holdings outside the wealth company");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChanged(); }, kRows - kRows / 10, kRows,
+        "the list does not show the holdings outside the wealth company", kListId);
 }
 BENCHMARK(BM_RedemptionHoldingsShown)->Unit(benchmark::kMillisecond);
 

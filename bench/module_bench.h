@@ -114,6 +114,22 @@ public:
         }
         return shown;
     }
+    // A case of a step of the active screen that ends in its list (nListId): each iteration the step
+    // runs and the rows the list shows are read; nItems rows count as processed an iteration. The
+    // case fails with pszFault unless nExpected rows show.
+    void MeasureShownAfter(benchmark::State& state, const std::function<void()>& step, size_t nExpected,
+                           long nItems, const char* pszFault, int nListId = 100) {
+        size_t shown = 0;
+        for (auto _ : state) {
+            step();
+            shown = Shown(nListId);
+            benchmark::DoNotOptimize(shown);
+        }
+        if (shown != nExpected) {
+            state.SkipWithError(pszFault);
+        }
+        state.SetItemsProcessed(state.iterations() * nItems);
+    }
     // A case of the list of the entry's screen against its reference, over the answer of nFuncNo
     // with state.range(0) rows: the screen shown, then each iteration activated (it asks the server
     // and shows the answer) or, for the reference, the same answer handed to its list by the host
