@@ -6,6 +6,7 @@
 #include "host/protocol.h"
 #include "orvanta/accounts/accounts_literals.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_accounts.h"
 #include "orvanta/resources/strings_accounts.h"
@@ -30,13 +31,10 @@ constexpr int kVariantReopens = 20;
 
 BOOL CJJKH::SendRequest(int nFuncNo, int nTag) {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, nFuncNo));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
     if (nFuncNo == FUNC_FUND_COMPANIES_QUERY) {
         job->SetField(FIELD_CURRENCY, kAllValues, 0);
         job->SetField(FIELD_OP_MODE, kAllValues, 0);

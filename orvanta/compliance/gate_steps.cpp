@@ -3,6 +3,7 @@
 
 #include "orvanta/compliance/notice_dlg.h"
 #include "orvanta/compliance/user_flags.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/home_file.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/frame/open_address.h"
@@ -100,20 +101,22 @@ BOOL OpenAssessmentPage(IAddinPort* pPort, LPCSTR pszAddress) {
     return result == OPENADDR_BY_HOST || result == OPENADDR_BY_SHELL;
 }
 
+IKxJob* NewDefaultLevelJob(IAddinPort* pPort, LPCSTR pszMode) {
+    IKxJob* pJob = NewPortJob(pPort, FUNC_RISK_ASSESS_SUBMIT);
+    if (pJob) {
+        pJob->SetField(FIELD_KIND, kDefaultKind, 0);
+        pJob->SetField(FIELD_OP_MODE, pszMode, 0);
+    }
+    return pJob;
+}
+
 DefaultLevelResult AcceptDefaultRiskLevel(IAddinPort* pPort, IKxGUIUtility* pGui, HWND hParent) {
     if (!pPort)
         return DEFAULT_LEVEL_UNAVAILABLE;
     {
-        CKxClientPtr client(pPort->GetClient());
-        if (!client.IsValid())
-            return DEFAULT_LEVEL_UNAVAILABLE;
-        CKxJobPtr job(client->CreateJob(0, 0));
+        CKxJobPtr job(NewDefaultLevelJob(pPort, kDefaultLevelMode));
         if (!job.IsValid())
             return DEFAULT_LEVEL_UNAVAILABLE;
-        job->Reset(0);
-        job->SetFuncNo(FUNC_RISK_ASSESS_SUBMIT);
-        job->SetField(FIELD_KIND, kDefaultKind, 0);
-        job->SetField(FIELD_OP_MODE, kDefaultLevelMode, 0);
         if (!job->Send(0, 0, 0, 0) || job->Wait(kWaitMs, 1) != 0)
             return DEFAULT_LEVEL_TIMED_OUT;
         if (job->HasError())

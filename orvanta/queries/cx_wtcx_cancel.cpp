@@ -52,13 +52,10 @@ ORDER_ROW ReadOrderRow(IKxJob* pJob) {
 
 BOOL SendCancelRequest(CFeatureDlg* pScreen, const ORDER_ROW& row) {
     IAddinPort* pPort = pScreen->GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_ORDER_CANCEL));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_ORDER_CANCEL);
     job->SetField(FIELD_COMPANY_CODE, row.strCompany, 0);
     job->SetField(FIELD_FUND_ACCOUNT, row.strAccount, 0);
     job->SetField(FIELD_FUND_CODE, row.strCode, 0);

@@ -6,6 +6,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_frame.h"
 #include "orvanta/resources/strings_queries.h"
@@ -182,13 +183,10 @@ void CDlg_BankLC::QueryProductInfo() {
         return;
     }
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_FUND_INFO_QUERY));
     if (!job) {
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     job->SetField(FIELD_FUND_CODE, m_strCode, 0);
     job->SetField(FIELD_COMPANY_CODE, m_strCompanyCode, 0);
     job->SetFieldInt(FIELD_BIZ_TYPE, BankLcBizType(m_nMode, m_nKind));

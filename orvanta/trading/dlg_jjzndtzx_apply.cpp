@@ -21,7 +21,7 @@
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/plan_end_date.h"
-#include "orvanta/trading/query_only_guard.h"
+#include "orvanta/trading/order_submit.h"
 #include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/trading_literals.h"
 
@@ -66,11 +66,8 @@ void CDlg_JJZNDTZX::OnDebitDayChange() {
 // ---- The application -----------------------------------------------------------------------------------
 
 void CDlg_JJZNDTZX::OnApply() {
-    if (RefuseInQueryOnlyMode(GetGuiUtility(), m_hWnd))
+    if (!BeginOrderSubmit(*this, m_guard))
         return;
-    if (!m_guard.Begin())
-        return;
-    UpdateData(TRUE);
     m_strFundCode.Trim();
     PLAN_APPLICATION app;
     if (!CheckApplication(app)) {

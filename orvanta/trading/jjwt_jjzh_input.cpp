@@ -35,12 +35,9 @@ using namespace jjzh_screen;
 
 void CJJWT_JJZH::LookUpCompany() {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_FUND_INFO_QUERY));
     if (!job)
         return;
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     job->SetField(FIELD_FUND_CODE, m_strSourceCode, 0);
     // The synchronous form: no window notice follows, so this answer never reaches OnJobAnswer.
     if (!job->Send(nullptr, 0, 0, 0) || job->Wait(kLookupWaitMs, 1) != 0 || job->HasError() != 0)
@@ -115,12 +112,9 @@ void CJJWT_JJZH::OnSourceCodeChange() {
 
 void CJJWT_JJZH::SendTargetInfo(const CString& strCode, const CString& strCompany) {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_FUND_INFO_QUERY));
     if (!job)
         return;
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     job->SetField(FIELD_FUND_CODE, strCode, 0);
     job->SetField(FIELD_COMPANY_CODE, strCompany, 0);
     job->SetFieldInt(FIELD_BIZ_TYPE, kBizTypeConvert);
