@@ -12,6 +12,7 @@
 #include "orvanta/compliance/sdx_check.h"
 #include "orvanta/compliance/user_flags.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_accounts.h"
 #include "orvanta/resources/strings_accounts.h"
@@ -374,14 +375,11 @@ void CJJKH::Submit() {
     }
     // 10. The request.
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_ACCOUNT_OPEN));
     if (!job) {
         HostMessageBox(GetString(nullptr, IDS_KH_NO_JOB), GetString(nullptr, IDS_KH_CAPTION), MB_ICONERROR);
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_ACCOUNT_OPEN);
     for (const auto& field : fields) {
         job->SetField(field.first, field.second, 0);
     }

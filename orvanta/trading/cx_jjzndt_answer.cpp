@@ -3,6 +3,7 @@
 #include "orvanta/trading/cx_jjzndt.h"
 
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/resources/dialogs_trading.h"
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/string_table.h"
@@ -53,15 +54,12 @@ BOOL CCX_JJZNDT::QueryPlans(long nFunc, int nTag) {
         return FALSE;
     }
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, static_cast<int>(nFunc)));
     if (!job) {
         DebugTrace("plan list: no job for the plan query %ld\n", nFunc);
         EndWaitUnlessBatch();
         return TRUE;
     }
-    job->Reset(0);
-    job->SetFuncNo(static_cast<int>(nFunc));
     job->SetField(FIELD_CURRENCY, trading_text::kPlanQueryAll, 0);
     job->SetField(FIELD_OP_MODE, trading_text::kPlanQueryAll, 0);
     job->SetField(FIELD_BEGIN_DATE, strBegin, 0);
@@ -210,14 +208,11 @@ void CCX_JJZNDT::OnDisclosureAnswer(IKxJob* pJob) {
 
 void CCX_JJZNDT::SendDisclosureState(BOOL bRecord) {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_TRADE_ACCOUNT_OPEN));
     if (!job) {
         DebugTrace("plan list: no job for the disclosure state\n");
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_TRADE_ACCOUNT_OPEN);
     job->SetField(FIELD_OP_MODE, bRecord ? "1" : "0", 0);
     job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_TRADE_ACCOUNT_OPEN, 0);
 }

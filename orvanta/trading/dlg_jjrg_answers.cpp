@@ -551,14 +551,11 @@ BOOL CDLG_JJRG::OnOrderAnswer(IKxJob* pJob, int nTag) {
 void CDLG_JJRG::SendRiskRecord(LPCSTR pszResult) {
     IAddinPort* pPort = GetPort();
     EnableFeatureInput(this, 0);
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_FUND_INFO_QUERY));
     if (!job) {
         EnableFeatureInput(this, 1);
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     // The consent record names the fund first, the refusal record the business type.
     const BOOL bRefusal = std::strcmp(pszResult, "3") == 0;
     if (bRefusal)

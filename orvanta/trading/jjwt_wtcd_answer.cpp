@@ -3,6 +3,7 @@
 #include "orvanta/trading/jjwt_wtcd.h"
 
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/resources/dialogs_trading.h"
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/host_profile_doc.h"
@@ -48,14 +49,11 @@ int CJJWT_WTCD::QueryOrders() {
     const CString strBegin = DateText(now - CTimeSpan(kListDays, 0, 0, 0));
 
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, m_nFuncNo));
     if (!job) {
         DebugTrace("order cancellation: no job for the list query %d\n", static_cast<int>(m_nFuncNo));
         return 1;
     }
-    job->Reset(0);
-    job->SetFuncNo(m_nFuncNo);
     job->SetField(FIELD_BEGIN_DATE, strBegin, 0);
     job->SetField(FIELD_END_DATE, strEnd, 0);
     if (m_nMode == CANCEL_MODE_BANK)
