@@ -93,13 +93,8 @@ BOOL CDlg_JJZNDTZX::CheckApplication(PLAN_APPLICATION& app) {
         return FALSE;
     }
     // An amount that is not above 0 is refused, as the extended screen refuses it.
-    CString strAmount = m_strAmount;
-    strAmount.Trim();
-    bool bOk = false;
-    const CMoneyText amount = CMoneyText::FromTyped(strAmount, -1, &bOk);
-    if (!bOk || !(amount > CMoneyText())) {
-        Box(IDS_FIP_ENTER_AMOUNT, IDS_CAPTION_TIP, kInfoFlags);
-        FocusItem(IDC_ZX_AMOUNT);
+    CString strAmount;
+    if (!CheckPlanAmount(this, m_strAmount, IDC_ZX_AMOUNT, IDS_FIP_ENTER_AMOUNT, &strAmount)) {
         return FALSE;
     }
     SYSTEMTIME now = {};

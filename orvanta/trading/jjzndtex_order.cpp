@@ -229,13 +229,8 @@ BOOL CJJZNDTEX::CheckOrder(PLAN_EXTENDED_ORDER& order) {
         FocusItem(IDC_EX_DAY);
         return FALSE;
     }
-    CString strAmount = m_strAmount;
-    strAmount.Trim();
-    bool bOk = false;
-    const CMoneyText amount = CMoneyText::FromTyped(strAmount, -1, &bOk);
-    if (!bOk || !(amount > CMoneyText())) {
-        Box(IDS_EX_ENTER_AMOUNT, IDS_CAPTION_TIP, kInfoFlags);
-        FocusItem(IDC_EX_AMOUNT);
+    CString strAmount;
+    if (!CheckPlanAmount(this, m_strAmount, IDC_EX_AMOUNT, IDS_EX_ENTER_AMOUNT, &strAmount)) {
         return FALSE;
     }
     order.strAccount = m_strFundAccount;
