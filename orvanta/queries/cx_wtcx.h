@@ -148,8 +148,6 @@ private:
     BOOL OnRowActionAnswer(int nFunc, IKxJob* pJob);
     // The answer the host keeps under the name for the current client (a new reference), or null.
     IKxJob* CachedAnswer(LPCSTR pszName);
-    // A new job of the port's client, reset and set to nFuncNo (a new reference), or null.
-    IKxJob* NewRequest(int nFuncNo);
 
     // A 162 is on its way: a further document button adds its document to that answer.
     BOOL m_bContractTextOut;

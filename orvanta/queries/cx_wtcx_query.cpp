@@ -85,7 +85,7 @@ BOOL CCX_WTCX::SendDatedQuery() {
 BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
     BeginWait();
     EnableControls(FALSE);
-    CKxJobPtr job(NewRequest(nFuncNo));
+    CKxJobPtr job(NewPortJob(GetPort(), nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
         job->SetField(FIELD_CURRENCY, kAllValues, 0);
@@ -96,10 +96,6 @@ BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
         return EndWithMessage(IDS_QUERY_NO_JOB, MB_ICONERROR);
     }
     return TRUE;
-}
-
-IKxJob* CCX_WTCX::NewRequest(int nFuncNo) {
-    return NewPortJob(GetPort(), nFuncNo);
 }
 
 IKxJob* CCX_WTCX::CachedAnswer(LPCSTR pszName) {
