@@ -73,8 +73,7 @@ void CDZHT::SendSign(LPCSTR pszMode, LPCSTR pszParam, LPCSTR pszConfirm, LPCSTR 
     }
     EnableItem(IDC_DZHT_AGREE, !m_bSignOut);
     if (!m_bSignOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
 }
 

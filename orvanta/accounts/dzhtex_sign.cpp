@@ -60,8 +60,7 @@ BOOL CDZHTEX::SendSign(LPCSTR pszRiskCode, int nTag) {
                                               {FIELD_RESULT_CODE, pszRiskCode}});
     }
     if (!m_bRequestOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_DZHT_NO_JOB, IDS_DZHT_CAPTION_INFO, MB_ICONERROR);
     }
     return m_bRequestOut;
@@ -93,8 +92,7 @@ void CDZHTEX::OnTerminate() {
                                           {FIELD_PARAM_TEXT, m_strParam},
                                           {FIELD_PRODUCT_CODE, m_strProductCode}});
     if (!m_bRequestOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_DZHT_NO_JOB, IDS_DZHT_CAPTION_INFO, MB_ICONERROR);
     }
 }

@@ -117,8 +117,7 @@ BOOL CDZHTNEW::SendWaiting(int nTag, std::initializer_list<EContractField> field
     EnableControls(FALSE);
     const BOOL bSent = SendEContractRequest(m_hWnd, GetPort(), nFuncNo, nTag, fields);
     if (!bSent) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_DZHT_NO_JOB, IDS_DZHT_CAPTION_INFO, MB_ICONERROR);
     }
     return bSent;
@@ -156,8 +155,7 @@ LRESULT CDZHTNEW::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     if (!job) {
         m_bSignOut = FALSE;
         m_bDocumentOut = FALSE;
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_DZHT_NO_JOB, IDS_DZHT_CAPTION_INFO, MB_ICONERROR);
         return 0;
     }
@@ -166,8 +164,7 @@ LRESULT CDZHTNEW::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         nFuncNo != FUNC_CONTRACT_TEXT_QUERY) {
         return 0;
     }
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     if (nFuncNo == FUNC_ECONTRACT_SIGN) {
         m_bSignOut = FALSE;
     }

@@ -153,8 +153,7 @@ void CJJKH_OTHER::FillCompanies() {
     EnableControls(FALSE);
     m_bRequestOut = SendCompanyQuery();
     if (!m_bRequestOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_KHO_NO_JOB, IDS_KHO_CAPTION, MB_ICONINFORMATION);
     }
 }

@@ -79,8 +79,7 @@ void CJJKH_OTHER::OnOpen() {
     EnableControls(FALSE);
     m_bRequestOut = SendOpening(strCompany);
     if (!m_bRequestOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_KHO_NO_JOB, IDS_KHO_CAPTION, MB_ICONINFORMATION);
     }
 }
@@ -155,8 +154,7 @@ BOOL CJJKH_OTHER::SendOpening(const CString& strCompany) {
 
 void CJJKH_OTHER::AnswerDone() {
     m_bRequestOut = FALSE;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
 }
 
 LRESULT CJJKH_OTHER::OnJobAnswer(WPARAM wParam, LPARAM lParam) {

@@ -74,8 +74,7 @@ void CJJKH::SendOpeningQueries() {
         bFailed = bFailed || !m_bReadingOut;
     }
     if (!m_bCompaniesOut && !m_bReadingOut && !m_bOpeningOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
     if (bFailed) {
         HostMessageBox(GetString(nullptr, IDS_KH_NO_JOB), GetString(nullptr, IDS_KH_CAPTION), MB_ICONERROR);
@@ -95,8 +94,7 @@ void CJJKH::RequestDone(int nTag) {
         m_bOpeningOut = FALSE;
     }
     if (!m_bCompaniesOut && !m_bReadingOut && !m_bOpeningOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
 }
 

@@ -187,8 +187,7 @@ BOOL CPLJJKH::SendWaiting(int nFuncNo, int nTag, std::initializer_list<std::pair
         return TRUE;
     }
     if (m_nOut == 0) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
     Box(IDS_PL_NO_JOB, IDS_PL_CAPTION, MB_ICONERROR);
     return FALSE;
@@ -199,8 +198,7 @@ void CPLJJKH::RequestAnswered() {
         --m_nOut;
     }
     if (m_nOut == 0) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
 }
 

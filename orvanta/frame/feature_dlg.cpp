@@ -95,6 +95,11 @@ void CFeatureDlg::EndWait() {
     }
 }
 
+void CFeatureDlg::EndWaitAndEnable() {
+    EndWait();
+    EnableControls(TRUE);
+}
+
 void CFeatureDlg::EnableControls(BOOL) {}
 
 BOOL CFeatureDlg::RefreshClient() {

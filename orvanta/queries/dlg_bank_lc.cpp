@@ -329,11 +329,6 @@ void CDlg_BankLC::ClearAll() {
     EndOrder();
 }
 
-void CDlg_BankLC::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
-}
-
 void CDlg_BankLC::FocusAndSelect(UINT nID) {
     if (CEdit* pEdit = static_cast<CEdit*>(GetDlgItem(static_cast<int>(nID)))) {
         pEdit->SetFocus();

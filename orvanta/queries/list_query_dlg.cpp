@@ -38,11 +38,6 @@ void CListQueryDlg::SetCountText(int nRows) {
     m_strCount.Format(GetString(nullptr, IDS_QUERY_ROW_COUNT), nRows);
 }
 
-void CListQueryDlg::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
-}
-
 LRESULT CListQueryDlg::JobBroken() {
     Box(IDS_QUERY_JOB_BROKEN, IDS_QUERY_CAPTION, MB_ICONERROR);
     return -1;

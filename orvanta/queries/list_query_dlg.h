@@ -47,7 +47,6 @@ protected:
     LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
     // The count line "共%d条".
     void SetCountText(int nRows);
-    void EndWaitAndEnable();
     // The message "JobHandler已损坏"; -1.
     LRESULT JobBroken();
 

@@ -73,8 +73,7 @@ BOOL CCX_JJZNDT::QueryPlans(long nFunc, int nTag) {
 void CCX_JJZNDT::EndWaitUnlessBatch() {
     if (m_batch.IsRunning())
         return;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
 }
 
 LRESULT CCX_JJZNDT::OnJobAnswer(WPARAM wParam, LPARAM) {
@@ -88,8 +87,7 @@ LRESULT CCX_JJZNDT::OnJobAnswer(WPARAM wParam, LPARAM) {
             m_batch.Reset();
             m_nCancelAnswers = m_nCancelOk = m_nCancelFailed = 0;
         }
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_ZNDT_NO_JOB, IDS_ZNDT_CAPTION_INFO, MB_ICONERROR);
         return -1;
     }
@@ -166,8 +164,7 @@ void CCX_JJZNDT::OnCancelAnswer(IKxJob* pJob) {
     // The last answer of the batch: the buttons come back, one result box, the plans asked again.
     const int nSent = m_batch.Sent();
     m_batch.Reset();
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     const long nFunc = static_cast<long>(static_cast<UINT>(pJob->GetFuncNo()) & kLow16);
     if (g_FirmVariant == kVariantSubmitted18 || g_FirmVariant == kVariantSubmitted48) {
         Box(IDS_ZNDT_SENT_V18, IDS_ZNDT_CAPTION_RESULT, MB_ICONINFORMATION);

@@ -90,8 +90,7 @@ LRESULT CCX_JJZNDT::RevokeRows(const char* pszReport) {
         RevokePlanRow(stored, nRow, nRows);
     if (m_batch.Sent() == 0) {
         m_batch.Reset();
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
     return 0;
 }

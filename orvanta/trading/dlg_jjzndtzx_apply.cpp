@@ -230,8 +230,7 @@ LRESULT CDlg_JJZNDTZX::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         StoreAcceptedAnswer(pPort, trading_text::kFundAccounts, job.Get());
         break;
     case FUNC_FIXED_INVEST_PRODUCTS_QUERY:
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         if (StoreAcceptedAnswer(pPort, trading_text::kFixedInvestProducts, job.Get()))
             ShowProducts();
         break;

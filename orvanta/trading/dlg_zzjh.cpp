@@ -251,8 +251,7 @@ BOOL CDlgzzjh::TakeOutstanding(IKxJob* pAnswer) {
 }
 
 void CDlgzzjh::EndRequest() {
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
 }
 
 LRESULT CDlgzzjh::OnListRowActivate(WPARAM, LPARAM lParam) {

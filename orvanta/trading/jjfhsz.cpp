@@ -191,11 +191,6 @@ void CJJFHSZ::EnableControls(BOOL bEnable) {
         pButton->EnableWindow(bOn);
 }
 
-void CJJFHSZ::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
-}
-
 void CJJFHSZ::WriteCode(const CString& strCode) {
     m_bWritingCode = TRUE;
     m_strFundCode = strCode;

@@ -226,11 +226,6 @@ void CJJWT_JJZH::EnableControls(BOOL bEnable) {
         pButton->EnableWindow(bOn);
 }
 
-void CJJWT_JJZH::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
-}
-
 // ---- Helpers ----------------------------------------------------------------------------------------
 
 void CJJWT_JJZH::MoveItemTop(UINT nID, int nTop) {

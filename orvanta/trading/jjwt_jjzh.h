@@ -98,7 +98,6 @@ private:
     void SendTargetInfo(const CString& strCode, const CString& strCompany);
     void SetSharesWords(LPCSTR pszText);
     void WriteSource(const CString& strCode);
-    void EndWaitAndEnable();
     void ShowAnswerError(IKxJob* pJob, int nFuncNo);
     void OnConvertAnswer(IKxJob* pJob);
     BOOL CheckForm();

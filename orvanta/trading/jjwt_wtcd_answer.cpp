@@ -67,8 +67,7 @@ int CJJWT_WTCD::QueryOrders() {
 void CJJWT_WTCD::EndWaitUnlessBatch() {
     if (m_batch.IsRunning())
         return;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
 }
 
 LRESULT CJJWT_WTCD::OnJobAnswer(WPARAM wParam, LPARAM) {
@@ -83,8 +82,7 @@ LRESULT CJJWT_WTCD::OnJobAnswer(WPARAM wParam, LPARAM) {
             m_batch.Reset();
             m_nAnswered = m_nSucceeded = m_nFailed = 0;
         }
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_CANCEL_NO_JOB, IDS_CANCEL_CAPTION, MB_ICONERROR);
         return -1;
     }
@@ -184,8 +182,7 @@ void CJJWT_WTCD::OnCancelAnswer(IKxJob* pJob) {
     const CString strSummary = m_batch.Summary(g_FirmVariant);
     m_batch.Reset();
     m_nAnswered = m_nSucceeded = m_nFailed = 0;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     BoxText(strSummary, IDS_CANCEL_CAPTION, MB_ICONINFORMATION);
     QueryOrders();
 }

@@ -113,8 +113,7 @@ LRESULT CJJWT_WTCD::CancelRows(const char* pszReport) {
     if (m_batch.Sent() == 0) {
         DebugTrace("order cancellation: no request of the batch could be sent\n");
         m_batch.Reset();
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         return -1;
     }
     return 0;

@@ -136,11 +136,6 @@ void CWT_JJSH::EnableControls(BOOL bEnable) {
         pButton->EnableWindow(bOn);
 }
 
-void CWT_JJSH::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
-}
-
 // ---- Helpers --------------------------------------------------------------------------------------
 
 void CWT_JJSH::MoveItemTo(UINT nID, int nLeft, int nTop) {

@@ -138,7 +138,6 @@ private:
     void OnOrderAnswer(IKxJob* pJob);
     void ShowAnswerError(IKxJob* pJob, int nFuncNo);
     void RebuildChargeList();
-    void EndWaitAndEnable();
 };
 
 // Gives the "CWT_JJSH" record its factory (done at module load).
