@@ -154,8 +154,7 @@ void CDZHT::OnProductRow(int nRow) {
             UpdateData(FALSE);
             return;
         }
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         SendRequest(FUNC_SIGNED_CONTRACTS_QUERY, {{FIELD_PRODUCT_CODE, m_strProductCode}});
         UpdateData(FALSE);
         return;

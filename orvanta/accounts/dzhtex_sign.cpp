@@ -44,8 +44,7 @@ void CDZHTEX::OnSign() {
 }
 
 BOOL CDZHTEX::SendSign(LPCSTR pszRiskCode, int nTag) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (nTag == kTagSign) {
         m_bRequestOut = SendEContractRequest(m_hWnd, GetPort(), FUNC_ECONTRACT_SIGN, nTag,
                                              {{FIELD_OP_MODE, "0"},
@@ -85,8 +84,7 @@ void CDZHTEX::OnTerminate() {
     if (dlg.DoModal() != IDOK) {
         return;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_bRequestOut = SendEContractRequest(m_hWnd, GetPort(), FUNC_ECONTRACT_SIGN, kTagEnd,
                                          {NumberField(FIELD_OP_MODE, 1),
                                           {FIELD_PARAM_TEXT, m_strParam},

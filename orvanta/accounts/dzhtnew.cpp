@@ -113,8 +113,7 @@ void CDZHTNEW::QueryProducts() {
 }
 
 BOOL CDZHTNEW::SendWaiting(int nTag, std::initializer_list<EContractField> fields, int nFuncNo) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     const BOOL bSent = SendEContractRequest(m_hWnd, GetPort(), nFuncNo, nTag, fields);
     if (!bSent) {
         EndWaitAndEnable();

@@ -149,8 +149,7 @@ void CJJKH_OTHER::FillCompanies() {
         AddCompanies(cached.Get(), FALSE);
         return;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_bRequestOut = SendCompanyQuery();
     if (!m_bRequestOut) {
         EndWaitAndEnable();

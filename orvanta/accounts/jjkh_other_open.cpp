@@ -75,8 +75,7 @@ void CJJKH_OTHER::OnOpen() {
     if (!SelectedCompanyCode(strCompany)) {
         return;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_bRequestOut = SendOpening(strCompany);
     if (!m_bRequestOut) {
         EndWaitAndEnable();

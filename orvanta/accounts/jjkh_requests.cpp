@@ -60,16 +60,14 @@ void CJJKH::SendOpeningQueries() {
     }
     BOOL bFailed = FALSE;
     if (!cached && !m_bCompaniesOut) {
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         m_bCompaniesOut = SendRequest(FUNC_FUND_COMPANIES_QUERY, kTagCompanies);
         bFailed = !m_bCompaniesOut;
     }
     // The registered data, reading phase.
     m_nPhase = 0;
     if (!m_bReadingOut) {
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         m_bReadingOut = SendRequest(FUNC_ACCOUNT_OPEN, kTagRegisteredData);
         bFailed = bFailed || !m_bReadingOut;
     }

@@ -385,8 +385,7 @@ void CJJKH::Submit() {
     }
     DebugTrace("CJJKH: request %d tag %d, %d fields\n", FUNC_ACCOUNT_OPEN, FUNC_ACCOUNT_OPEN,
                static_cast<int>(fields.size()));
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_bOpeningOut = job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_ACCOUNT_OPEN, 0) ? TRUE : FALSE;
     if (!m_bOpeningOut) {
         RequestDone(FUNC_ACCOUNT_OPEN);

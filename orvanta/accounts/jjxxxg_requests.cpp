@@ -96,8 +96,7 @@ BOOL CJJXXXG::SendCompanyQuery() {
         return Sent(FALSE, kTagCompanies);
     }
     job->SetField(FIELD_OP_MODE, kAllCompanies, 0);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     return Sent(job->Send(m_hWnd, WM_JOB_ANSWER, kTagCompanies, 0), kTagCompanies);
 }
 
@@ -109,8 +108,7 @@ BOOL CJJXXXG::SendReading() {
         return Sent(FALSE, kTagReading);
     }
     job->SetField(FIELD_OP_MODE, kReadMode, 0);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     return Sent(job->Send(m_hWnd, WM_JOB_ANSWER, kTagReading, 0), kTagReading);
 }
 
@@ -152,8 +150,7 @@ BOOL CJJXXXG::SendChange(const CString& strCompany) {
     }
     job->SetFieldInt(FIELD_PARAM_TEXT, StatementValue());
     job->SetField(FIELD_OP_MODE, strMode, 0);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     return Sent(job->Send(m_hWnd, WM_JOB_ANSWER, kTagChange, 0), kTagChange);
 }
 

@@ -180,8 +180,7 @@ BOOL CPLJJKH::SendRequest(int nFuncNo, int nTag, std::initializer_list<std::pair
 }
 
 BOOL CPLJJKH::SendWaiting(int nFuncNo, int nTag, std::initializer_list<std::pair<int, LPCSTR>> fields) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (SendRequest(nFuncNo, nTag, fields)) {
         ++m_nOut;
         return TRUE;

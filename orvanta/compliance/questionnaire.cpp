@@ -194,8 +194,7 @@ void CJJCP::RequestQuestionnaire(int nType) {
         // The content asked for before is still on its way; its answer starts the questionnaire.
         return;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     IAddinPort* pPort = GetPort();
     CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
     CKxJobPtr job(client.IsValid() ? client->CreateJob(0, 0) : nullptr);

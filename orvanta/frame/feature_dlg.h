@@ -56,6 +56,8 @@ public:
     // Switches the screen's input on or off while a request is pending;
     // nothing in the base.
     virtual void EnableControls(BOOL bEnable);
+    // The wait begins and the input is switched off (BeginWait, EnableControls(FALSE)).
+    void BeginWaitAndDisable();
     // The wait ends and the input is switched on again (EndWait, EnableControls(TRUE)).
     void EndWaitAndEnable();
     // Takes the host's client service as the current one (only to compare

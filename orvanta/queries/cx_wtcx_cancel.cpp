@@ -64,11 +64,9 @@ BOOL SendCancelRequest(CFeatureDlg* pScreen, const ORDER_ROW& row) {
     job->SetField(FIELD_AMOUNT, row.strAmount, 0);
     job->SetField(FIELD_ORDER_NO, row.strOrderNo, 0);
     job->SetField(FIELD_CHARGE_TYPE, row.strCharge, 0);
-    pScreen->BeginWait();
-    pScreen->EnableControls(FALSE);
+    pScreen->BeginWaitAndDisable();
     if (!job->Send(pScreen->m_hWnd, WM_JOB_ANSWER, FUNC_ORDER_CANCEL, 0)) {
-        pScreen->EndWait();
-        pScreen->EnableControls(TRUE);
+        pScreen->EndWaitAndEnable();
         return FALSE;
     }
     return TRUE;
@@ -144,8 +142,7 @@ BOOL CancelOrderAnswer(CFeatureDlg* pScreen, IKxJob* pAnswer, LIST_CANCEL_STATE&
         return FALSE;
     }
     state.bOutstanding = FALSE;
-    pScreen->EndWait();
-    pScreen->EnableControls(TRUE);
+    pScreen->EndWaitAndEnable();
     if (pAnswer->HasError() == 0) {
         pScreen->Box(IDS_QUERY_CANCEL_SENT, IDS_QUERY_CAPTION, MB_ICONINFORMATION);
         return TRUE;

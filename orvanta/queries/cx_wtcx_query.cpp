@@ -22,8 +22,7 @@ const char kAllValues[] = "-1";
 BOOL CCX_WTCX::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd, int nFuncNo, int nTag) {
     CFeatureDlg* pScreen = CFeatureDlg::FromFeature(pFeature);
     if (pScreen) {
-        pScreen->BeginWait();
-        pScreen->EnableControls(FALSE);
+        pScreen->BeginWaitAndDisable();
     }
     CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
     CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
@@ -39,8 +38,7 @@ BOOL CCX_WTCX::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd, i
     if (!bSent) {
         // Nothing is on its way: the screen does not wait for it.
         if (pScreen) {
-            pScreen->EndWait();
-            pScreen->EnableControls(TRUE);
+            pScreen->EndWaitAndEnable();
         }
         HostMessageBox(GetString(nullptr, IDS_QUERY_NO_JOB), GetString(nullptr, IDS_QUERY_CAPTION),
                        MB_ICONERROR);
@@ -57,8 +55,7 @@ BOOL CCX_WTCX::EndWithMessage(UINT nText, UINT nFlags, int nNumber) {
 }
 
 BOOL CCX_WTCX::SendDatedQuery() {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
 
     CTime start;
     CTime end;
@@ -83,8 +80,7 @@ BOOL CCX_WTCX::SendDatedQuery() {
 }
 
 BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     CKxJobPtr job(NewPortJob(GetPort(), nFuncNo));
     BOOL bSent = FALSE;
     if (job) {

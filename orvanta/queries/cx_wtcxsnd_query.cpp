@@ -31,8 +31,7 @@ BOOL CCX_WTCXSND::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd
     }
     CFeatureDlg* pScreen = CFeatureDlg::FromFeature(pFeature);
     if (pScreen) {
-        pScreen->BeginWait();
-        pScreen->EnableControls(FALSE);
+        pScreen->BeginWaitAndDisable();
     }
     CKxJobPtr job(NewPortJob(pPort, nFuncNo));
     BOOL bSent = FALSE;
@@ -44,8 +43,7 @@ BOOL CCX_WTCXSND::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd
         bSent = job->Send(hWnd, WM_JOB_ANSWER, nTag, 0);
     }
     if (!bSent && pScreen) {
-        pScreen->EndWait();
-        pScreen->EnableControls(TRUE);
+        pScreen->EndWaitAndEnable();
         pScreen->Box(IDS_QUERY_NO_JOB, IDS_QUERY_CAPTION, MB_ICONERROR);
     }
     return bSent;
@@ -55,8 +53,7 @@ BOOL CCX_WTCXSND::SendDateQuery() {
     if (m_nFuncNo == 0 || IsWaiting()) {
         return FALSE;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     CTime start;
     CTime end;
     if (!ReadQueryRange(this, m_dtStart, m_dtEnd, QUERY_DAY_LIMIT_IN_32_33, start, end)) {

@@ -240,8 +240,7 @@ void CDlg_BankLC::QueryList() {
     if (m_nMode == BANKLC_MODE_SUBSCRIBE || m_nMode == BANKLC_MODE_PURCHASE) {
         job->SetFieldInt(FIELD_OP_MODE, GetBizType());
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (!job->Send(m_hWnd, WM_JOB_ANSWER, m_nFuncNo, 0)) {
         EndWaitAndEnable();
     }

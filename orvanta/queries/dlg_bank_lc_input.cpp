@@ -191,8 +191,7 @@ void CDlg_BankLC::QueryProductInfo() {
     job->SetField(FIELD_COMPANY_CODE, m_strCompanyCode, 0);
     job->SetFieldInt(FIELD_BIZ_TYPE, BankLcBizType(m_nMode, m_nKind));
     job->SetFieldInt(FIELD_397, kInfoKind);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0)) {
         EndWaitAndEnable();
     }
@@ -243,8 +242,7 @@ LRESULT CDlg_BankLC::OnProductInfoAnswer(IKxJob* pJob, BOOL bFailed) {
             job->SetFuncNo(FUNC_CASH_QUERY);
             job->SetField(FIELD_CURRENCY, kAllValues, 0);
             job->SetField(FIELD_OP_MODE, kAllValues, 0);
-            BeginWait();
-            EnableControls(FALSE);
+            BeginWaitAndDisable();
             if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_CASH_QUERY, 0)) {
                 EndWaitAndEnable();
             }

@@ -16,8 +16,7 @@ namespace {
 BOOL RefuseRange(CFeatureDlg* pScreen, UINT nText, int nNumber = 0) {
     CString text;
     text.Format(GetString(nullptr, nText), nNumber);
-    pScreen->EndWait();
-    pScreen->EnableControls(TRUE);
+    pScreen->EndWaitAndEnable();
     pScreen->BoxText(text, IDS_QUERY_CAPTION, MB_ICONINFORMATION);
     return FALSE;
 }

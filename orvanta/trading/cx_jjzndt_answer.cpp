@@ -43,8 +43,7 @@ CString DateText(CDateTimeCtrl& picker) {
 } // namespace
 
 BOOL CCX_JJZNDT::QueryPlans(long nFunc, int nTag) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     const CString strBegin = DateText(m_dtpBegin);
     const CString strEnd = DateText(m_dtpEnd);
     // Both are eight digits: the texts compare as the numbers do.

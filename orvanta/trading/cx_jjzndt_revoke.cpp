@@ -115,8 +115,7 @@ BOOL CCX_JJZNDT::RevokePlanRow(IKxJob* pStored, int nRow, int nBatch) {
                    nRow);
         return FALSE;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_batch.Sent(job);
     job->Send(m_hWnd, WM_JOB_ANSWER, nBatch, 0);
     return TRUE;

@@ -146,8 +146,7 @@ void CJJWT_JJZH::OnConvertAnswer(IKxJob* pJob) {
         // The question again while its resend is out: a duplicate of the answer already handled.
         // It is dropped; the resend stays outstanding and its own answer ends the conversion.
         m_guard.Sent(FUNC_FUND_CONVERT);
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         return;
     }
     m_bResendOut = FALSE;

@@ -60,8 +60,7 @@ void CJJWT_JJZH::FillReferenceList() {
                     reinterpret_cast<LPARAM>(static_cast<LPCSTR>(m_strCompanyCode)));
         CodeCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(codes.Get()), 0);
     } else {
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         SendPlainQuery(this, FUNC_FUND_CODES_QUERY);
     }
 }

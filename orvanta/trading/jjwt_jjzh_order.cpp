@@ -213,8 +213,7 @@ BOOL CJJWT_JJZH::SendConvertOrder(const RESEND_ORDER& order, LPCSTR pszRiskFlag,
     CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
     if (!job)
         return FALSE;
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     job->Reset(0);
     job->SetFuncNo(FUNC_FUND_CONVERT);
     job->SetField(FIELD_FUND_CODE, order.strCode, 0);

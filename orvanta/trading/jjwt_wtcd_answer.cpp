@@ -58,8 +58,7 @@ int CJJWT_WTCD::QueryOrders() {
     job->SetField(FIELD_END_DATE, strEnd, 0);
     if (m_nMode == CANCEL_MODE_BANK)
         job->SetFieldInt(FIELD_OP_MODE, 2);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     job->Send(m_hWnd, WM_JOB_ANSWER, m_nFuncNo, 0);
     return 1;
 }

@@ -128,8 +128,7 @@ BOOL CJJWT_WTCD::SendCancel(IKxJob* pStored, int nRow, int nTag) {
         return FALSE;
     }
     FillCancelRequest(job, *pMode, row);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_batch.Sent(job);
     job->Send(m_hWnd, WM_JOB_ANSWER, nTag, 0);
     return TRUE;

@@ -16,12 +16,10 @@ IKxJob* NewScreenJob(CFeatureDlg* pScreen, int nFuncNo) {
 BOOL SendScreenJob(CFeatureDlg* pScreen, IKxJob* pJob, int nTag) {
     if (!pScreen || !pJob)
         return FALSE;
-    pScreen->BeginWait();
-    pScreen->EnableControls(FALSE);
+    pScreen->BeginWaitAndDisable();
     if (pJob->Send(pScreen->GetSafeHwnd(), WM_JOB_ANSWER, nTag, 0))
         return TRUE;
-    pScreen->EndWait();
-    pScreen->EnableControls(TRUE);
+    pScreen->EndWaitAndEnable();
     return FALSE;
 }
 

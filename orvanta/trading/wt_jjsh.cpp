@@ -189,8 +189,7 @@ void CWT_JJSH::SendFundInfo(const CString& strCode, LPCSTR pszCompany) {
     if (pszCompany)
         job->SetField(FIELD_COMPANY_CODE, pszCompany, 0);
     job->SetField(FIELD_SCREEN_MODE, strKind, 0);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
         m_infoJob.Reset(job->GetRef());
     else
