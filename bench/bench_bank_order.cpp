@@ -52,12 +52,9 @@ public:
         m_host->Server().On(2262, hostsim::RowsReply({hostsim::Row{{393, "B001"}, {417, "BK01"}}}));
         m_host->Server().On(
             2110, hostsim::RowsReply({hostsim::Row{{403, "银行理财"}, {426, "B001"}, {301, "1.00"}}}));
-        m_host->OpenEntry("banklc.WT_JJSG");
-        m_host->Pump();
+        Open("banklc.WT_JJSG");
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
     // The account change asks the product list again; its answer is cached, filtered and shown.
     void AccountChange() {
         m_host->SendAccountChanged();
@@ -81,17 +78,9 @@ BankOrderBench& Bench() {
 
 void BM_BankProductListShown(benchmark::State& state) {
     BankOrderBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.AccountChange();
-        hostsim::ListControl* list = b.List();
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows)) {
-        state.SkipWithError("the list does not show the answer's rows");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChange(); }, kRows, kRows, "the list does not show the answer's rows",
+        kListId);
 }
 BENCHMARK(BM_BankProductListShown)->Unit(benchmark::kMillisecond);
 

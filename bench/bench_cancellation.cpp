@@ -54,21 +54,12 @@ public:
     CancellationBench() : ModuleBench(&RegisterOrderCancelScreen) {
         m_host->Server().DefineColumns(2108, {146, 409, 400, 402, 403, 405, 404});
         m_host->Server().On(2108, hostsim::RowsReply(OrderRows(kRows)));
-        m_host->OpenEntry("fund.WT_WTCD");
-        m_host->Pump();
+        Open("fund.WT_WTCD");
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
-
-    void Click(int id) {
-        HWND button = GetDlgItem(Screen(), id);
-        SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-        m_host->Pump();
-    }
     // Ticks every twentieth row: 1,000 of the 20,000.
     bool TickRows() {
-        hostsim::ListControl* list = List();
+        hostsim::ListControl* list = List(kListId);
         if (!list)
             return false;
         bool ok = true;
@@ -101,16 +92,9 @@ CancellationBench& Bench() {
 
 void BM_CancellationListArrives(benchmark::State& state) {
     CancellationBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.Click(kRefresh);
-        hostsim::ListControl* list = b.List();
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows))
-        state.SkipWithError("the list does not show the answer's rows");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.Click(kRefresh); }, kRows, kRows, "the list does not show the answer's rows",
+        kListId);
 }
 BENCHMARK(BM_CancellationListArrives)->Unit(benchmark::kMillisecond);
 

@@ -46,8 +46,8 @@ BENCHMARK(BM_SdxControlModeLastOf99);
 
 #include "orvanta/compliance/questionnaire.h"
 #include "orvanta/compliance/questionnaire_content.h"
+#include "bench/module_bench.h"
 #include "orvanta/frame/config/config_settings.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/support/answer_rows.h"
 
 #include <benchmark/benchmark.h>
@@ -87,39 +87,28 @@ std::vector<hostsim::Row> ContentRows() {
 
 // The module linked in, attached to a simulated host, with the questionnaire open on a content
 // of 255 questions.
-class QuestionnaireOnHost {
+class QuestionnaireOnHost : public orvbench::ModuleBench {
 public:
-    QuestionnaireOnHost() {
-        OrvantaModuleLoad();
-        RegisterQuestionnaireScreen();
+    QuestionnaireOnHost()
+        : ModuleBench(&RegisterQuestionnaireScreen, [](hostsim::SimHost& host) {
+              host.Gui().SetStrict(false);
+              host.Server().On(138, hostsim::RowsReply(ContentRows()));
+          }) {
         g_FirmVariant = 0;
         g_QueryOnlyMode = FALSE;
         g_JJCPSelectFirst = 1;
-        m_host = std::make_unique<hostsim::SimHost>();
-        m_host->Gui().SetStrict(false);
-        m_host->Server().On(138, hostsim::RowsReply(ContentRows()));
-        IAddin* addin = TheApp().m_pAddin;
-        m_host->SetAddin(addin);
-        addin->Attach(m_host.get(), 0, 0);
-        m_host->Pump();
-        m_host->OpenEntry("fund.JJCP");
-        m_host->Pump();
+        Open("fund.JJCP");
         m_screen = dynamic_cast<CJJCP*>(CFeatureDlg::FromFeature(m_host->GetActiveFeature()));
     }
-    ~QuestionnaireOnHost() {
-        m_host->Shutdown();
-        m_host.reset();
-    }
-    CJJCP* Screen() const { return m_screen; }
+    CJJCP* Questionnaire() const { return m_screen; }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
     CJJCP* m_screen = nullptr;
 };
 
 void BM_ShowLastQuestionOf255(benchmark::State& state) {
     QuestionnaireOnHost host;
-    CJJCP* screen = host.Screen();
+    CJJCP* screen = host.Questionnaire();
     if (!screen || screen->m_nQuestionCount != kQuestions) {
         state.SkipWithError("the questionnaire did not open with its content");
         return;

@@ -2,17 +2,15 @@
 // and handed to the host list), and a source code completed while 20,000 holdings and a
 // 20,000-row fund-code list are kept (the holdings walked, the reference list filled with the
 // funds of the source's company).
-#include "host/messages.h"
+#include "bench/module_bench.h"
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/jjwt_jjzh.h"
 
 #include "win/window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,53 +51,20 @@ std::vector<hostsim::Row> CodeRows(int n) {
     return rows;
 }
 
-class ConversionBench {
+class ConversionBench : public orvbench::ModuleBench {
 public:
-    ConversionBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterConversionScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_host->Profiles()
-            .Get(hostsim::ProfileKind::kClient)
-            .SetValue("Configs/WTCONTROL/JJZHDM", "Val", "1");
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+    ConversionBench()
+        : ModuleBench(&RegisterConversionScreen, [](hostsim::SimHost& host) {
+              host.Profiles()
+                  .Get(hostsim::ProfileKind::kClient)
+                  .SetValue("Configs/WTCONTROL/JJZHDM", "Val", "1");
+          }) {
         m_host->Server().DefineColumns(2106, {417, 402, 403, 410});
         m_host->Server().On(2126, hostsim::RowsReply({hostsim::Row{{417, "A99087654321"}, {426, "000099"}}}));
         m_host->Server().On(2106, hostsim::RowsReply(HoldingRows(kRows)));
         m_host->Server().On(2116, hostsim::RowsReply(CodeRows(kRows)));
-        m_host->OpenEntry("fund.WT_JJZH");
-        m_host->Pump();
+        Open("fund.WT_JJZH");
     }
-    ~ConversionBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
-    }
-
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List(int id) { return m_host->ListOf(GetDlgItem(Screen(), id)); }
-
-    // The account changes: the holdings are asked for, answer and are shown.
-    void AccountChanged() {
-        SendMessageA(Screen(), WM_ACCOUNT_CHANGED, 0, 0);
-        m_host->Pump();
-    }
-    void CompleteCode(const char* pszFive, const char* pszSix) {
-        HWND edit = GetDlgItem(Screen(), kSource);
-        SetWindowTextA(edit, pszFive);
-        m_host->Pump();
-        SetWindowTextA(edit, pszSix);
-        m_host->Pump();
-    }
-
-private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
 };
 
 ConversionBench& Bench() {
@@ -109,16 +74,8 @@ ConversionBench& Bench() {
 
 void BM_ConversionHoldingsShown(benchmark::State& state) {
     ConversionBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.AccountChanged();
-        hostsim::ListControl* list = b.List(kHoldList);
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows))
-        state.SkipWithError("the list does not show every holding");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChanged(); }, kRows, kRows, "the list does not show every holding", kHoldList);
 }
 BENCHMARK(BM_ConversionHoldingsShown)->Unit(benchmark::kMillisecond);
 
@@ -127,16 +84,9 @@ void BM_ConversionSourceCompleted(benchmark::State& state) {
     // The last holding of company 000099: the whole holdings list is walked.
     const std::string last = CodeOf(kRows - 2);
     const std::string five = last.substr(0, 5);
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.CompleteCode(five.c_str(), last.c_str());
-        hostsim::ListControl* ref = b.List(kRefList);
-        shown = ref ? ref->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows / 2))
-        state.SkipWithError("the reference list does not show the funds of the source's company");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&] { b.CompleteCode(kSource, five.c_str(), last.c_str()); }, kRows / 2, kRows,
+        "the reference list does not show the funds of the source's company", kRefList);
 }
 BENCHMARK(BM_ConversionSourceCompleted)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 // profits of all 20,000 stored rows; and the cash lines alone over N holdings rows, beside a
 // reference that sums the same two fields with strtod.
 #include "bench_pair.h"
-#include "bench_screen_host.h"
+#include "bench/module_bench.h"
 
 #include "orvanta/queries/cx_jjfe.h"
 #include "orvanta/queries/holdings_cash_lines.h"
@@ -67,8 +67,7 @@ std::vector<CTableAnswerRows::Row> TableRows(int n) {
 
 class HoldingsBench {
 public:
-    HoldingsBench() {
-        m_screen.Start(&RegisterHoldingsQueryScreen);
+    HoldingsBench() : m_screen(&RegisterHoldingsQueryScreen) {
         hostsim::TradingServer& server = m_screen.Host().Server();
         server.DefineColumns(2106, {417, 402, 403, 410, 202, 205, 204});
         server.On(2106, hostsim::RowsReply(HoldingRows(kRows)));
@@ -77,14 +76,14 @@ public:
         m_screen.Open("fund.CX_JJFECX");
     }
 
-    size_t ShownRows() { return m_screen.ShownRows(kListId); }
+    size_t ShownRows() { return m_screen.Shown(kListId); }
     // The refresh button: the holdings go out and come back, the list shows them, the cash query
     // follows and its answer builds the lines from the stored holdings.
     void Refresh() { m_screen.Click(kRefresh); }
     int LineLength() { return GetWindowTextLengthA(GetDlgItem(m_screen.Screen(), kLine1)); }
 
 private:
-    orvbench::ScreenHost m_screen;
+    orvbench::ModuleBench m_screen;
 };
 
 HoldingsBench& Bench() {

@@ -1,11 +1,10 @@
 // The list query screen with a large answer: a 20,000-row fund-code list sent,
 // answered, handed to the host list, counted, stored and shown; and the export
 // of those 20,000 rows as a CSV file.
-#include "bench/bench_host.h"
+#include "bench/module_bench.h"
 #include "host/messages.h"
 #include "hostsim/sim_host.h"
 #include "hostsim/list_control.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/queries/cx_wtcx.h"
 
 #include "win/window.h"
@@ -39,50 +38,37 @@ std::vector<hostsim::Row> FundCodeRows(int n) {
     return rows;
 }
 
+std::string MakeExportDir() {
+    char pattern[] = "/tmp/orvbench-export-XXXXXX";
+    return mkdtemp(pattern) ? std::string(pattern) : std::string();
+}
+
 // The module linked into the program, attached to a simulated host with the fund-code list open.
-class ListQueryBench {
+class ListQueryBench : public orvbench::ModuleBench {
 public:
-    ListQueryBench() {
-        char pattern[] = "/tmp/orvbench-export-XXXXXX";
-        if (mkdtemp(pattern)) {
-            m_exportDir = pattern;
-        }
-        m_host = std::make_unique<hostsim::SimHost>();
-        m_host->Settings().exportDir = m_exportDir;
-        m_addin = orvbench::AttachModule(*m_host, &RegisterListQueryScreen);
+    ListQueryBench()
+        : ModuleBench(&RegisterListQueryScreen,
+                      [](hostsim::SimHost& host) { host.Settings().exportDir = ExportDir(); }) {
         m_host->Server().DefineColumns(2116, {402, 403, 406, 401, 182});
         m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(kRows)));
-        m_host->OpenEntry("fund.CX_JJDMCX");
-        m_host->Pump();
+        Open("fund.CX_JJDMCX");
     }
     ~ListQueryBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
         std::error_code ec;
-        std::filesystem::remove_all(m_exportDir, ec);
+        std::filesystem::remove_all(ExportDir(), ec);
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
-
+    static const std::string& ExportDir() {
+        static const std::string dir = MakeExportDir();
+        return dir;
+    }
     // The refresh button: the query goes out, the answer comes and the list shows it.
-    void Refresh() {
-        HWND button = GetDlgItem(Screen(), kRefresh);
-        SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(kRefresh, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(button));
-        m_host->Pump();
-    }
+    void Refresh() { Click(kRefresh); }
     // TLM_EXPORT to the list; the file written (removed again by the caller).
     std::string Export() {
         SendMessageA(GetDlgItem(Screen(), kListId), TLM_EXPORT, 0, 0);
-        const auto& exports = m_host->Records().exports;
-        return exports.empty() || !exports.back().ok ? std::string() : exports.back().file;
+        return LastExport();
     }
-
-private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
-    std::string m_exportDir;
 };
 
 ListQueryBench& Bench() {
@@ -92,17 +78,8 @@ ListQueryBench& Bench() {
 
 void BM_ListQueryAnswerShown(benchmark::State& state) {
     ListQueryBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.Refresh();
-        hostsim::ListControl* list = b.List();
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows)) {
-        state.SkipWithError("the list does not show the answer's rows");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.Refresh(); }, kRows, kRows, "the list does not show the answer's rows", kListId);
 }
 BENCHMARK(BM_ListQueryAnswerShown)->Unit(benchmark::kMillisecond);
 

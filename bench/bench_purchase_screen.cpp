@@ -7,17 +7,15 @@
 #include "host/ikxclient.h"
 #include "host/ikxjob.h"
 #include "host/messages.h"
-#include "hostsim/list_control.h"
 #include "bench/bench_host.h"
+#include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/dlg_jjrg.h"
 
 #include "win/window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,30 +48,15 @@ std::vector<hostsim::Row> FundCodeRows(int n) {
 
 // The module linked into the program, attached to a simulated host with the subscription screen
 // open over a cached 20,000-row code list.
-class PurchaseBench {
+class PurchaseBench : public orvbench::ModuleBench {
 public:
-    PurchaseBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        m_addin = orvbench::AttachModule(*m_host, &RegisterPurchaseScreen);
+    PurchaseBench() : ModuleBench(&RegisterPurchaseScreen) {
         m_host->Server().On(2110, hostsim::RowsReply({hostsim::Row{{402, kCode}, {403, "新能源主题"}}}));
         Put("JJZHCX", 2126, {hostsim::Row{{417, "A80012345678"}, {426, "000088"}}});
         Put("JJDMCX", 2116, FundCodeRows(kRows));
-        m_host->OpenEntry("fund.WT_JJRG");
-        m_host->Pump();
-    }
-    ~PurchaseBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
+        Open("fund.WT_JJRG");
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
-
-    // The account changes: the screen hands the cached list to the host list again.
-    void AccountChanged() {
-        SendMessageA(Screen(), WM_ACCOUNT_CHANGED, 0, 0);
-        m_host->Pump();
-    }
     // Five characters typed, then the sixth completes the code; the items of the drop-down.
     int CompleteCode() {
         HWND edit = GetDlgItem(Screen(), kCodeEdit);
@@ -97,8 +80,7 @@ public:
         job->Release();
         client->Release();
         m_host->Pump();
-        hostsim::ListControl* list = List();
-        return list ? list->ShownRows().size() : 0;
+        return Shown(kListId);
     }
     // Rows of the named answer the host keeps under the name.
     int StoredRows(const char* name) {
@@ -116,9 +98,6 @@ private:
     void Put(const char* name, int func, const std::vector<hostsim::Row>& rows) {
         orvbench::StoreAnswer(*m_host, name, func, rows);
     }
-
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
 };
 
 PurchaseBench& Bench() {
@@ -128,17 +107,10 @@ PurchaseBench& Bench() {
 
 void BM_PurchaseCodeListShown(benchmark::State& state) {
     PurchaseBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.AccountChanged();
-        hostsim::ListControl* list = b.List();
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
     // The subscription filter (status 1) shows every other row and the code's three.
-    if (shown != static_cast<size_t>((kRows - 3) / 2 + 3))
-        state.SkipWithError("the list does not show the subscription rows");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChanged(); }, (kRows - 3) / 2 + 3, kRows,
+        "the list does not show the subscription rows", kListId);
 }
 BENCHMARK(BM_PurchaseCodeListShown)->Unit(benchmark::kMillisecond);
 

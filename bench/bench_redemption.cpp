@@ -1,18 +1,15 @@
 // The redemption screen with a large holdings list: a 20,000-row holdings answer arriving (kept
 // for the form, filtered by the wealth companies and handed to the host list), and a keystroke
 // that completes a code while 20,000 holdings are kept (the holdings walked, the fund asked for).
-#include "host/messages.h"
-#include "hostsim/list_control.h"
 #include "bench/module_bench.h"
+#include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/wt_jjsh.h"
 
 #include "win/window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,26 +45,7 @@ public:
         m_host->Server().On(2110,
                             hostsim::RowsReply({hostsim::Row{
                                 {403, "演示基金"}, {426, "000099"}, {406, "1.0862"}, {301, "150000.00"}}}));
-        m_host->OpenEntry("fund.WT_JJSH");
-        m_host->Pump();
-    }
-
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
-    size_t Requests() const { return m_host->Requests().size(); }
-
-    // The account changes: the holdings are asked for, answer and are shown.
-    void AccountChanged() {
-        SendMessageA(Screen(), WM_ACCOUNT_CHANGED, 0, 0);
-        m_host->Pump();
-    }
-    // The code edit holds five characters and the sixth is typed.
-    void CompleteCode(const char* pszFive, const char* pszSix) {
-        HWND edit = GetDlgItem(Screen(), kCode);
-        SetWindowTextA(edit, pszFive);
-        m_host->Pump();
-        SetWindowTextA(edit, pszSix);
-        m_host->Pump();
+        Open("fund.WT_JJSH");
     }
 };
 
@@ -78,17 +56,9 @@ RedemptionBench& Bench() {
 
 void BM_RedemptionHoldingsShown(benchmark::State& state) {
     RedemptionBench& b = Bench();
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.AccountChanged();
-        hostsim::ListControl* list = b.List();
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(kRows - kRows / 10)) {
-        state.SkipWithError("the list does not show the holdings outside the wealth company");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChanged(); }, kRows - kRows / 10, kRows,
+        "the list does not show the holdings outside the wealth company", kListId);
 }
 BENCHMARK(BM_RedemptionHoldingsShown)->Unit(benchmark::kMillisecond);
 
@@ -99,7 +69,7 @@ void BM_RedemptionCodeKeystroke(benchmark::State& state) {
     const std::string five = last.substr(0, 5);
     const size_t before = b.Requests();
     for (auto _ : state) {
-        b.CompleteCode(five.c_str(), last.c_str());
+        b.CompleteCode(kCode, five.c_str(), last.c_str());
     }
     if (b.Requests() - before != static_cast<size_t>(state.iterations())) {
         state.SkipWithError("each completed code must ask for the fund once");

@@ -1,5 +1,7 @@
 // A benchmark's own simulated host with the module attached (AttachModule), shut down and detached
-// when the benchmark ends. A benchmark's host derives from it and adds its answers and its screen.
+// when the benchmark ends, and the few things a benchmark does to a screen (open it, press a
+// button, type a code, read its list). A benchmark's host derives from it (or holds one) and adds
+// its answers and its screen.
 #pragma once
 
 #include "bench/bench_host.h"
@@ -7,6 +9,8 @@
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
 #include "win/window.h"
+
+#include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
@@ -31,6 +35,10 @@ public:
     ModuleBench(const ModuleBench&) = delete;
     ModuleBench& operator=(const ModuleBench&) = delete;
 
+    hostsim::SimHost& Host() { return *m_host; }
+    // The requests sent so far.
+    size_t Requests() const { return m_host->Requests().size(); }
+
     // The active screen and a host list of it (100 by default), with the rows it shows.
     HWND Screen() {
         IFeature* active = m_host->GetActiveFeature();
@@ -40,6 +48,12 @@ public:
     size_t Shown(int nListId = 100) {
         hostsim::ListControl* list = List(nListId);
         return list ? list->ShownRows().size() : 0;
+    }
+    // Picks the entry and lets its first requests be answered; the screen it opened, or null.
+    IFeature* Open(const char* pszFeatureId) {
+        IFeature* screen = m_host->OpenEntry(pszFeatureId);
+        m_host->Pump();
+        return screen;
     }
     // The entry's screen made the active one (opened when another screen is active).
     void Show(const char* pszFeatureId) {
@@ -55,6 +69,30 @@ public:
         ::SendMessageA(Screen(), WM_FEATURE_ACTIVATE, 0, 0);
         m_host->Pump();
         return Shown(nListId);
+    }
+    // A button of the active screen pressed, and what follows carried out.
+    void Click(int nId) {
+        HWND button = ::GetDlgItem(Screen(), nId);
+        ::SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        m_host->Pump();
+    }
+    // The account changes (the host tells the active screen), and what follows carried out.
+    void AccountChanged() {
+        ::SendMessageA(Screen(), WM_ACCOUNT_CHANGED, 0, 0);
+        m_host->Pump();
+    }
+    // The code edit holds five characters and the sixth is typed: the code completed.
+    void CompleteCode(int nEditId, const char* pszFive, const char* pszSix) {
+        HWND edit = ::GetDlgItem(Screen(), nEditId);
+        ::SetWindowTextA(edit, pszFive);
+        m_host->Pump();
+        ::SetWindowTextA(edit, pszSix);
+        m_host->Pump();
+    }
+    // The file of the last export, or "" when it failed.
+    std::string LastExport() const {
+        const auto& exports = m_host->Records().exports;
+        return exports.empty() || !exports.back().ok ? std::string() : exports.back().file;
     }
     // The reference round trip: the same query answered and handed to the screen's list by the
     // host alone; the rows shown.
@@ -75,6 +113,40 @@ public:
             client->Release();
         }
         return shown;
+    }
+    // A case of a step of the active screen that ends in its list (nListId): each iteration the step
+    // runs and the rows the list shows are read; nItems rows count as processed an iteration. The
+    // case fails with pszFault unless nExpected rows show.
+    void MeasureShownAfter(benchmark::State& state, const std::function<void()>& step, size_t nExpected,
+                           long nItems, const char* pszFault, int nListId = 100) {
+        size_t shown = 0;
+        for (auto _ : state) {
+            step();
+            shown = Shown(nListId);
+            benchmark::DoNotOptimize(shown);
+        }
+        if (shown != nExpected) {
+            state.SkipWithError(pszFault);
+        }
+        state.SetItemsProcessed(state.iterations() * nItems);
+    }
+    // A case of the list of the entry's screen against its reference, over the answer of nFuncNo
+    // with state.range(0) rows: the screen shown, then each iteration activated (it asks the server
+    // and shows the answer) or, for the reference, the same answer handed to its list by the host
+    // alone. The case fails with pszFault unless every row shows.
+    void MeasureShown(benchmark::State& state, const char* pszFeatureId, int nFuncNo, bool bReference,
+                      const char* pszFault) {
+        const long n = state.range(0);
+        Show(pszFeatureId);
+        size_t shown = 0;
+        for (auto _ : state) {
+            shown = bReference ? DirectList(nFuncNo) : Activate();
+            benchmark::DoNotOptimize(shown);
+        }
+        if (shown != static_cast<size_t>(n)) {
+            state.SkipWithError(pszFault);
+        }
+        state.SetItemsProcessed(state.iterations() * n);
     }
 
 protected:

@@ -236,8 +236,7 @@ int CDlgzzjh::QueryPlan() {
 }
 
 void CDlgzzjh::SendOutstanding(IKxJob* pJob, int nTag) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     pJob->GetRef();
     m_outstanding.Reset(pJob);
     pJob->Send(m_hWnd, WM_JOB_ANSWER, nTag, 0);
@@ -251,8 +250,7 @@ BOOL CDlgzzjh::TakeOutstanding(IKxJob* pAnswer) {
 }
 
 void CDlgzzjh::EndRequest() {
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
 }
 
 LRESULT CDlgzzjh::OnListRowActivate(WPARAM, LPARAM lParam) {
