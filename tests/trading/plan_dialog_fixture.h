@@ -58,6 +58,13 @@ protected:
         Server().On(2110,
                     hostsim::RowsReply({hostsim::Row{{403, "基金2新名"}, {406, "1.5000"}, {429, "2"}}}));
     }
+    // Configuration keys given as "SECTION/KEY" and a value.
+    void Keys(const std::vector<std::pair<std::string, std::string>>& keys) {
+        for (const auto& k : keys) {
+            const size_t slash = k.first.find('/');
+            Key(k.first.substr(0, slash), k.first.substr(slash + 1), k.second);
+        }
+    }
     // The agreement in the reading-confirmation dialog, confirmed.
     void AcceptAgreement() { Dialogs().On(kReadDialog).Click(kReadConfirm); }
     // The requests of 2130 with an operation mode.

@@ -306,10 +306,7 @@ class PlanDialogCombos : public PlanDialog, public ::testing::WithParamInterface
 
 TEST_P(PlanDialogCombos, TheListsFollowTheSettings) {
     const ComboCase& c = GetParam();
-    for (const auto& k : c.keys) {
-        const size_t slash = k.first.find('/');
-        Key(k.first.substr(0, slash), k.first.substr(slash + 1), k.second);
-    }
+    Keys(c.keys);
     Load();
     ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
     std::vector<std::string> cycles, ends, purposes;

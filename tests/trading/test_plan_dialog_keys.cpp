@@ -41,10 +41,7 @@ class PlanDialogKeys : public PlanDialog, public ::testing::WithParamInterface<K
 // A filled form: the key only moves the focus, nothing is submitted and the dialog stays open.
 TEST_P(PlanDialogKeys, MoveTheFocusAndSubmitNothing) {
     const KeyCase& c = GetParam();
-    for (const auto& k : c.keys) {
-        const size_t slash = k.first.find('/');
-        Key(k.first.substr(0, slash), k.first.substr(slash + 1), k.second);
-    }
+    Keys(c.keys);
     Load();
     ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
     int focused = 0;
