@@ -6,6 +6,7 @@
 #include "plan_dialog_fixture.h"
 
 #include "host/protocol.h"
+#include "win/msgbox.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,32 @@ TEST_F(PlanDialog, EscClosesTheDialogWithNothingSentAndTheListNotAskedAgain) {
     EXPECT_TRUE(Dialogs().Done());
     EXPECT_TRUE(Orders("0").empty());
     EXPECT_EQ(CountOf(2160), 1u);
+}
+
+// The dialog's own system box (a row chosen while the product list has no answer) takes Enter
+// itself: the dialog's keyboard rules never take the key away from it or move the focus out of it.
+TEST_F(PlanDialog, EnterAnswersTheDialogsOwnSystemBox) {
+    Load();
+    ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
+    int focused = 0;
+    Dialogs()
+        .On(kDialog)
+        .Do([](HWND hDlg) {
+            ::SetFocus(::GetDlgItem(hDlg, kAmount));
+            ::SendMessageA(hDlg, WM_LIST_ROW_ACTIVATE, 100, reinterpret_cast<LPARAM>("0"));
+        })
+        .OnMessageBox("JobHandler已损坏")
+        .Key(0, VK_RETURN)
+        .On(kDialog)
+        .Do([&](HWND hDlg) { focused = FocusedId(hDlg); })
+        .Click(kCancelButton);
+    Click(kApply);
+    EXPECT_TRUE(Dialogs().Done());
+    ASSERT_FALSE(msgbox::Boxes().IsEmpty());
+    EXPECT_EQ(msgbox::Boxes().Last().answer, IDOK);
+    EXPECT_EQ(msgbox::Boxes().Last().source, msgbox::Box::Driver);
+    EXPECT_EQ(focused, kAmount) << "the focus is back where it was";
+    EXPECT_TRUE(Orders("2").empty());
 }
 
 // ---- The suitability check inside the submission -------------------------------------------------
