@@ -223,8 +223,9 @@ TEST_P(PlanDialogSdx, StopsSilentlyOnBlockedAndRedirectedAndOrdersWithTheTokenOt
         return;
     }
     ASSERT_EQ(Orders("0").size(), 1u);
+    const hostsim::Request order = Orders("0")[0];
     int tokens = 0;
-    for (const hostsim::FieldValue& f : Orders("0")[0].calls)
+    for (const hostsim::FieldValue& f : order.calls)
         if (f.id == FIELD_FLOW_TOKEN) {
             EXPECT_EQ(f.text, c.token);
             ++tokens;
