@@ -275,8 +275,9 @@ public:
     // records (the opens still queued stay), the profile writes, the feature parameters' history
     // and the host lists' commands are emptied, and answers that can never come (no reply yet,
     // and the window they were sent to is gone) are dropped. Numbering goes on: the next request's
-    // seq follows the last one. Counts, faults and what the host holds for the module stay. Tests
-    // that read the records in full never call it.
+    // seq follows the last one. The port's counters (userInputNotices, reminderTicks,
+    // getClientCalls), the faults and what the host holds for the module stay. Tests that read the
+    // records in full never call it.
     void ForgetHistory();
 
     // The faults recorded so far as one text (UTF-8), "" when none.

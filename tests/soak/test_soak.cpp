@@ -608,11 +608,12 @@ protected:
             std::printf(
                 "soak seed %llu: memory in use (%s) after %d actions %zu bytes, after %d actions %zu bytes\n",
                 static_cast<unsigned long long>(m_seed), meter.Name(), kWarmUp, warm, actions, end);
+            const size_t tenths = (end >= warm ? end - warm : warm - end) * 1000 / warm; // of a percent
             EXPECT_LE(end, warm + warm / 10)
                 << "soak seed " << m_seed << ": memory in use (" << meter.Name() << ") after " << kWarmUp
                 << " actions: " << warm << " bytes, after " << actions << ": " << end << " bytes, "
-                << (end >= warm ? "+" : "-") << (end >= warm ? end - warm : warm - end) * 1000 / warm / 10.0
-                << "% (at most +10%); " << Holdings();
+                << (end >= warm ? "+" : "-") << tenths / 10 << "." << tenths % 10 << "% (at most +10%); "
+                << Holdings();
         }
         FinishHost();
     }
