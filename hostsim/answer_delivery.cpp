@@ -15,7 +15,7 @@
 namespace hostsim {
 
 void SimHost::OnJobSent(SimJob& job, Request request) {
-    request.seq = static_cast<int>(m_requests.size());
+    request.seq = m_nextSeq++;
     request.userId = job.User() ? job.User()->UserId() : std::string();
     m_requests.push_back(request);
     std::optional<Reply> reply = m_server.Answer(request);

@@ -203,6 +203,13 @@ std::shared_ptr<const AnswerData> SimJob::Snapshot() const {
     return data;
 }
 
+void SimJob::Shed() {
+    std::vector<FieldValue>().swap(m_calls);
+    m_answer.reset();
+    m_syncReply.reset();
+    m_syncPending = false;
+}
+
 void SimJob::MakeReader(std::string cacheName, std::shared_ptr<const AnswerData> answer) {
     m_readerOf = std::move(cacheName);
     m_funcNo = answer ? answer->funcNo : 0;

@@ -89,6 +89,9 @@ public:
     void MakeReader(std::string cacheName, std::shared_ptr<const AnswerData> answer);
     const std::string& ReaderOf() const { return m_readerOf; }
     int SendCount() const { return m_sendCount; }
+    // Every holder has let go: the request and the answer are given back (a released job can be
+    // neither read nor sent again; only what Describe shows stays).
+    void Shed();
 
 private:
     bool Live(const char* op) { return CheckAlive(op); }
