@@ -3,9 +3,10 @@
 // is reachable), and every request the module sends is answered from the input: error kinds and
 // codes, zero or many rows, missing and repeated fields, wrong types ("abc", "-1", "1e9"), 20 KB
 // texts, invalid GBK and lead bytes at the end, late answers, and answers held, duplicated,
-// reordered or delivered after the screen closed. The input also plays the user: it clicks, types,
-// picks rows, answers message boxes and modal dialogs, closes screens, logs in anew and lets time
-// pass. Each input's work is bounded (steps, dialog actions, virtual time).
+// reordered or delivered after the screen closed. The input also plays the user: it clicks, types
+// (ID and phone numbers into the fields for them), picks rows, answers message boxes and modal
+// dialogs, closes screens, logs in anew and lets time pass; and it chooses the firm variant. Each
+// input's work is bounded (steps, dialog actions, boxes answered, virtual time).
 //
 // Besides the sanitizers' watch, it checks:
 // - after every action (a step of the input, a modal dialog's action, a box answered) and every
@@ -390,7 +391,14 @@ void ActOn(hostsim::SimHost& host, Input& in, HWND window) {
     std::vector<HWND> children = Children(window);
     if (children.empty())
         return;
-    HWND control = children[in.Below(static_cast<int>(children.size()))];
+    // A quarter of the actions on a window with fields for ID or phone numbers go to one of them.
+    std::vector<HWND> privateEdits;
+    for (HWND c : children)
+        if (PrivateEditOf(window, c) && IsWindowVisible(c) && IsWindowEnabled(c))
+            privateEdits.push_back(c);
+    HWND control = !privateEdits.empty() && in.Below(4) == 0
+                       ? privateEdits[in.Below(static_cast<int>(privateEdits.size()))]
+                       : children[in.Below(static_cast<int>(children.size()))];
     if (!IsWindowVisible(control) || !IsWindowEnabled(control))
         return;
     Say("  on control " + std::to_string(GetDlgCtrlID(control)));
@@ -400,7 +408,9 @@ void ActOn(hostsim::SimHost& host, Input& in, HWND window) {
         return;
     }
     if (const PrivateEdit* e = PrivateEditOf(window, control); e && (in.Byte() & 1)) {
-        ui::Type(control, NewPrivate(in, e->kind).c_str());
+        const std::string value = NewPrivate(in, e->kind);
+        Say("  typed " + value);
+        ui::Type(control, value.c_str());
         return;
     }
     if (hc && hc->List()) {
