@@ -504,13 +504,20 @@ struct Run {
                 answers.MoveToFront(answers.Waiting()[in.Below(answers.Count())].request.seq);
             break;
         case 7:
-            if (answers.Count() > 0)
-                answers.Drop(answers.Waiting()[in.Below(answers.Count())].request.seq);
+            // An answer lost on its way: the host lets go of its job.
+            if (answers.Count() > 0) {
+                const hostsim::PendingAnswer& lost = answers.Waiting()[in.Below(answers.Count())];
+                hostsim::SimJob* job = lost.job;
+                if (answers.Drop(lost.request.seq) && job)
+                    job->HostDrop();
+            }
             break;
         case 8:
-            // The same answer once more.
+            // The same answer once more: the host holds the job for each delivery, as for the first.
             if (answers.Count() > 0) {
                 hostsim::PendingAnswer copy = answers.Waiting()[in.Below(answers.Count())];
+                if (copy.job)
+                    copy.job->HostHold();
                 answers.Add(copy);
             }
             break;
