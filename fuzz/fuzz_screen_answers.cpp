@@ -45,6 +45,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <strings.h>
 #include <map>
 #include <string>
 #include <tuple>
@@ -386,6 +387,20 @@ std::vector<HWND> Children(HWND parent) {
     return out;
 }
 
+// Text into a control as the user gives it: typed, one character at a time; a long text into an
+// edit is pasted over its whole content (one change, within the edit's limit), as nobody types 20 KB.
+void EnterText(HWND control, const std::string& text) {
+    char kind[16] = "";
+    GetClassNameA(control, kind, sizeof kind);
+    if (text.size() <= 256 || strcasecmp(kind, "Edit") != 0) {
+        ui::Type(control, text.c_str());
+        return;
+    }
+    SetFocus(control);
+    SendMessageA(control, EM_SETSEL, 0, -1);
+    SendMessageA(control, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 // One user action on a window's controls, chosen by the input.
 void ActOn(hostsim::SimHost& host, Input& in, HWND window) {
     std::vector<HWND> children = Children(window);
@@ -432,7 +447,7 @@ void ActOn(hostsim::SimHost& host, Input& in, HWND window) {
     }
     switch (in.Below(5)) {
     case 0:
-        ui::Type(control, in.Text().c_str());
+        EnterText(control, in.Text());
         break;
     case 1:
         ui::Select(control, in.Below(6), in.Byte() & 1);
