@@ -182,6 +182,7 @@ int SimJob::Wait(int ms, int) {
         m_syncPending = false;
         m_syncReply.reset();
         ApplyAnswer(std::move(data));
+        m_host.OnSyncAnswer();
         return 0;
     }
     // No answer in time: the thread was blocked for the whole wait.

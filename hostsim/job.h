@@ -35,6 +35,8 @@ public:
     virtual const std::vector<FieldDef>* FieldDefsOf(int funcNo) = 0;
     // Lets virtual time pass while a synchronous wait blocks.
     virtual void WaitPasses(int ms) = 0;
+    // A synchronous wait read its answer.
+    virtual void OnSyncAnswer() = 0;
 
 protected:
     ~JobHost() = default;

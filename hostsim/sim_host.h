@@ -294,6 +294,7 @@ private:
     void OnJobSent(SimJob& job, Request request) override;
     const std::vector<FieldDef>* FieldDefsOf(int funcNo) override { return m_server.Fields(funcNo); }
     void WaitPasses(int ms) override;
+    void OnSyncAnswer() override { ++m_answersGiven; }
     // ClientHost
     SimJob* NewJob(SimClient& client) override;
 
@@ -389,6 +390,7 @@ private:
     std::optional<PostedAnswer> m_posted;
     std::vector<Delivery> m_delivering; // innermost last
     int m_nextDelivery = 1;
+    int m_answersGiven = 0; // answers handed over (Request::answersGiven)
 
     IAddin* m_addin = nullptr;
     std::vector<OpenScreen> m_screens;
