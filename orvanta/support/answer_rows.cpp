@@ -22,8 +22,13 @@ BOOL CJobAnswerRows::NextRow() {
 CString CJobAnswerRows::Field(int fieldId) {
     if (!m_bOnRow)
         return CString();
-    // GetField cuts to the buffer: grow it until the text fits whole.
-    std::vector<char> buffer(1024);
+    // GetField cuts to the buffer: most fields fit the one on the stack; a longer one is read
+    // again into a buffer grown until the text fits whole.
+    char local[1024];
+    const int localCopied = m_pJob->GetField(fieldId, local, static_cast<int>(sizeof(local)), 0);
+    if (localCopied < static_cast<int>(sizeof(local)) - 1)
+        return CString(local);
+    std::vector<char> buffer(sizeof(local) * 2);
     for (;;) {
         const int size = static_cast<int>(buffer.size());
         const int copied = m_pJob->GetField(fieldId, buffer.data(), size, 0);
