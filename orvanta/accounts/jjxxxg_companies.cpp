@@ -159,7 +159,7 @@ void CJJXXXG::OnCompanyChange() {
             CJobAnswerRows rows(registered.Get());
             for (BOOL bRow = rows.FirstRow(); bRow; bRow = rows.NextRow()) {
                 // Matched by the code's text: the last matching row stands.
-                if (CompanyCodeOf(rows) == strCode) {
+                if (rows.TrimmedFieldIs(FIELD_COMPANY_CODE, strCode)) {
                     ReadRegisteredRow(rows, TRUE);
                     bFound = TRUE;
                 }
