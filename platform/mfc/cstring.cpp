@@ -447,9 +447,25 @@ int CString::Compare(LPCSTR psz) const {
 int CString::CompareNoCase(LPCSTR psz) const {
     // The two folded texts compared byte for byte as they are walked, without copies: folding
     // keeps the length, so the shorter text that is a prefix sorts first.
+    const char* a = GetString();
     const char* b = psz ? psz : "";
-    FoldedBytes x(GetString(), m_len);
-    FoldedBytes y(b);
+    // While both texts are at single-byte characters below 0x80 (one byte each, however the
+    // bytes after them read) the bytes fold and compare directly.
+    int i = 0;
+    for (; i < m_len && b[i] != '\0'; ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (ca >= 0x80 || cb >= 0x80) {
+            break;
+        }
+        const auto fa = static_cast<unsigned char>(AsciiLower(static_cast<char>(ca)));
+        const auto fb = static_cast<unsigned char>(AsciiLower(static_cast<char>(cb)));
+        if (fa != fb) {
+            return fa < fb ? -1 : 1;
+        }
+    }
+    FoldedBytes x(a + i, m_len - i);
+    FoldedBytes y(b + i);
     while (!x.Done() && !y.Done()) {
         const unsigned char cx = x.Next();
         const unsigned char cy = y.Next();
