@@ -1,5 +1,5 @@
-// The account-opening screen: the activation over a 20,000-row company answer the host keeps
-// (looked up on every activation, with the registered data read again), the company list filled
+// The account-opening screen: a refresh over a company answer of 2,000 or 20,000 rows the host keeps
+// (looked up on every refresh, with the registered data read again), the company list filled
 // from n kept companies filtered by n kept fund accounts, and the input guard over pasted texts of
 // 1,000 to 100,000 bytes of mixed GBK and ASCII.
 #include "host/messages.h"
@@ -9,6 +9,7 @@
 #include "orvanta/frame/orvanta_app.h"
 
 #include "bench/bench_pair.h"
+#include "bench/job_rows.h"
 #include "bench/module_bench.h"
 #include "win/message_queue.h"
 #include "win/window.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr int kRows = 20000;
-
 std::vector<hostsim::Row> CompanyRows(int n) {
     std::vector<hostsim::Row> rows;
     rows.reserve(static_cast<size_t>(n));
@@ -39,14 +38,22 @@ std::vector<hostsim::Row> CompanyRows(int n) {
 }
 
 // The module linked into the program, on a simulated host, with the account-opening screen open
-// and the company answer stored by its first activation.
+// over n companies kept as its first activation stored them.
 class AccountOpeningBench : public orvbench::ModuleBench {
 public:
     AccountOpeningBench() : ModuleBench(&RegisterAccountOpeningScreen) {
-        m_host->Server().On(2124, hostsim::RowsReply(CompanyRows(kRows)));
         m_host->Server().On(2118,
                             hostsim::RowsReply({hostsim::Row{{950, "示例路1号"}, {455, "13800006688"}}}));
-        Open("fund.JJKH");
+    }
+    void Prepare(int n) {
+        if (n == m_size) {
+            return;
+        }
+        orvbench::StoreAnswer(*m_host, "JJGSCX", 2124, CompanyRows(n));
+        if (!m_host->GetActiveFeature()) {
+            Open("fund.JJKH");
+        }
+        m_size = n;
     }
 
     // A refresh of the active screen: the kept companies are looked up, the data read again.
@@ -62,23 +69,62 @@ public:
         }
         return n;
     }
+    int Companies() {
+        HWND list = Screen() ? GetDlgItem(Screen(), 6209) : nullptr;
+        return list ? static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0)) : -1;
+    }
+
+private:
+    int m_size = -1;
 };
 
-AccountOpeningBench& Bench() {
-    static AccountOpeningBench bench;
-    return bench;
+std::unique_ptr<AccountOpeningBench> g_refreshBench;
+
+AccountOpeningBench& RefreshBench(int n) {
+    if (!g_refreshBench) {
+        g_refreshBench = std::make_unique<AccountOpeningBench>();
+    }
+    g_refreshBench->Prepare(n);
+    return *g_refreshBench;
 }
 
-void BM_AccountOpeningRefreshOverKeptCompanies(benchmark::State& state) {
-    AccountOpeningBench& b = Bench();
+void RefreshOrv(benchmark::State& state) {
+    AccountOpeningBench& b = RefreshBench(static_cast<int>(state.range(0)));
+    const size_t asked = b.CompanyRequests();
     for (auto _ : state) {
         benchmark::DoNotOptimize(b.Refresh());
     }
-    if (b.CompanyRequests() != 1) {
+    if (b.CompanyRequests() != asked) {
         state.SkipWithError("the kept company answer was not used");
+    } else if (b.Companies() != state.range(0) - 1) {
+        // Every company but the one the settings leave out by default ("000088").
+        state.SkipWithError(
+            ("the company list does not hold every kept company: " + std::to_string(b.Companies())).c_str());
     }
 }
-BENCHMARK(BM_AccountOpeningRefreshOverKeptCompanies)->Unit(benchmark::kMicrosecond);
+
+// The reference: the kept answer's rows read off its job, the company the settings leave out
+// skipped, the entries formed with "%s %s" into a vector, and the registered data asked for
+// through the host and read.
+void RefreshRef(benchmark::State& state) {
+    AccountOpeningBench& b = RefreshBench(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::string> entries;
+        char text[256];
+        for (const std::vector<std::string>& row : orvbench::KeptRows(b.Host(), "JJGSCX", {426, 401, 411})) {
+            if (row[0] == "000088") {
+                continue;
+            }
+            std::snprintf(text, sizeof(text), "%s %s", row[0].c_str(), row[1].c_str());
+            entries.emplace_back(text);
+        }
+        benchmark::DoNotOptimize(entries.data());
+        benchmark::DoNotOptimize(orvbench::AskRows(b.Host(), 2118, {950, 455}).size());
+    }
+}
+
+[[maybe_unused]] const bool g_refreshRegistered =
+    (orvbench::Pair("AccountOpeningRefreshOverKeptCompanies", &RefreshOrv, &RefreshRef, {2000, 20000}), true);
 
 // ---- The company list filtered by the fund accounts held ----
 
@@ -150,27 +196,27 @@ void CompanyListOrv(benchmark::State& state) {
     }
 }
 
-// The reference: the same rows as plain strings, the held codes in a hash set, the entries formed
-// with "%s %s" into a vector.
+// The reference: the same kept answers' rows read off their jobs, the held codes in a hash set,
+// the entries formed with "%s %s" into a vector.
 void CompanyListRef(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    std::vector<std::pair<std::string, std::string>> companies;
-    std::vector<std::string> held;
-    for (const hostsim::Row& row : CompanyRows(n)) {
-        companies.emplace_back(*row.Find(426), *row.Find(401));
+    if (!g_companyBench) {
+        g_companyBench = std::make_unique<CompanyListBench>();
     }
-    for (const hostsim::Row& row : AccountRows(n)) {
-        held.push_back(*row.Find(426));
-    }
+    g_companyBench->Prepare(n);
+    hostsim::SimHost& host = g_companyBench->Host();
     for (auto _ : state) {
-        std::unordered_set<std::string> set(held.begin(), held.end());
+        std::unordered_set<std::string> set;
+        for (const std::vector<std::string>& row : orvbench::KeptRows(host, "JJZHCX", {426})) {
+            set.insert(row[0]);
+        }
         std::vector<std::string> entries;
         char text[256];
-        for (const auto& company : companies) {
-            if (set.count(company.first) != 0) {
+        for (const std::vector<std::string>& company : orvbench::KeptRows(host, "JJGSCX", {426, 401, 411})) {
+            if (set.count(company[0]) != 0) {
                 continue;
             }
-            std::snprintf(text, sizeof(text), "%s %s", company.first.c_str(), company.second.c_str());
+            std::snprintf(text, sizeof(text), "%s %s", company[0].c_str(), company[1].c_str());
             entries.emplace_back(text);
         }
         benchmark::DoNotOptimize(entries.data());
@@ -231,6 +277,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     // Ended while the platform's window tables still exist.
     g_companyBench.reset();
+    g_refreshBench.reset();
     benchmark::Shutdown();
     return 0;
 }

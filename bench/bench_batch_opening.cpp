@@ -1,12 +1,14 @@
 // The batch fund-account opening screen: an activation over n accounts and n companies (the
 // exclusion text of every account built and handed to the list with the companies), and a
 // confirm with n ticked companies (the report read, one opening each, the batch counted up to its
-// summary). The references build the same text and the same field lists in plain containers.
+// summary). The references ask the host for the same answers and build the same text in plain
+// containers, and send the same openings through the host.
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/accounts/pljjkh.h"
 
 #include "bench/bench_pair.h"
+#include "bench/job_rows.h"
 #include "bench/module_bench.h"
 #include "host/messages.h"
 #include "win/messages.h"
@@ -61,6 +63,7 @@ public:
             m_n = n;
         }
     }
+    hostsim::SimHost& Host() { return *m_host; }
     HWND Screen() { return m_screen ? m_screen->GetHwnd() : nullptr; }
     hostsim::ListControl* List() { return m_host->ListOf(::GetDlgItem(Screen(), kCompanyList)); }
     // The activation's three queries answered; the rows the list shows.
@@ -118,18 +121,20 @@ void BM_BatchExclusion(benchmark::State& state) {
 }
 
 void BM_ExclusionReference(benchmark::State& state) {
-    const std::vector<hostsim::Row> accounts = Accounts(state.range(0));
-    const std::vector<hostsim::Row> companies = Companies(state.range(0));
+    BatchBench& b = Bench(state.range(0));
     for (auto _ : state) {
+        // The two answers asked for through the host and read off their jobs, as the screen must.
+        const std::vector<std::vector<std::string>> accounts = orvbench::AskRows(b.Host(), 2126, {426});
+        const std::vector<std::vector<std::string>> companies = orvbench::AskRows(b.Host(), 2124, {426});
         std::string text;
         std::unordered_set<std::string> held;
-        for (const hostsim::Row& row : accounts) {
-            text += "-" + *row.Find(426) + ",";
-            held.insert(*row.Find(426));
+        for (const std::vector<std::string>& row : accounts) {
+            text += "-" + row[0] + ",";
+            held.insert(row[0]);
         }
         size_t shown = 0;
-        for (const hostsim::Row& row : companies) {
-            shown += held.count(*row.Find(426)) ? 0 : 1;
+        for (const std::vector<std::string>& row : companies) {
+            shown += held.count(row[0]) ? 0 : 1;
         }
         benchmark::DoNotOptimize(shown);
         benchmark::DoNotOptimize(text.data());
@@ -149,28 +154,70 @@ void BM_BatchConfirm(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The reference: the same report parsed, each company's code read off the kept answer's job and
+// one opening of 27 fields sent through the host and answered, then the accounts asked for again.
 void BM_ConfirmReference(benchmark::State& state) {
     const long n = state.range(0);
+    BatchBench& b = Bench(2 * n);
     std::string report;
     for (long i = 0; i < n; ++i) {
         report += std::to_string(2 * i + 1) + ",";
     }
-    const std::vector<hostsim::Row> companies = Companies(2 * n);
+    IKxJob* companies = orvbench::AskHost(b.Host(), 2124);
+    size_t sent = 0;
     for (auto _ : state) {
-        std::vector<std::vector<std::pair<int, std::string>>> requests;
+        std::vector<std::string> codes;
         size_t start = 0;
         for (size_t comma = report.find(','); comma != std::string::npos; comma = report.find(',', start)) {
-            const long row = std::stol(report.substr(start, comma - start));
+            const int row = std::stoi(report.substr(start, comma - start));
             start = comma + 1;
-            std::vector<std::pair<int, std::string>> fields;
-            for (int f = 0; f < 27; ++f) {
-                fields.emplace_back(f,
-                                    f == 1 ? *companies[static_cast<size_t>(row)].Find(426) : std::string());
+            if (companies->SeekRow(row)) {
+                codes.push_back(orvbench::FieldOf(companies, 426));
             }
-            requests.push_back(std::move(fields));
         }
-        benchmark::DoNotOptimize(requests.data());
+        for (const std::string& code : codes) {
+            IKxJob* job = orvbench::AskHost(b.Host(), 2118,
+                                            {{1, "张明远"},
+                                             {426, code.c_str()},
+                                             {950, "示例路1号"},
+                                             {455, ""},
+                                             {2, ""},
+                                             {450, "1"},
+                                             {417, ""},
+                                             {452, "0"},
+                                             {454, ""},
+                                             {3, ""},
+                                             {456, ""},
+                                             {463, ""},
+                                             {457, ""},
+                                             {458, ""},
+                                             {464, "张明远"},
+                                             {459, ""},
+                                             {465, ""},
+                                             {466, "1"},
+                                             {467, "1"},
+                                             {4, ""},
+                                             {469, ""},
+                                             {402, ""},
+                                             {952, ""},
+                                             {953, "200120"},
+                                             {125, "-1"},
+                                             {123, ""},
+                                             {5, "2"}});
+            sent += job ? 1 : 0;
+            if (job) {
+                job->Release();
+            }
+        }
+        // The batch's last answer asks for the accounts again, which leave the list.
+        std::string text;
+        for (const std::vector<std::string>& row : orvbench::AskRows(b.Host(), 2126, {426})) {
+            text += "-" + row[0] + ",";
+        }
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(sent);
     }
+    companies->Release();
     state.SetItemsProcessed(state.iterations() * n);
 }
 

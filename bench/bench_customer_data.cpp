@@ -1,14 +1,16 @@
 // The customer-data change screen's company lists, with 2,000 to 20,000 rows:
 //  - firm variant 33's list of registered companies: a freshly opened screen reads the registered
 //    data (n rows, one per company), asks for the companies (n rows) and lists the registered ones
-//    by name; the reference indexes the names in a std::unordered_map and formats the entries.
+//    by name; the reference asks the host for both answers, indexes the names in a
+//    std::unordered_map and formats the entries.
 //  - the company switch: choosing a company looks its row up among n kept registered rows; the
-//    reference scans the same rows for the code in a std::vector.
+//    reference scans the rows of the same answer's job for the code.
 #include "host/iaddinport.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/accounts/jjxxxg.h"
 
 #include "bench/bench_pair.h"
+#include "bench/job_rows.h"
 #include "bench/module_bench.h"
 #include "win/messages.h"
 #include "win/window.h"
@@ -60,6 +62,7 @@ std::vector<hostsim::Row> RegisteredRows(long n) {
 class CustomerDataBench : public orvbench::ModuleBench {
 public:
     CustomerDataBench() : ModuleBench(&RegisterCustomerDataScreen) {}
+    hostsim::SimHost& Host() { return *m_host; }
 
     // The firm variant the settings are loaded for.
     void UseVariant(int firmVariant) {
@@ -132,17 +135,20 @@ void BM_RegisteredCompanies(benchmark::State& state) {
 }
 
 void BM_IndexedNames(benchmark::State& state) {
-    const std::vector<hostsim::Row> companies = CompanyRows(state.range(0));
-    const std::vector<hostsim::Row> registered = RegisteredRows(state.range(0));
+    CustomerDataBench& b = Bench(33);
+    b.Answer(state.range(0));
     for (auto _ : state) {
+        // Both answers asked for through the host and read off their jobs, as the screen must.
+        const std::vector<std::vector<std::string>> companies = orvbench::AskRows(b.Host(), 2124, {426, 401});
+        const std::vector<std::vector<std::string>> registered = orvbench::AskRows(b.Host(), 2122, {426});
         std::unordered_map<std::string, std::string> names;
-        for (const hostsim::Row& row : companies) {
-            names.emplace(*row.Find(426), *row.Find(401));
+        for (const std::vector<std::string>& row : companies) {
+            names.emplace(row[0], row[1]);
         }
         std::vector<std::string> entries;
         entries.reserve(registered.size());
-        for (const hostsim::Row& row : registered) {
-            const auto name = names.find(*row.Find(426));
+        for (const std::vector<std::string>& row : registered) {
+            const auto name = names.find(row[0]);
             if (name != names.end()) {
                 entries.push_back(name->first + " " + name->second);
             }
@@ -181,19 +187,26 @@ void BM_CompanySwitch(benchmark::State& state) {
 }
 
 void BM_CodeScan(benchmark::State& state) {
-    const std::vector<hostsim::Row> registered = RegisteredRows(state.range(0));
+    CustomerDataBench& b = Bench(0);
+    b.Answer(state.range(0));
+    // The registered answer as the host keeps it: a job whose rows are read through its interface.
+    IKxJob* registered = orvbench::AskHost(b.Host(), 2122);
     long index = 0;
     for (auto _ : state) {
         index = index == 0 ? state.range(0) - 1 : 0;
         const std::string code = Code(index);
-        const hostsim::Row* found = nullptr;
-        for (const hostsim::Row& row : registered) {
-            if (*row.Find(426) == code) {
-                found = &row;
+        int found = -1;
+        int row = 0;
+        for (bool more = registered->FirstRow() && registered->NextRow(); more;
+             more = registered->NextRow()) {
+            if (orvbench::FieldOf(registered, 426) == code) {
+                found = row;
             }
+            ++row;
         }
         benchmark::DoNotOptimize(found);
     }
+    registered->Release();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

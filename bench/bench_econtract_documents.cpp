@@ -1,14 +1,16 @@
 // The e-contract signing screens with ordered documents ("DZHTEX") and with the server's document
 // lists ("DZHTNEW"): a product answer of 2,000 to 20,000 rows asked for again on an account change
 // and handed to the list (kept under the screen's name), then the link cell of its last row, which
-// walks the kept answer to that row and asks for its documents. The reference copies the rows into
-// a std::vector and finds the last row's code there.
+// walks the kept answer to that row and asks for its documents. The references hand the host's own
+// round trip of the same query to the list, and walk the kept answer's job to its last row and send
+// the same request through the host.
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/accounts/dzhtex.h"
 #include "orvanta/accounts/dzhtnew.h"
 
 #include "bench/bench_pair.h"
+#include "bench/job_rows.h"
 #include "bench/module_bench.h"
 #include "host/messages.h"
 #include "win/window.h"
@@ -73,6 +75,18 @@ public:
         hostsim::ListControl* list = List(ordered);
         return list ? list->RowCount() : -1;
     }
+    // The host's round trip of the same query handed to the screen's list; the rows it holds.
+    int DirectRequery(bool ordered) {
+        IKxJob* job = orvbench::AskHost(*m_host, 160);
+        ::SendMessageA(::GetDlgItem(Screen(ordered), LIST_ID_PRODUCTS), TLM_SETJOB,
+                       reinterpret_cast<WPARAM>(job), 0);
+        if (job) {
+            job->Release();
+        }
+        hostsim::ListControl* list = List(ordered);
+        return list ? list->RowCount() : -1;
+    }
+    hostsim::SimHost& Host() { return *m_host; }
     // The last row's link cell: 162 asked for its product.
     bool LinkLast(bool ordered) {
         hostsim::ListControl* list = List(ordered);
@@ -137,32 +151,72 @@ void BM_DocumentListLinkLast(benchmark::State& state) {
     RunLinkLast(state, false);
 }
 
-// The references: the rows copied into a vector, and the last row's code found by a walk.
-void BM_RowsCopied(benchmark::State& state) {
-    const std::vector<hostsim::Row> rows = ProductRows(state.range(0));
+// The references: the host's own round trip of the same query handed to the screen's list, with
+// no screen in between; and the kept answer's job walked to its last row, the row's fields read and
+// 162 asked for its product through the host.
+void RunDirect(benchmark::State& state, bool ordered) {
+    DocumentsBench& b = Bench(state.range(0));
     for (auto _ : state) {
-        std::vector<hostsim::Row> copy(rows);
-        benchmark::DoNotOptimize(copy.data());
+        if (b.DirectRequery(ordered) != state.range(0)) {
+            state.SkipWithError("the list did not get the whole answer");
+            break;
+        }
     }
+    b.Requery(ordered);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-void BM_LastRowWalked(benchmark::State& state) {
-    const std::vector<hostsim::Row> rows = ProductRows(state.range(0));
+
+void RunLastRowAsked(benchmark::State& state, bool ordered) {
+    DocumentsBench& b = Bench(state.range(0));
+    b.Requery(ordered);
+    const char* name = ordered ? "HYLB" : "HYLBCache";
     for (auto _ : state) {
-        const std::string* code = nullptr;
-        for (const hostsim::Row& row : rows) {
-            code = row.Find(391);
+        IKxClient* client = b.Host().GetClient();
+        IKxJob* kept = b.Host().GetCachedAnswer(client, name, 0);
+        client->Release();
+        std::vector<std::string> row;
+        if (kept && kept->FirstRow()) {
+            for (long i = 0; i < state.range(0) && kept->NextRow(); ++i) {
+            }
+            for (int id : {391, 392, 1227, 397, 395}) {
+                row.push_back(orvbench::FieldOf(kept, id));
+            }
         }
-        benchmark::DoNotOptimize(code);
+        if (kept) {
+            kept->Release();
+        }
+        if (row.empty()) {
+            state.SkipWithError("the kept answer is gone");
+            break;
+        }
+        IKxJob* job = orvbench::AskHost(b.Host(), 162, {{140, row[0].c_str()}});
+        benchmark::DoNotOptimize(job);
+        if (job) {
+            job->Release();
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_OrderedDirect(benchmark::State& state) {
+    RunDirect(state, true);
+}
+void BM_DocumentListDirect(benchmark::State& state) {
+    RunDirect(state, false);
+}
+void BM_OrderedLastRowAsked(benchmark::State& state) {
+    RunLastRowAsked(state, true);
+}
+void BM_DocumentListLastRowAsked(benchmark::State& state) {
+    RunLastRowAsked(state, false);
+}
+
 [[maybe_unused]] const bool g_registered =
-    (orvbench::Pair("EContractOrderedRequery", &BM_OrderedRequery, &BM_RowsCopied, {2000, 20000}),
-     orvbench::Pair("EContractOrderedLinkLast", &BM_OrderedLinkLast, &BM_LastRowWalked, {2000, 20000}),
-     orvbench::Pair("EContractDocumentListRequery", &BM_DocumentListRequery, &BM_RowsCopied, {2000, 20000}),
-     orvbench::Pair("EContractDocumentListLinkLast", &BM_DocumentListLinkLast, &BM_LastRowWalked,
+    (orvbench::Pair("EContractOrderedRequery", &BM_OrderedRequery, &BM_OrderedDirect, {2000, 20000}),
+     orvbench::Pair("EContractOrderedLinkLast", &BM_OrderedLinkLast, &BM_OrderedLastRowAsked, {2000, 20000}),
+     orvbench::Pair("EContractDocumentListRequery", &BM_DocumentListRequery, &BM_DocumentListDirect,
+                    {2000, 20000}),
+     orvbench::Pair("EContractDocumentListLinkLast", &BM_DocumentListLinkLast, &BM_DocumentListLastRowAsked,
                     {2000, 20000}),
      true);
 

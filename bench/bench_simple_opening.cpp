@@ -1,12 +1,14 @@
 // The simple fund-account opening screen: a company answer of 2,000 to 20,000 rows, in the
 // server's order (by code) and shuffled, becomes the sorted company list of a freshly opened
-// screen. The reference sorts the same "code name" entries once in a std::vector.
+// screen. The reference asks the host for the same answer and sorts the same "code name" entries
+// once in a std::vector.
 #include "host/iaddinport.h"
 #include "hostsim/sim_host.h"
 #include "orvanta/accounts/jjkh_other.h"
 #include "orvanta/frame/orvanta_app.h"
 
 #include "bench/bench_pair.h"
+#include "bench/job_rows.h"
 #include "bench/module_bench.h"
 #include "win/messages.h"
 #include "win/window.h"
@@ -55,6 +57,7 @@ class SimpleOpeningBench : public orvbench::ModuleBench {
 public:
     SimpleOpeningBench() : ModuleBench(&RegisterSimpleOpeningScreen) {}
 
+    hostsim::SimHost& Host() { return *m_host; }
     void Answer(const std::vector<hostsim::Row>& rows) {
         m_host->Server().On(2124, hostsim::RowsReply(rows));
     }
@@ -104,14 +107,17 @@ void BM_SimpleOpeningCompaniesShuffled(benchmark::State& state) {
     RunOpening(state, true);
 }
 
-// The reference: the entries formatted from the rows' fields and sorted once.
+// The reference: the same query answered through the host, the entries formed from the rows'
+// fields read off the job and sorted once.
 void RunReference(benchmark::State& state, bool shuffled) {
-    const std::vector<hostsim::Row> rows = CompanyRows(Order(state.range(0), shuffled));
+    SimpleOpeningBench& b = Bench();
+    b.Answer(CompanyRows(Order(state.range(0), shuffled)));
     for (auto _ : state) {
+        const std::vector<std::vector<std::string>> rows = orvbench::AskRows(b.Host(), 2124, {426, 401});
         std::vector<std::string> entries;
         entries.reserve(rows.size());
-        for (const hostsim::Row& row : rows) {
-            entries.push_back(*row.Find(426) + " " + *row.Find(401));
+        for (const std::vector<std::string>& row : rows) {
+            entries.push_back(row[0] + " " + row[1]);
         }
         std::stable_sort(entries.begin(), entries.end());
         benchmark::DoNotOptimize(entries.data());

@@ -178,7 +178,7 @@ int SimJob::Wait(int ms, int) {
         m_host.WaitPasses(m_syncReply->latencyMs);
         auto data = std::make_shared<AnswerData>();
         data->funcNo = m_syncFuncNo;
-        data->answer = m_syncReply->answer;
+        data->answer = std::move(m_syncReply->answer); // the reply is dropped next
         m_syncPending = false;
         m_syncReply.reset();
         ApplyAnswer(std::move(data));

@@ -11,10 +11,12 @@
 #include "win/messages.h"
 #include "win/window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace hostsim {
 
@@ -57,6 +59,14 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+std::string_view TrimView(std::string_view s) {
+    const size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) {
+        return std::string_view();
+    }
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
 bool ParseBound(const std::string& text, double* out) {
     std::string t = Trim(text);
     if (t == "-INFINITE" || t == "-infinite") {
@@ -95,24 +105,34 @@ ListFilter::ListFilter(const std::string& filter) {
         m_kind = kInterval;
         return;
     }
-    std::vector<std::string> entries = Entries(filter);
+    // The entries as views of the text: an integer entry is kept as its number alone.
+    std::vector<std::string_view> entries;
+    const std::string_view text(filter);
+    for (size_t start = 0; start <= text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        if (comma > start) {
+            entries.push_back(text.substr(start, comma - start));
+        }
+        start = comma + 1;
+    }
     if (entries.empty()) {
         return;
     }
     bool exclusion = true;
-    for (const std::string& e : entries) {
+    for (std::string_view e : entries) {
         if (e.size() < 2 || e[0] != '-') {
             exclusion = false;
         }
     }
     m_kind = exclusion ? kExclude : kInclude;
-    for (const std::string& e : entries) {
-        const std::string text = Trim(exclusion ? e.substr(1) : e);
+    for (std::string_view e : entries) {
+        const std::string_view entry = TrimView(exclusion ? e.substr(1) : e);
         long long integer = 0;
-        if (IsIntegerText(text, &integer)) {
+        if (IsIntegerText(entry, &integer)) {
             m_integers.insert(integer);
+        } else {
+            m_texts.emplace(entry);
         }
-        m_texts.insert(text);
     }
 }
 
@@ -131,13 +151,13 @@ bool ListFilter::Passes(const std::string& value) const {
     case kInclude:
         break;
     }
-    // Values compare as numbers when both are integers, else as their texts without blanks.
-    const std::string text = Trim(value);
+    // Values compare as numbers when both are integers, else as their texts without blanks. An
+    // entry of the same text as an integer value is an integer of the same number, so an integer
+    // value is looked up among the numbers only, any other value among the other texts.
+    const std::string_view text = TrimView(value);
     long long integer = 0;
-    const bool isInteger = IsIntegerText(text, &integer);
-    // An integer value matches an integer entry by number; any value matches an entry of the same
-    // text (two integers of the same text are the same number too).
-    const bool found = (isInteger && m_integers.count(integer) != 0) || m_texts.count(text) != 0;
+    const bool found = IsIntegerText(text, &integer) ? m_integers.count(integer) != 0
+                                                     : m_texts.count(std::string(text)) != 0;
     return m_kind == kExclude ? !found : found;
 }
 

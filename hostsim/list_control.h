@@ -50,8 +50,8 @@ private:
     enum Kind { kAll, kInterval, kExclude, kInclude };
     Kind m_kind = kAll;
     double m_lo = 0, m_hi = 0;
-    // The entries without blanks around them (and without the '-' of an exclusion): every text,
-    // and the value of those that are integers, so that a row is tested in constant time.
+    // The entries without blanks around them (and without the '-' of an exclusion): the value of
+    // those that are integers, the text of the others, so that a row is tested in constant time.
     std::unordered_set<std::string> m_texts;
     std::unordered_set<long long> m_integers;
 };

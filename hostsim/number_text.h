@@ -2,11 +2,11 @@
 // makes on them. (UTF-8/GBK conversion: hostsim/utf8_gbk.h.)
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace hostsim {
 
 // True when text is an optional sign followed by decimal digits only, in range.
-bool IsIntegerText(const std::string& text, long long* value = nullptr);
+bool IsIntegerText(std::string_view text, long long* value = nullptr);
 
 } // namespace hostsim

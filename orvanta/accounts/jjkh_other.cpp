@@ -20,6 +20,7 @@
 #include "orvanta/support/verify.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -188,7 +189,7 @@ void CJJKH_OTHER::AddCompanies(IKxJob* pJob, BOOL bSkipClosed) {
         CString strEntry;
         strEntry.Format("%s %s", static_cast<LPCSTR>(strCode),
                         static_cast<LPCSTR>(rows.Field(FIELD_COMPANY_NAME)));
-        entries.push_back(strEntry);
+        entries.push_back(std::move(strEntry));
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });

@@ -103,12 +103,17 @@ private:
     void FillCompanies(IKxJob* pCompanies);
     // Firm variant 33: the companies of the registered data that the company answer names.
     void FillRegisteredCompanies();
-    // The companies' names by code, the first row of a code standing.
-    typedef std::unordered_map<std::string, CString> CompanyNames;
+    // The companies' names by code, the first row of a code standing, each with whether it is
+    // listed already.
+    struct CompanyName {
+        CString strName;
+        BOOL bListed = FALSE;
+    };
+    typedef std::unordered_map<std::string, CompanyName> CompanyNames;
     static CompanyNames IndexCompanyNames(IKxJob* pCompanies);
-    // The name of the company whose code is strCode (the code's text, compared exactly); FALSE
+    // The entry of the company whose code is strCode (the code's text, compared exactly); null
     // when the company answer does not name it.
-    static BOOL LookupCompanyName(const CompanyNames& names, const CString& strCode, CString& strName);
+    static CompanyName* LookupCompanyName(CompanyNames& names, const CString& strCode);
     void ClearCompanies();
     void AddCompany(const CString& strCode, const CString& strName);
     // The kept code of the chosen entry; FALSE when none is chosen.

@@ -97,18 +97,14 @@ CJJXXXG::CompanyNames CJJXXXG::IndexCompanyNames(IKxJob* pCompanies) {
     CompanyNames names;
     CJobAnswerRows rows(pCompanies);
     for (BOOL bRow = rows.FirstRow(); bRow; bRow = rows.NextRow()) {
-        names.emplace(Key(CompanyCodeOf(rows)), rows.Field(FIELD_COMPANY_NAME));
+        names.emplace(Key(CompanyCodeOf(rows)), CompanyName{rows.Field(FIELD_COMPANY_NAME)});
     }
     return names;
 }
 
-BOOL CJJXXXG::LookupCompanyName(const CompanyNames& names, const CString& strCode, CString& strName) {
+CJJXXXG::CompanyName* CJJXXXG::LookupCompanyName(CompanyNames& names, const CString& strCode) {
     const auto name = names.find(Key(strCode));
-    if (name == names.end()) {
-        return FALSE;
-    }
-    strName = name->second;
-    return TRUE;
+    return name == names.end() ? nullptr : &name->second;
 }
 
 void CJJXXXG::FillRegisteredCompanies() {
@@ -123,19 +119,20 @@ void CJJXXXG::FillRegisteredCompanies() {
     CKxJobPtr registered(pPort ? pPort->GetCachedAnswer(client.Get(), accounts_text::kRegisteredDataAnswer, 0)
                                : nullptr);
     if (companies && registered) {
-        // The names indexed once: each registered row is looked up, not searched for.
-        const CompanyNames names = IndexCompanyNames(companies.Get());
-        std::unordered_set<std::string> listed;
+        // The names indexed once: each registered row is looked up, not searched for, and a code
+        // is listed once.
+        CompanyNames names = IndexCompanyNames(companies.Get());
         CJobAnswerRows rows(registered.Get());
         for (BOOL bRow = rows.FirstRow(); bRow; bRow = rows.NextRow()) {
             const CString strCode = CompanyCodeOf(rows);
             if (!IsListable(strCode)) {
                 continue;
             }
-            CString strName;
             // Companies the company answer does not name are left out.
-            if (LookupCompanyName(names, strCode, strName) && listed.insert(Key(strCode)).second) {
-                AddCompany(strCode, strName);
+            CompanyName* pName = LookupCompanyName(names, strCode);
+            if (pName && !pName->bListed) {
+                pName->bListed = TRUE;
+                AddCompany(strCode, pName->strName);
             }
         }
     }
@@ -163,7 +160,7 @@ void CJJXXXG::OnCompanyChange() {
             CJobAnswerRows rows(registered.Get());
             for (BOOL bRow = rows.FirstRow(); bRow; bRow = rows.NextRow()) {
                 // Matched by the code's text: the last matching row stands.
-                if (CompanyCodeOf(rows) == strCode) {
+                if (rows.TrimmedFieldIs(FIELD_COMPANY_CODE, strCode)) {
                     ReadRegisteredRow(rows, TRUE);
                     bFound = TRUE;
                 }

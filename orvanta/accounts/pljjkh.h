@@ -76,6 +76,8 @@ protected:
 private:
     // ---- pljjkh.cpp ----
     void TakeUser();
+    // After a list answer: the list shown, or left to wait while the other list query is out.
+    void ShowListOnceBoth(BOOL bOtherListOut);
     void ShowOpenableCompanies();
     // The accounts (2126) or companies (2124) query, unless one is out already.
     void QueryList(int nFuncNo);
@@ -120,6 +122,8 @@ private:
     int m_nOut;
     BOOL m_bListCreated;
     BOOL m_bAccountsOut, m_bCompaniesOut;
+    // A list answer came while the other list query was out: the list waits for that one.
+    BOOL m_bListWaiting = FALSE;
     // The screen asked the list for its ticked rows: only that report submits.
     BOOL m_bAskingRows;
     // The members are being shown: the edits' notifications change nothing.

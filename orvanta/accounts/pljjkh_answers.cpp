@@ -50,21 +50,33 @@ LRESULT CPLJJKH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     } else if (nFuncNo == FUNC_FUND_COMPANIES_QUERY) {
         m_bCompaniesOut = FALSE;
     }
+    const BOOL bListQuery = nFuncNo == FUNC_FUND_ACCOUNTS_QUERY || nFuncNo == FUNC_FUND_COMPANIES_QUERY;
+    // While the other list query is out the list waits for its answer, so that it is built once
+    // from both new answers, not first from a kept one about to be replaced.
+    const BOOL bOtherListOut = m_bAccountsOut || m_bCompaniesOut;
     if (bFailed) {
         ShowAnswerError(job.Get());
         if (bOpening) {
             OnOpeningAnswer(nTag, TRUE);
+        }
+        // The list an earlier answer waited for: from the kept answers, never asking again.
+        if (bListQuery && !bOtherListOut && m_bListWaiting) {
+            m_bListWaiting = FALSE;
+            if (CKxJobPtr(CachedAnswer(accounts_text::kFundAccountsAnswer)) &&
+                CKxJobPtr(CachedAnswer(accounts_text::kCompaniesAnswer))) {
+                ShowOpenableCompanies();
+            }
         }
         return -1;
     }
     switch (nFuncNo) {
     case FUNC_FUND_ACCOUNTS_QUERY:
         pPort->PutCachedAnswer(accounts_text::kFundAccountsAnswer, job.Get(), 0);
-        ShowOpenableCompanies();
+        ShowListOnceBoth(bOtherListOut);
         break;
     case FUNC_FUND_COMPANIES_QUERY:
         pPort->PutCachedAnswer(accounts_text::kCompaniesAnswer, job.Get(), 0);
-        ShowOpenableCompanies();
+        ShowListOnceBoth(bOtherListOut);
         break;
     case FUNC_RISK_STATUS_QUERY:
         OnRiskStatusAnswer(job.Get());
@@ -81,6 +93,13 @@ LRESULT CPLJJKH::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     }
     ShowForm();
     return 0;
+}
+
+void CPLJJKH::ShowListOnceBoth(BOOL bOtherListOut) {
+    m_bListWaiting = bOtherListOut;
+    if (!bOtherListOut) {
+        ShowOpenableCompanies();
+    }
 }
 
 void CPLJJKH::ShowAnswerError(IKxJob* pJob) {

@@ -2,6 +2,7 @@
 
 #include "host/ikxjob.h"
 
+#include <cstring>
 #include <vector>
 
 int CJobAnswerRows::GetRowCount() {
@@ -22,8 +23,13 @@ BOOL CJobAnswerRows::NextRow() {
 CString CJobAnswerRows::Field(int fieldId) {
     if (!m_bOnRow)
         return CString();
-    // GetField cuts to the buffer: grow it until the text fits whole.
-    std::vector<char> buffer(1024);
+    // GetField cuts to the buffer: most fields fit the one on the stack; a longer one is read
+    // again into a buffer grown until the text fits whole.
+    char local[1024];
+    const int localCopied = m_pJob->GetField(fieldId, local, static_cast<int>(sizeof(local)), 0);
+    if (localCopied < static_cast<int>(sizeof(local)) - 1)
+        return CString(local);
+    std::vector<char> buffer(sizeof(local) * 2);
     for (;;) {
         const int size = static_cast<int>(buffer.size());
         const int copied = m_pJob->GetField(fieldId, buffer.data(), size, 0);
@@ -31,6 +37,32 @@ CString CJobAnswerRows::Field(int fieldId) {
             return CString(buffer.data());
         buffer.assign(buffer.size() * 2, '\0');
     }
+}
+
+BOOL CAnswerRows::TrimmedFieldIs(int fieldId, const CString& strText) {
+    CString strField = Field(fieldId);
+    strField.Trim(' ');
+    return strField == strText;
+}
+
+BOOL CJobAnswerRows::TrimmedFieldIs(int fieldId, const CString& strText) {
+    if (!m_bOnRow)
+        return strText.IsEmpty();
+    char local[1024];
+    const int copied = m_pJob->GetField(fieldId, local, static_cast<int>(sizeof(local)), 0);
+    if (copied >= static_cast<int>(sizeof(local)) - 1)
+        return CAnswerRows::TrimmedFieldIs(fieldId, strText); // a longer field: read whole
+    // The text up to its end as Field reads it, blanks dropped at both ends (a blank is never the
+    // trail byte of a double-byte character).
+    const char* pBegin = local;
+    const char* pEnd = local + std::strlen(local);
+    while (pBegin < pEnd && *pBegin == ' ')
+        ++pBegin;
+    while (pEnd > pBegin && pEnd[-1] == ' ')
+        --pEnd;
+    const size_t nLength = static_cast<size_t>(pEnd - pBegin);
+    return nLength == static_cast<size_t>(strText.GetLength()) &&
+           std::memcmp(pBegin, static_cast<LPCSTR>(strText), nLength) == 0;
 }
 
 BOOL CTableAnswerRows::FirstRow() {

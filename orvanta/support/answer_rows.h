@@ -23,6 +23,8 @@ public:
     virtual BOOL NextRow() = 0;
     // The whole text of a field of the current row ("" when the row has no such field).
     virtual CString Field(int fieldId) = 0;
+    // Whether a field of the current row, with the blanks around it dropped, is the text.
+    virtual BOOL TrimmedFieldIs(int fieldId, const CString& strText);
 };
 
 // The rows of an answer job (borrowed; the caller keeps its reference). Fields are read
@@ -34,6 +36,8 @@ public:
     BOOL FirstRow() override;
     BOOL NextRow() override;
     CString Field(int fieldId) override;
+    // Compared in a buffer on the stack, without a copy of the field.
+    BOOL TrimmedFieldIs(int fieldId, const CString& strText) override;
 
 private:
     IKxJob* m_pJob;

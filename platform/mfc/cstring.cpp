@@ -171,30 +171,48 @@ int CompareBytes(const char* a, int na, const char* b, int nb) {
     return na < nb ? -1 : 1;
 }
 
-// Lower-cases the single-byte ASCII letters of a text, leaving GBK characters whole.
-std::string FoldAscii(const char* s, int n) {
-    std::string out(s, n);
-    const char* end = s + n;
-    for (int i = 0; i < n;) {
-        int m = CharSize(s + i, end);
-        if (m == 1) {
-            out[i] = AsciiLower(out[i]);
+// The bytes of a text with its single-byte ASCII letters lower-cased (GBK characters whole), one
+// at a time.
+// A text without a length ends at its NUL, so that it is not measured first.
+class FoldedBytes {
+public:
+    FoldedBytes(const char* s, int n) : m_p(s), m_end(s + n) {}
+    explicit FoldedBytes(const char* s) : m_p(s), m_end(nullptr) {}
+    bool Done() const { return m_end ? m_p == m_end : *m_p == '\0'; }
+    unsigned char Next() {
+        if (m_trail > 0) {
+            --m_trail;
+            return static_cast<unsigned char>(*m_p++);
         }
-        i += m;
+        // Before a NUL-ended text's end the byte after this one can be read (it may be the NUL).
+        const int m = m_end ? CharSize(m_p, m_end) : CharSize(m_p, m_p + 2);
+        m_trail = m - 1;
+        const char c = *m_p++;
+        return static_cast<unsigned char>(m == 1 ? AsciiLower(c) : c);
     }
-    return out;
-}
+
+private:
+    const char* m_p;
+    const char* m_end;
+    int m_trail = 0; // bytes of the current character still to come
+};
 
 std::string FormatToString(LPCSTR fmt, va_list args) {
     if (fmt == nullptr) {
         return std::string();
     }
+    // Most texts fit a buffer on the stack and are formatted once; a longer one a second time
+    // into a buffer of its size.
+    char local[512];
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    int n = std::vsnprintf(local, sizeof(local), fmt, copy);
     va_end(copy);
     if (n <= 0) {
         return std::string();
+    }
+    if (static_cast<size_t>(n) < sizeof(local)) {
+        return std::string(local, static_cast<size_t>(n));
     }
     std::string out(static_cast<size_t>(n) + 1, '\0');
     va_copy(copy, args);
@@ -474,9 +492,38 @@ int CString::Compare(LPCSTR psz) const {
 }
 
 int CString::CompareNoCase(LPCSTR psz) const {
-    std::string a = FoldAscii(GetString(), m_len);
-    std::string b = FoldAscii(psz ? psz : "", SafeLength(psz));
-    return CompareBytes(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()));
+    // The two folded texts compared byte for byte as they are walked, without copies: folding
+    // keeps the length, so the shorter text that is a prefix sorts first.
+    const char* a = GetString();
+    const char* b = psz ? psz : "";
+    // While both texts are at single-byte characters below 0x80 (one byte each, however the
+    // bytes after them read) the bytes fold and compare directly.
+    int i = 0;
+    for (; i < m_len && b[i] != '\0'; ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (ca >= 0x80 || cb >= 0x80) {
+            break;
+        }
+        const auto fa = static_cast<unsigned char>(AsciiLower(static_cast<char>(ca)));
+        const auto fb = static_cast<unsigned char>(AsciiLower(static_cast<char>(cb)));
+        if (fa != fb) {
+            return fa < fb ? -1 : 1;
+        }
+    }
+    FoldedBytes x(a + i, m_len - i);
+    FoldedBytes y(b + i);
+    while (!x.Done() && !y.Done()) {
+        const unsigned char cx = x.Next();
+        const unsigned char cy = y.Next();
+        if (cx != cy) {
+            return cx < cy ? -1 : 1;
+        }
+    }
+    if (x.Done() && y.Done()) {
+        return 0;
+    }
+    return x.Done() ? -1 : 1;
 }
 
 // ---- extraction ---------------------------------------------------------

@@ -25,7 +25,9 @@ bool ListModel::MoveByKey(WPARAM key, int& to) const {
 
 int ListModel::Add(const std::string& text, bool sorted) {
     int at = Count();
-    if (sorted) {
+    // A text that sorts after (or equal to) the last item goes to the end, as the search below
+    // would find: a list filled in its own order costs one comparison per item.
+    if (sorted && !items.empty() && CompareNoCase(items.back().text, text) > 0) {
         // After every item that sorts before or equal to it: a binary search, so that filling a
         // sorted list of n items costs n log n comparisons, not n squared.
         const auto place = std::upper_bound(
@@ -45,7 +47,7 @@ int ListModel::Insert(int index, const std::string& text) {
     }
     ListItem item;
     item.text = text;
-    items.insert(items.begin() + index, item);
+    items.insert(items.begin() + index, std::move(item));
     if (cur >= index) {
         ++cur;
     }
