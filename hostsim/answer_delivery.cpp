@@ -133,7 +133,8 @@ bool SimHost::DeliverOne() {
     SimJob* job = p.job;
     auto data = std::make_shared<AnswerData>();
     data->funcNo = p.request.funcNo | m_server.AnswerFuncHighBits();
-    data->answer = p.reply->answer;
+    // The reply was taken from the queue: its rows move into the answer, uncopied.
+    data->answer = std::move(p.reply->answer);
     if (p.request.mode == SendMode::Window) {
         HWND hwnd = p.request.hwnd;
         WPARAM key = static_cast<WPARAM>(static_cast<UINT_PTR>(p.request.key));

@@ -22,12 +22,18 @@ bool RefTracked::ModuleRelease(const char* operation) {
         return false;
     }
     --m_moduleRefs;
+    if (!Alive()) {
+        OnLastRelease();
+    }
     return true;
 }
 
 void RefTracked::HostDrop() {
     if (m_hostRefs > 0) {
         --m_hostRefs;
+        if (!Alive()) {
+            OnLastRelease();
+        }
     }
 }
 

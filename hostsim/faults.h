@@ -49,6 +49,8 @@ public:
 protected:
     ~RefTracked() = default;
     FaultLog& Faults() const { return *m_faults; }
+    // Called once the last holder let go: what the object kept only for its holders may go.
+    virtual void OnLastRelease() {}
 
 private:
     FaultLog* m_faults;

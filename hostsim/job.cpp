@@ -31,6 +31,12 @@ void SimJob::Release() {
     ModuleRelease("IKxJob::Release");
 }
 
+void SimJob::OnLastRelease() {
+    m_answer.reset();
+    m_syncReply.reset();
+    m_syncPending = false;
+}
+
 void SimJob::Reset(int) {
     if (!Live("IKxJob::Reset")) {
         return;
@@ -178,7 +184,8 @@ int SimJob::Wait(int ms, int) {
         m_host.WaitPasses(m_syncReply->latencyMs);
         auto data = std::make_shared<AnswerData>();
         data->funcNo = m_syncFuncNo;
-        data->answer = m_syncReply->answer;
+        // The reply is dropped right after: its rows move into the answer.
+        data->answer = std::move(m_syncReply->answer);
         m_syncPending = false;
         m_syncReply.reset();
         ApplyAnswer(std::move(data));

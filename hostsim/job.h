@@ -90,6 +90,11 @@ public:
     const std::string& ReaderOf() const { return m_readerOf; }
     int SendCount() const { return m_sendCount; }
 
+protected:
+    // A released job answers no call (each is recorded as a fault): its answer is dropped, so that
+    // the host keeping every job it made does not keep every answer too.
+    void OnLastRelease() override;
+
 private:
     bool Live(const char* op) { return CheckAlive(op); }
     void AddField(int fieldId, std::string text, bool isInt);

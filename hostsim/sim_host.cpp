@@ -95,6 +95,7 @@ SimJob* SimHost::NewJob(SimClient& client) {
     m_jobs.push_back(
         std::make_unique<SimJob>(static_cast<JobHost&>(*this), m_nextId++, client.User(), &client));
     SimJob* job = m_jobs.back().get();
+    m_jobIndex[job] = job;
     job->ModuleAddRef();
     return job;
 }
@@ -103,12 +104,8 @@ SimJob* SimHost::JobOf(IKxJob* job) const {
     if (!job) {
         return nullptr;
     }
-    for (const auto& j : m_jobs) {
-        if (static_cast<IKxJob*>(j.get()) == job) {
-            return j.get();
-        }
-    }
-    return nullptr;
+    auto it = m_jobIndex.find(job);
+    return it == m_jobIndex.end() ? nullptr : it->second;
 }
 
 SimClient* SimHost::ClientOf(IKxClient* client) const {
@@ -183,6 +180,7 @@ IKxJob* SimHost::GetCachedAnswer(IKxClient* client, LPCSTR name, int flag) {
             m_jobs.push_back(std::make_unique<SimJob>(static_cast<JobHost&>(*this), m_nextId++,
                                                       it->second.job->User(), c));
             SimJob* reader = m_jobs.back().get();
+            m_jobIndex[reader] = reader;
             reader->MakeReader(n, it->second.data);
             reader->ModuleAddRef();
             if (flag == 1) {

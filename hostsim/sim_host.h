@@ -50,6 +50,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace hostsim {
@@ -344,6 +345,8 @@ private:
     std::vector<std::unique_ptr<SimUser>> m_users;
     std::vector<std::unique_ptr<SimClient>> m_clients;
     std::vector<std::unique_ptr<SimJob>> m_jobs;
+    // The jobs by the pointer the module holds, for JobOf.
+    std::unordered_map<const IKxJob*, SimJob*> m_jobIndex;
     std::vector<std::unique_ptr<Op131Object>> m_op131;
     std::vector<std::unique_ptr<HostControl>> m_controls;
     SimClient* m_client = nullptr;
