@@ -2,6 +2,7 @@
 
 #include "host/ikxjob.h"
 
+#include <cstring>
 #include <vector>
 
 int CJobAnswerRows::GetRowCount() {
@@ -23,13 +24,16 @@ CString CJobAnswerRows::Field(int fieldId) {
     if (!m_bOnRow)
         return CString();
     // GetField cuts to the buffer: grow it until the text fits whole.
-    std::vector<char> buffer(1024);
+    if (m_buffer.empty())
+        m_buffer.resize(1024);
     for (;;) {
-        const int size = static_cast<int>(buffer.size());
-        const int copied = m_pJob->GetField(fieldId, buffer.data(), size, 0);
+        const int size = static_cast<int>(m_buffer.size());
+        // Cleared first: a host that copies without a terminator still leaves a terminated text.
+        std::memset(m_buffer.data(), 0, m_buffer.size());
+        const int copied = m_pJob->GetField(fieldId, m_buffer.data(), size, 0);
         if (copied < size - 1 || size >= (64 << 20))
-            return CString(buffer.data());
-        buffer.assign(buffer.size() * 2, '\0');
+            return CString(m_buffer.data(), static_cast<int>(strnlen(m_buffer.data(), m_buffer.size())));
+        m_buffer.assign(m_buffer.size() * 2, '\0');
     }
 }
 

@@ -38,6 +38,8 @@ public:
 private:
     IKxJob* m_pJob;
     bool m_bOnRow = false;
+    // The field buffer, kept for the next field (a row walk reads many).
+    std::vector<char> m_buffer;
 };
 
 // Rows held in memory: (field ID, text) pairs per row. For tests, fuzz targets and
