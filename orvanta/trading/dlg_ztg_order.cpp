@@ -29,6 +29,8 @@
 #include "orvanta/trading/trading_literals.h"
 #include "orvanta/trading/trading_sdx_step.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kCodeLength = 6;
@@ -107,7 +109,7 @@ BOOL CDlg_Ztg::FillShareholders(const char* pszList) {
         m_cboShareholder.ResetContent();
     m_seats.clear();
     int nSkipped = 0;
-    for (const EXCHANGE_ACCOUNT& a : ParseExchangeAccounts(pszList)) {
+    for (EXCHANGE_ACCOUNT& a : ParseExchangeAccounts(pszList)) {
         // An item too long to be an account and a seat, or without an account, is no account.
         if (a.bOverlong || a.strAccount.IsEmpty()) {
             ++nSkipped;
@@ -119,7 +121,7 @@ BOOL CDlg_Ztg::FillShareholders(const char* pszList) {
         if (n < 0)
             break;
         m_cboShareholder.SetItemData(n, static_cast<DWORD_PTR>(m_seats.size()));
-        m_seats.push_back(a.strSeat);
+        m_seats.push_back(std::move(a.strSeat));
     }
     if (nSkipped > 0)
         DebugTrace("custody transfer: %d exchange account items left out\n", nSkipped);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 std::vector<EXCHANGE_ACCOUNT> ParseExchangeAccounts(const char* pszList) {
     std::vector<EXCHANGE_ACCOUNT> accounts;
@@ -32,7 +33,7 @@ std::vector<EXCHANGE_ACCOUNT> ParseExchangeAccounts(const char* pszList) {
         else if (!seat.empty())
             DebugTrace("exchange accounts: a seat of %d bytes is not a number\n",
                        static_cast<int>(seat.size()));
-        accounts.push_back(a);
+        accounts.push_back(std::move(a));
         if (!comma)
             break;
         p = comma + 1;
