@@ -153,8 +153,9 @@ CString GetAnswerField(IKxJob* pJob, int nFieldId, int nBufferSize) {
         heapBuffer.resize(static_cast<size_t>(nBufferSize));
         buffer = heapBuffer.data();
     }
-    // Cleared first: a host that copies without a terminator still leaves a terminated text.
-    std::memset(buffer, 0, static_cast<size_t>(nBufferSize));
+    // The host terminates what it copies; a missing field may leave the buffer as it was, and
+    // the last byte bounds the text whatever the host did.
+    buffer[0] = '\0';
     pJob->GetField(nFieldId, buffer, nBufferSize, 0);
     buffer[nBufferSize - 1] = '\0';
     // A text cut at the buffer's end may end in the first byte of a Chinese character: that

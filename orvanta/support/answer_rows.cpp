@@ -28,9 +28,11 @@ CString CJobAnswerRows::Field(int fieldId) {
         m_buffer.resize(1024);
     for (;;) {
         const int size = static_cast<int>(m_buffer.size());
-        // Cleared first: a host that copies without a terminator still leaves a terminated text.
-        std::memset(m_buffer.data(), 0, m_buffer.size());
+        // The host terminates what it copies; a missing field may leave the buffer as it was, and
+        // the last byte bounds the text whatever the host did.
+        m_buffer[0] = '\0';
         const int copied = m_pJob->GetField(fieldId, m_buffer.data(), size, 0);
+        m_buffer.back() = '\0';
         if (copied < size - 1 || size >= (64 << 20))
             return CString(m_buffer.data(), static_cast<int>(strnlen(m_buffer.data(), m_buffer.size())));
         m_buffer.assign(m_buffer.size() * 2, '\0');
