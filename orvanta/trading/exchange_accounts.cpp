@@ -5,34 +5,46 @@
 #include "orvanta/trading/gbk_field.h"
 
 #include <cstring>
-#include <string>
 #include <utility>
+
+namespace {
+
+// A seat of up to nine digits stays within an int.
+constexpr size_t kMaxSeatDigits = 9;
+
+} // namespace
 
 std::vector<EXCHANGE_ACCOUNT> ParseExchangeAccounts(const char* pszList) {
     std::vector<EXCHANGE_ACCOUNT> accounts;
     if (!pszList)
         return accounts;
+    // Each item read in place: its parts are copied once, into the account and the seat.
     const char* p = pszList;
     while (*p) {
         const char* comma = std::strchr(p, ',');
-        std::string item = comma ? std::string(p, static_cast<size_t>(comma - p)) : std::string(p);
-        if (item.empty())
+        const char* end = comma ? comma : p + std::strlen(p);
+        const size_t itemLength = static_cast<size_t>(end - p);
+        if (itemLength == 0)
             break;
-        size_t at = item.find('@');
-        std::string account = at == std::string::npos ? item : item.substr(0, at);
-        std::string seat = at == std::string::npos ? std::string() : item.substr(at + 1);
+        const char* at = static_cast<const char*>(std::memchr(p, '@', itemLength));
+        const char* seat = at ? at + 1 : end;
+        const size_t seatLength = static_cast<size_t>(end - seat);
+        const CString account(p, static_cast<int>((at ? at : end) - p));
         EXCHANGE_ACCOUNT a;
-        a.strAccount = CutGbk(account.c_str(), EXCHANGE_ACCOUNT_MAX);
-        a.strSeat = seat.c_str();
+        a.strAccount = CutGbk(account, EXCHANGE_ACCOUNT_MAX);
+        a.strSeat = CString(seat, static_cast<int>(seatLength));
         a.nSeat = 0;
-        a.bOverlong = item.size() > EXCHANGE_ITEM_MAX;
-        a.bSeatValid =
-            !seat.empty() && seat.size() <= 9 && seat.find_first_not_of("0123456789") == std::string::npos;
-        if (a.bSeatValid)
-            a.nSeat = std::stoi(seat);
-        else if (!seat.empty())
+        a.bOverlong = itemLength > EXCHANGE_ITEM_MAX;
+        a.bSeatValid = seatLength > 0 && seatLength <= kMaxSeatDigits;
+        for (size_t k = 0; a.bSeatValid && k < seatLength; ++k)
+            a.bSeatValid = seat[k] >= '0' && seat[k] <= '9';
+        if (a.bSeatValid) {
+            for (size_t k = 0; k < seatLength; ++k)
+                a.nSeat = a.nSeat * 10 + (seat[k] - '0');
+        } else if (seatLength > 0) {
             DebugTrace("exchange accounts: a seat of %d bytes is not a number\n",
-                       static_cast<int>(seat.size()));
+                       static_cast<int>(seatLength));
+        }
         accounts.push_back(std::move(a));
         if (!comma)
             break;
