@@ -18,6 +18,18 @@ bool IsIntegerText(const std::string& text, long long* value) {
             return false;
         }
     }
+    // Up to 18 digits cannot overflow: summed in place (a filter checks every row's value);
+    // longer ones are left to strtoll, which tells an overflow.
+    if (text.size() - i <= 18) {
+        long long v = 0;
+        for (size_t k = i; k < text.size(); ++k) {
+            v = v * 10 + (text[k] - '0');
+        }
+        if (value) {
+            *value = text[0] == '-' ? -v : v;
+        }
+        return true;
+    }
     errno = 0;
     long long v = std::strtoll(text.c_str(), nullptr, 10);
     if (errno == ERANGE) {
