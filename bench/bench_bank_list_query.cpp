@@ -1,9 +1,11 @@
 // The bank wealth-product orders list with a large answer: an n-row answer of 2260 asked by the
 // refresh button, answered, handed to the host list, counted and shown by the screen; and the export
-// of those rows by its export button. Each is measured against the host list alone given the same
-// answer (TLM_SETJOB, TLM_EXPORT with no screen), so that the screen's own share shows.
+// of those rows by its export button. Each is measured against the host alone with no screen: the
+// same query answered and handed to a host list, and that list's export (TLM_EXPORT), so that the
+// screen's own share shows.
 #include "bench_pair.h"
 
+#include "bench/bare_list.h"
 #include "bench/module_bench.h"
 #include "host/messages.h"
 #include "hostsim/list_control.h"
@@ -71,39 +73,13 @@ BankListBench& Bench(long n) {
     return *b;
 }
 
-// The host list alone: the same answer, no screen.
-class BareList {
-public:
-    explicit BareList(long n) {
-        m_host.Settings().exportDir = BankListBench::ExportDir();
-        m_host.Server().DefineColumns(kFunc, {146, 409, 400, 391, 392, 405});
-        m_host.Server().On(kFunc, hostsim::RowsReply(OrderRows(n)));
-        m_parent =
-            CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
-        RECT rc{0, 0, 800, 600};
-        m_control = m_host.CreateControl("AddinTList", m_parent, &rc, kListId, WS_CHILD | WS_VISIBLE, "");
-        IKxClient* client = m_host.GetClient();
-        m_job = client->CreateJob(0, 0);
-        m_job->Reset(0);
-        m_job->SetFuncNo(kFunc);
-        m_job->Send(nullptr, 0, 0, 0);
-        m_job->Wait(10000, 1);
-        client->Release();
-    }
-    ~BareList() {
-        m_job->Release();
-        m_host.Shutdown();
-    }
-    HWND List() { return m_control->GetHwnd(); }
-    IKxJob* Job() { return m_job; }
-    hostsim::SimHost& Host() { return m_host; }
-
-private:
-    hostsim::SimHost m_host;
-    HWND m_parent = nullptr;
-    IControl* m_control = nullptr;
-    IKxJob* m_job = nullptr;
-};
+// The host alone with a list of the same answer, no screen.
+std::unique_ptr<orvbench::BareList> MakeBareList(long n) {
+    auto bare = std::make_unique<orvbench::BareList>(kFunc, OrderRows(n),
+                                                     std::vector<int>{146, 409, 400, 391, 392, 405});
+    bare->Host().Settings().exportDir = BankListBench::ExportDir();
+    return bare;
+}
 
 void AnswerShownOrv(benchmark::State& state) {
     const long n = state.range(0);
@@ -118,13 +94,17 @@ void AnswerShownOrv(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The host's own round trip: the same query answered and handed to a list, no screen.
 void AnswerShownRef(benchmark::State& state) {
     const long n = state.range(0);
-    BareList bare(n);
-    hostsim::ListControl* list = bare.Host().ListOf(bare.List());
+    std::unique_ptr<orvbench::BareList> bare = MakeBareList(n);
+    size_t shown = 0;
     for (auto _ : state) {
-        SendMessageA(bare.List(), TLM_SETJOB, reinterpret_cast<WPARAM>(bare.Job()), 0);
-        benchmark::DoNotOptimize(list->ShownRows().size());
+        shown = bare->RoundTrip();
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != static_cast<size_t>(n)) {
+        state.SkipWithError("the bare list does not show the answer's rows");
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -154,11 +134,11 @@ void ExportOrv(benchmark::State& state) {
 
 void ExportRef(benchmark::State& state) {
     const long n = state.range(0);
-    BareList bare(n);
-    SendMessageA(bare.List(), TLM_SETJOB, reinterpret_cast<WPARAM>(bare.Job()), 0);
+    std::unique_ptr<orvbench::BareList> bare = MakeBareList(n);
+    bare->RoundTrip();
     for (auto _ : state) {
-        SendMessageA(bare.List(), TLM_EXPORT, 0, 0);
-        const auto& exports = bare.Host().Records().exports;
+        SendMessageA(bare->List(), TLM_EXPORT, 0, 0);
+        const auto& exports = bare->Host().Records().exports;
         if (exports.empty() || !exports.back().ok) {
             state.SkipWithError("the export failed");
             break;

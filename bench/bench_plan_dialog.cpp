@@ -1,8 +1,9 @@
 // The fixed-investment plan dialog with a large product list: a "DTSGPZ" answer of n rows arriving
 // (kept under its name and handed to the host list), and a row near its end chosen (the row found
 // in the kept answer, the account looked up, the product lookup sent and answered). Each against a
-// reference in the same run: one plain pass over the same rows reading every field, or a plain walk
-// to the chosen row, so the ratio shows the dialog grows linearly with the rows.
+// reference in the same run: the host alone answering the same rows to a host list, or a plain walk
+// to the chosen row, so the ratio shows the dialog's own share and that it grows linearly.
+#include "bare_list.h"
 #include "bench_pair.h"
 #include "module_bench.h"
 
@@ -107,18 +108,19 @@ void BM_ProductsArrive(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The reference of an answer arriving: the host alone, with no dialog, asked the same function,
+// answering the same rows and handing them to a host list.
 void BM_ProductsRead(benchmark::State& state) {
-    const std::vector<hostsim::Row> rows = ProductRows(static_cast<int>(state.range(0)));
+    const int n = static_cast<int>(state.range(0));
+    orvbench::BareList bare(2134, ProductRows(n), {402, 403, 406, 252});
+    size_t shown = 0;
     for (auto _ : state) {
-        size_t bytes = 0;
-        for (const hostsim::Row& row : rows)
-            for (const auto& field : row.Fields()) {
-                std::string copy = field.second;
-                bytes += copy.size();
-            }
-        benchmark::DoNotOptimize(bytes);
+        shown = bare.RoundTrip();
+        benchmark::DoNotOptimize(shown);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    if (shown != static_cast<size_t>(n))
+        state.SkipWithError("the bare list does not show the products");
+    state.SetItemsProcessed(state.iterations() * n);
 }
 
 void BM_RowNearTheEndChosen(benchmark::State& state) {

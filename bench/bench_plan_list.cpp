@@ -1,9 +1,10 @@
 // The fixed-investment plan list and the value-added plan screen with large lists: a plan answer of
 // n rows arriving (kept under its name, counted, handed to the host list), a contract list of n rows
 // arriving, and a report of n marked plans parsed and checked against the kept answer (the batch's
-// confirmation is declined, so no request goes out). Each against a reference in the same run: one
-// plain pass over the same rows reading every field, or a plain split of the same report, so the
-// ratio shows the screens grow linearly with the rows.
+// confirmation is declined, so no request goes out). Each against a reference in the same run: the
+// host alone answering the same rows to a host list, or a plain split of the same report, so the
+// ratio shows the screens' own share and that they grow linearly with the rows.
+#include "bare_list.h"
 #include "bench_pair.h"
 
 #include "host/messages.h"
@@ -144,19 +145,19 @@ PlanBench& Bench() {
     return bench;
 }
 
-// The reference of an answer arriving: one pass over the same rows reading every field.
-void ReadRowsOnce(benchmark::State& state, const std::vector<hostsim::Row>& rows) {
+// The reference of an answer arriving: the host alone, with no screen, asked the same function,
+// answering the same rows and handing them to a host list.
+void RoundTripOnce(benchmark::State& state, int func, std::vector<hostsim::Row> rows) {
+    const size_t n = rows.size();
+    orvbench::BareList bare(func, std::move(rows));
+    size_t shown = 0;
     for (auto _ : state) {
-        size_t bytes = 0;
-        for (const hostsim::Row& row : rows) {
-            for (const auto& field : row.Fields()) {
-                std::string copy = field.second;
-                bytes += copy.size();
-            }
-        }
-        benchmark::DoNotOptimize(bytes);
+        shown = bare.RoundTrip();
+        benchmark::DoNotOptimize(shown);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long>(rows.size()));
+    if (shown != n)
+        state.SkipWithError("the bare list does not show the answer's rows");
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(n));
 }
 
 void BM_PlanAnswerArrives(benchmark::State& state) {
@@ -174,7 +175,7 @@ void BM_PlanAnswerArrives(benchmark::State& state) {
 }
 
 void BM_PlanAnswerRead(benchmark::State& state) {
-    ReadRowsOnce(state, PlanRows(static_cast<int>(state.range(0))));
+    RoundTripOnce(state, 2160, PlanRows(static_cast<int>(state.range(0))));
 }
 
 void BM_ContractListArrives(benchmark::State& state) {
@@ -192,7 +193,7 @@ void BM_ContractListArrives(benchmark::State& state) {
 }
 
 void BM_ContractListRead(benchmark::State& state) {
-    ReadRowsOnce(state, ContractRows(static_cast<int>(state.range(0))));
+    RoundTripOnce(state, 2216, ContractRows(static_cast<int>(state.range(0))));
 }
 
 void BM_PlanReportChecked(benchmark::State& state) {

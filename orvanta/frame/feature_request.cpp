@@ -154,12 +154,23 @@ CString GetAnswerField(IKxJob* pJob, int nFieldId, int nBufferSize) {
     if (!pJob || nBufferSize < 1) {
         return value;
     }
-    std::vector<char> buffer(static_cast<size_t>(nBufferSize), '\0');
-    pJob->GetField(nFieldId, buffer.data(), nBufferSize, 0);
-    buffer.back() = '\0';
+    // The usual sizes fit on the stack: a row walk reads many fields without a heap buffer each.
+    constexpr int kStackBytes = 1024;
+    char stackBuffer[kStackBytes];
+    std::vector<char> heapBuffer;
+    char* buffer = stackBuffer;
+    if (nBufferSize > kStackBytes) {
+        heapBuffer.resize(static_cast<size_t>(nBufferSize));
+        buffer = heapBuffer.data();
+    }
+    // The host terminates what it copies; a missing field may leave the buffer as it was, and
+    // the last byte bounds the text whatever the host did.
+    buffer[0] = '\0';
+    pJob->GetField(nFieldId, buffer, nBufferSize, 0);
+    buffer[nBufferSize - 1] = '\0';
     // A text cut at the buffer's end may end in the first byte of a Chinese character: that
     // half is dropped, so the text stays whole GBK.
-    size_t nLength = std::strlen(buffer.data());
+    size_t nLength = std::strlen(buffer);
     size_t i = 0;
     while (i < nLength) {
         const unsigned char c = static_cast<unsigned char>(buffer[i]);
@@ -173,6 +184,6 @@ CString GetAnswerField(IKxJob* pJob, int nFieldId, int nBufferSize) {
             ++i;
         }
     }
-    value = buffer.data();
+    value = buffer;
     return value;
 }

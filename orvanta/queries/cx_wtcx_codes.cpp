@@ -183,9 +183,13 @@ void CCX_WTCX::FillCompanyFilter() {
         if (IsExcludedCompany(strCode)) {
             return true;
         }
+        // "<code> <name>", joined in one buffer without a format pass per row.
+        const CString strName = GetAnswerField(pJob, FIELD_COMPANY_NAME, kCompanyNameBytes);
         CString strItem;
-        strItem.Format("%s %s", strCode.GetString(),
-                       GetAnswerField(pJob, FIELD_COMPANY_NAME, kCompanyNameBytes).GetString());
+        strItem.Preallocate(strCode.GetLength() + 1 + strName.GetLength());
+        strItem += strCode;
+        strItem += ' ';
+        strItem += strName;
         const int nItem = m_cbFilterValue.AddString(strItem);
         m_cbFilterValue.SetItemData(nItem, CodeNumber(strCode));
         return true;

@@ -29,6 +29,8 @@
 #include "orvanta/trading/trading_literals.h"
 #include "orvanta/trading/trading_sdx_step.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kCodeLength = 6;

@@ -3,8 +3,8 @@
 
 #include "orvanta/support/verify.h"
 
+#include <algorithm>
 #include <cstring>
-#include <unordered_set>
 
 namespace {
 
@@ -27,10 +27,9 @@ int PlainNumber(const char* p, size_t len) {
 } // namespace
 
 std::vector<int> ParseRowReport(const char* pszReport, int nRowLimit) {
-    std::vector<int> rows;
+    std::vector<int> reported;
     if (!pszReport || !std::strchr(pszReport, ','))
-        return rows;
-    std::unordered_set<int> seen;
+        return reported;
     const char* p = pszReport;
     for (;;) {
         const char* comma = std::strchr(p, ',');
@@ -43,13 +42,31 @@ std::vector<int> ParseRowReport(const char* pszReport, int nRowLimit) {
                            static_cast<int>(len));
             } else if (nRowLimit >= 0 && row >= nRowLimit) {
                 DebugTrace("row report: row %d is past the answer's %d rows; skipped\n", row, nRowLimit);
-            } else if (seen.insert(row).second) {
-                rows.push_back(row);
+            } else {
+                reported.push_back(row);
             }
         }
         if (!comma)
             break;
         p = comma + 1;
+    }
+    // Each row once, at its first place: the distinct rows sorted, each marked when taken (no
+    // allocation per row, and a report of any length stays n log n).
+    std::vector<int> distinct(reported);
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    if (distinct.size() == reported.size())
+        return reported;
+    std::vector<bool> taken(distinct.size(), false);
+    std::vector<int> rows;
+    rows.reserve(distinct.size());
+    for (int row : reported) {
+        const size_t k =
+            static_cast<size_t>(std::lower_bound(distinct.begin(), distinct.end(), row) - distinct.begin());
+        if (!taken[k]) {
+            taken[k] = true;
+            rows.push_back(row);
+        }
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "win/ctl_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ctl::detail {
 
@@ -23,7 +24,7 @@ bool ListModel::MoveByKey(WPARAM key, int& to) const {
     }
 }
 
-int ListModel::Add(const std::string& text, bool sorted) {
+int ListModel::Add(std::string text, bool sorted) {
     int at = Count();
     // A text that sorts after (or equal to) the last item goes to the end, as the search below
     // would find: a list filled in its own order costs one comparison per item.
@@ -35,18 +36,19 @@ int ListModel::Add(const std::string& text, bool sorted) {
             [](const std::string& t, const ListItem& item) { return CompareNoCase(item.text, t) > 0; });
         at = static_cast<int>(place - items.begin());
     }
-    return Insert(at, text);
+    return Insert(at, std::move(text));
 }
 
-int ListModel::Insert(int index, const std::string& text) {
+int ListModel::Insert(int index, std::string text) {
     if (index < 0) {
         index = Count();
     }
     if (index > Count()) {
         return -1;
     }
+    // The text moves into the item and the item into the list: one copy of the caller's text.
     ListItem item;
-    item.text = text;
+    item.text = std::move(text);
     items.insert(items.begin() + index, std::move(item));
     if (cur >= index) {
         ++cur;

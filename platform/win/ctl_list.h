@@ -22,9 +22,9 @@ struct ListModel {
     bool Valid(WPARAM i) const { return static_cast<int>(i) >= 0 && static_cast<int>(i) < Count(); }
 
     // Adds in sorted position (after equal texts) or at the end; returns the index.
-    int Add(const std::string& text, bool sorted);
+    int Add(std::string text, bool sorted);
     // Inserts at index (-1: the end); -1 when the index is past the end.
-    int Insert(int index, const std::string& text);
+    int Insert(int index, std::string text);
     // Removes an item; returns the count left, or -1 for a bad index.
     int Delete(int index);
     void Reset() {
