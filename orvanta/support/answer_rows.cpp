@@ -2,7 +2,12 @@
 
 #include "host/ikxjob.h"
 
+#include <cstring>
 #include <vector>
+
+BOOL CAnswerRows::FieldIs(int fieldId, const char* pszText) {
+    return Field(fieldId) == (pszText ? pszText : "");
+}
 
 int CJobAnswerRows::GetRowCount() {
     return m_pJob ? m_pJob->GetRowCount() : 0;
@@ -22,8 +27,14 @@ BOOL CJobAnswerRows::NextRow() {
 CString CJobAnswerRows::Field(int fieldId) {
     if (!m_bOnRow)
         return CString();
-    // GetField cuts to the buffer: grow it until the text fits whole.
-    std::vector<char> buffer(1024);
+    // GetField cuts to the buffer: most fields fit the one on the stack; a longer one is read
+    // again into a heap buffer grown until the text fits whole.
+    char local[256];
+    local[0] = '\0';
+    const int localCopied = m_pJob->GetField(fieldId, local, static_cast<int>(sizeof(local)), 0);
+    if (localCopied < static_cast<int>(sizeof(local)) - 1)
+        return CString(local);
+    std::vector<char> buffer(sizeof(local) * 4);
     for (;;) {
         const int size = static_cast<int>(buffer.size());
         const int copied = m_pJob->GetField(fieldId, buffer.data(), size, 0);
@@ -31,6 +42,21 @@ CString CJobAnswerRows::Field(int fieldId) {
             return CString(buffer.data());
         buffer.assign(buffer.size() * 2, '\0');
     }
+}
+
+BOOL CJobAnswerRows::FieldIs(int fieldId, const char* pszText) {
+    const char* text = pszText ? pszText : "";
+    if (!m_bOnRow)
+        return *text == '\0';
+    // Room for one byte more than the text: a longer field (up to its first zero byte, as Field
+    // reads it) shows as a longer copy.
+    const size_t length = std::strlen(text);
+    char local[256];
+    if (length + 2 > sizeof(local))
+        return CAnswerRows::FieldIs(fieldId, pszText);
+    local[0] = '\0';
+    m_pJob->GetField(fieldId, local, static_cast<int>(length + 2), 0);
+    return std::strcmp(local, text) == 0;
 }
 
 BOOL CTableAnswerRows::FirstRow() {
@@ -47,11 +73,21 @@ BOOL CTableAnswerRows::NextRow() {
     return m_bOnRow;
 }
 
-CString CTableAnswerRows::Field(int fieldId) {
+const std::string* CTableAnswerRows::Find(int fieldId) const {
     if (!m_bOnRow)
-        return CString();
+        return nullptr;
     for (const auto& field : m_rows[m_nRow])
         if (field.first == fieldId)
-            return CString(field.second.c_str());
-    return CString();
+            return &field.second;
+    return nullptr;
+}
+
+CString CTableAnswerRows::Field(int fieldId) {
+    const std::string* value = Find(fieldId);
+    return value ? CString(value->c_str()) : CString();
+}
+
+BOOL CTableAnswerRows::FieldIs(int fieldId, const char* pszText) {
+    const std::string* value = Find(fieldId);
+    return std::strcmp(value ? value->c_str() : "", pszText ? pszText : "") == 0;
 }

@@ -23,6 +23,9 @@ public:
     virtual BOOL NextRow() = 0;
     // The whole text of a field of the current row ("" when the row has no such field).
     virtual CString Field(int fieldId) = 0;
+    // TRUE when the whole text of the field is pszText (null reads as ""): Field(fieldId) ==
+    // pszText, without making the text, for the lookups that walk every row.
+    virtual BOOL FieldIs(int fieldId, const char* pszText);
 };
 
 // The rows of an answer job (borrowed; the caller keeps its reference). Fields are read
@@ -34,6 +37,7 @@ public:
     BOOL FirstRow() override;
     BOOL NextRow() override;
     CString Field(int fieldId) override;
+    BOOL FieldIs(int fieldId, const char* pszText) override;
 
 private:
     IKxJob* m_pJob;
@@ -52,8 +56,11 @@ public:
     BOOL FirstRow() override;
     BOOL NextRow() override;
     CString Field(int fieldId) override;
+    BOOL FieldIs(int fieldId, const char* pszText) override;
 
 private:
+    const std::string* Find(int fieldId) const;
+
     std::vector<Row> m_rows;
     size_t m_nRow = 0;
     bool m_bOnRow = false;

@@ -30,7 +30,18 @@ std::vector<int> ParseRowReport(const char* pszReport, int nRowLimit) {
     std::vector<int> rows;
     if (!pszReport || !std::strchr(pszReport, ','))
         return rows;
+    // Rows already taken: with a limit, one bit per row of the answer; without, a set of them.
+    std::vector<bool> seenBelowLimit(nRowLimit > 0 ? static_cast<size_t>(nRowLimit) : 0);
     std::unordered_set<int> seen;
+    auto firstTime = [&](int row) {
+        if (nRowLimit >= 0) {
+            if (seenBelowLimit[static_cast<size_t>(row)])
+                return false;
+            seenBelowLimit[static_cast<size_t>(row)] = true;
+            return true;
+        }
+        return seen.insert(row).second;
+    };
     const char* p = pszReport;
     for (;;) {
         const char* comma = std::strchr(p, ',');
@@ -43,7 +54,7 @@ std::vector<int> ParseRowReport(const char* pszReport, int nRowLimit) {
                            static_cast<int>(len));
             } else if (nRowLimit >= 0 && row >= nRowLimit) {
                 DebugTrace("row report: row %d is past the answer's %d rows; skipped\n", row, nRowLimit);
-            } else if (seen.insert(row).second) {
+            } else if (firstTime(row)) {
                 rows.push_back(row);
             }
         }
