@@ -1,7 +1,12 @@
-// The bank wealth-product order screen with a large product list: a 20,000-row 2256 answer
-// asked at an account change, cached, filtered and handed to the host list; and a typed
-// six-character code looked up in the list's rows (the last row, the longest walk), which then
-// sends the product-information request.
+// The bank wealth-product order screen with a large product list: an n-row 2256 answer asked at
+// an account change, cached, filtered and handed to the host list; and a typed six-character code
+// looked up in the list's rows (the last row, the longest walk), which then sends the
+// product-information request. The references do the same by the host and the standard library
+// alone: the query asked, kept and handed to the list with the same filter; the kept answer walked
+// for the code and the product-information request asked.
+#include "bench_pair.h"
+#include "bench_reference.h"
+
 #include "host/messages.h"
 #include "hostsim/list_control.h"
 #include "bench/module_bench.h"
@@ -14,13 +19,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRows = 20000;
 constexpr int kListId = 100;
 constexpr int kCodeEdit = 6002;
 
@@ -46,9 +51,9 @@ std::vector<hostsim::Row> ProductRows(int n) {
 
 class BankOrderBench : public orvbench::ModuleBench {
 public:
-    BankOrderBench() : ModuleBench(&RegisterBankLcScreen) {
+    explicit BankOrderBench(int n) : ModuleBench(&RegisterBankLcScreen) {
         m_host->Server().DefineColumns(2256, {1136, 403, 393, 406, 425});
-        m_host->Server().On(2256, hostsim::RowsReply(ProductRows(kRows)));
+        m_host->Server().On(2256, hostsim::RowsReply(ProductRows(n)));
         m_host->Server().On(2262, hostsim::RowsReply({hostsim::Row{{393, "B001"}, {417, "BK01"}}}));
         m_host->Server().On(
             2110, hostsim::RowsReply({hostsim::Row{{403, "银行理财"}, {426, "B001"}, {301, "1.00"}}}));
@@ -56,8 +61,7 @@ public:
         m_host->Pump();
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
+    hostsim::SimHost& Host() { return *m_host; }
     // The account change asks the product list again; its answer is cached, filtered and shown.
     void AccountChange() {
         m_host->SendAccountChanged();
@@ -74,40 +78,78 @@ public:
     }
 };
 
-BankOrderBench& Bench() {
-    static BankOrderBench bench;
-    return bench;
+BankOrderBench& Bench(long n) {
+    static std::map<long, std::unique_ptr<BankOrderBench>> benches;
+    std::unique_ptr<BankOrderBench>& b = benches[n];
+    if (!b)
+        b = std::make_unique<BankOrderBench>(static_cast<int>(n));
+    return *b;
 }
 
-void BM_BankProductListShown(benchmark::State& state) {
-    BankOrderBench& b = Bench();
-    size_t shown = 0;
+void ListShownOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    BankOrderBench& b = Bench(n);
     for (auto _ : state) {
         b.AccountChange();
-        hostsim::ListControl* list = b.List();
-        shown = list ? list->ShownRows().size() : 0;
+        benchmark::DoNotOptimize(b.Shown(kListId));
+    }
+    if (b.Shown(kListId) != static_cast<size_t>(n))
+        state.SkipWithError("the list does not show the answer's rows");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+// The same query asked, kept under a name and handed to the screen's list with the screen's filter.
+void ListShownRef(benchmark::State& state) {
+    const long n = state.range(0);
+    BankOrderBench& b = Bench(n);
+    size_t shown = 0;
+    for (auto _ : state) {
+        shown = orvbench::AskKeepAndShow(b.Host(), GetDlgItem(b.Screen(), kListId), 2256, "BENCH_2256",
+                                         {{425, "1"}});
         benchmark::DoNotOptimize(shown);
     }
-    if (shown != static_cast<size_t>(kRows)) {
+    if (shown != static_cast<size_t>(n))
         state.SkipWithError("the list does not show the answer's rows");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_BankProductListShown)->Unit(benchmark::kMillisecond);
 
-void BM_BankCodeLookup(benchmark::State& state) {
-    BankOrderBench& b = Bench();
+void CodeLookupOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    BankOrderBench& b = Bench(n);
     b.AccountChange();
-    const std::string last = CodeOf(kRows - 1);
+    const std::string last = CodeOf(static_cast<int>(n) - 1);
     for (auto _ : state) {
         if (b.TypeCode(last) == 0) {
             state.SkipWithError("the typed code was not found");
             break;
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_BankCodeLookup)->Unit(benchmark::kMillisecond);
+
+// The kept answer walked for the code (read into strings) and the product-information request
+// asked.
+void CodeLookupRef(benchmark::State& state) {
+    const long n = state.range(0);
+    BankOrderBench& b = Bench(n);
+    IKxJob* kept = orvbench::Ask(b.Host(), 2256);
+    const std::string last = CodeOf(static_cast<int>(n) - 1);
+    for (auto _ : state) {
+        if (orvbench::FindRow(kept, 1136, last) < 0) {
+            state.SkipWithError("the code was not found");
+            break;
+        }
+        IKxJob* info = orvbench::Ask(b.Host(), 2110);
+        benchmark::DoNotOptimize(info->GetRowCount());
+        info->Release();
+    }
+    kept->Release();
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+[[maybe_unused]] const bool g_registered =
+    (orvbench::Pair("BankProductListShown", ListShownOrv, ListShownRef, {2000, 20000}),
+     orvbench::Pair("BankCodeLookup", CodeLookupOrv, CodeLookupRef, {2000, 20000}), true);
 
 } // namespace
 

@@ -1,6 +1,10 @@
-// The list query screen with a large answer: a 20,000-row fund-code list sent,
-// answered, handed to the host list, counted, stored and shown; and the export
-// of those 20,000 rows as a CSV file.
+// The list query screen with a large answer: an n-row fund-code list sent, answered, handed to the
+// host list, counted, stored and shown; and the export of those n rows as a CSV file. The
+// references: the same query asked, kept and handed to the list by the host alone; the same answer
+// exported by a host list of no screen.
+#include "bench_pair.h"
+#include "bench_reference.h"
+
 #include "bench/bench_host.h"
 #include "host/messages.h"
 #include "hostsim/sim_host.h"
@@ -14,13 +18,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRows = 20000;
 constexpr int kRefresh = 6061;
 constexpr int kListId = 100;
 
@@ -42,7 +46,7 @@ std::vector<hostsim::Row> FundCodeRows(int n) {
 // The module linked into the program, attached to a simulated host with the fund-code list open.
 class ListQueryBench {
 public:
-    ListQueryBench() {
+    explicit ListQueryBench(long n) {
         char pattern[] = "/tmp/orvbench-export-XXXXXX";
         if (mkdtemp(pattern)) {
             m_exportDir = pattern;
@@ -51,11 +55,15 @@ public:
         m_host->Settings().exportDir = m_exportDir;
         m_addin = orvbench::AttachModule(*m_host, &RegisterListQueryScreen);
         m_host->Server().DefineColumns(2116, {402, 403, 406, 401, 182});
-        m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(kRows)));
+        m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(static_cast<int>(n))));
         m_host->OpenEntry("fund.CX_JJDMCX");
         m_host->Pump();
     }
     ~ListQueryBench() {
+        if (m_bare)
+            m_host->DestroyControl(m_bare);
+        if (m_bareParent)
+            DestroyWindow(m_bareParent);
         m_host->Shutdown();
         m_addin->Detach();
         std::error_code ec;
@@ -78,20 +86,43 @@ public:
         const auto& exports = m_host->Records().exports;
         return exports.empty() || !exports.back().ok ? std::string() : exports.back().file;
     }
+    hostsim::SimHost& Host() { return *m_host; }
+    // A host list of no screen, given the same answer; its export (removed again by the caller).
+    std::string BareExport() {
+        if (!m_bare) {
+            m_bareParent = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
+                                           nullptr, nullptr);
+            RECT rc{0, 0, 800, 600};
+            m_bare =
+                m_host->CreateControl("AddinTList", m_bareParent, &rc, kListId, WS_CHILD | WS_VISIBLE, "");
+            IKxJob* job = orvbench::Ask(*m_host, 2116);
+            orvbench::HandOver(*m_host, m_bare->GetHwnd(), job);
+            job->Release();
+        }
+        SendMessageA(m_bare->GetHwnd(), TLM_EXPORT, 0, 0);
+        const auto& exports = m_host->Records().exports;
+        return exports.empty() || !exports.back().ok ? std::string() : exports.back().file;
+    }
 
 private:
+    HWND m_bareParent = nullptr;
+    IControl* m_bare = nullptr;
     std::unique_ptr<hostsim::SimHost> m_host;
     IAddin* m_addin = nullptr;
     std::string m_exportDir;
 };
 
-ListQueryBench& Bench() {
-    static ListQueryBench bench;
-    return bench;
+ListQueryBench& Bench(long n) {
+    static std::map<long, std::unique_ptr<ListQueryBench>> benches;
+    std::unique_ptr<ListQueryBench>& b = benches[n];
+    if (!b)
+        b = std::make_unique<ListQueryBench>(n);
+    return *b;
 }
 
-void BM_ListQueryAnswerShown(benchmark::State& state) {
-    ListQueryBench& b = Bench();
+void AnswerShownOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    ListQueryBench& b = Bench(n);
     size_t shown = 0;
     for (auto _ : state) {
         b.Refresh();
@@ -99,29 +130,63 @@ void BM_ListQueryAnswerShown(benchmark::State& state) {
         shown = list ? list->ShownRows().size() : 0;
         benchmark::DoNotOptimize(shown);
     }
-    if (shown != static_cast<size_t>(kRows)) {
+    if (shown != static_cast<size_t>(n))
         state.SkipWithError("the list does not show the answer's rows");
-    }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_ListQueryAnswerShown)->Unit(benchmark::kMillisecond);
 
-void BM_ListQueryExport(benchmark::State& state) {
-    ListQueryBench& b = Bench();
+void AnswerShownRef(benchmark::State& state) {
+    const long n = state.range(0);
+    ListQueryBench& b = Bench(n);
+    size_t shown = 0;
     for (auto _ : state) {
-        std::string file = b.Export();
+        shown = orvbench::AskKeepAndShow(b.Host(), GetDlgItem(b.Screen(), kListId), 2116, "BENCH_2116");
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != static_cast<size_t>(n))
+        state.SkipWithError("the list does not show the answer's rows");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void RemoveFile(benchmark::State& state, const std::string& file) {
+    state.PauseTiming();
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    state.ResumeTiming();
+}
+
+void ExportOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    ListQueryBench& b = Bench(n);
+    b.Refresh();
+    for (auto _ : state) {
+        const std::string file = b.Export();
         if (file.empty()) {
             state.SkipWithError("the export failed");
             break;
         }
-        state.PauseTiming();
-        std::error_code ec;
-        std::filesystem::remove(file, ec);
-        state.ResumeTiming();
+        RemoveFile(state, file);
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_ListQueryExport)->Unit(benchmark::kMillisecond);
+
+void ExportRef(benchmark::State& state) {
+    const long n = state.range(0);
+    ListQueryBench& b = Bench(n);
+    for (auto _ : state) {
+        const std::string file = b.BareExport();
+        if (file.empty()) {
+            state.SkipWithError("the export failed");
+            break;
+        }
+        RemoveFile(state, file);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+[[maybe_unused]] const bool g_registered =
+    (orvbench::Pair("ListQueryAnswerShown", AnswerShownOrv, AnswerShownRef, {2000, 20000}),
+     orvbench::Pair("ListQueryExport", ExportOrv, ExportRef, {2000, 20000}), true);
 
 } // namespace
 
