@@ -46,8 +46,7 @@ public:
         m_host->Server().On(2124, hostsim::RowsReply(CompanyRows(kRows)));
         m_host->Server().On(2118,
                             hostsim::RowsReply({hostsim::Row{{950, "示例路1号"}, {455, "13800006688"}}}));
-        m_host->OpenEntry("fund.JJKH");
-        m_host->Pump();
+        Open("fund.JJKH");
     }
 
     // A refresh of the active screen: the kept companies are looked up, the data read again.
@@ -113,8 +112,7 @@ public:
         orvbench::StoreAnswer(*m_host, "JJGSCX", 2124, CompanyRows(n));
         orvbench::StoreAnswer(*m_host, "JJZHCX", 2126, AccountRows(n));
         if (!m_host->GetActiveFeature()) {
-            m_host->OpenEntry("fund.JJKH");
-            m_host->Pump();
+            Open("fund.JJKH");
         }
         m_size = n;
     }

@@ -53,28 +53,12 @@ public:
                       [](hostsim::SimHost& host) { host.Settings().exportDir = ExportDir(); }) {
         m_host->Server().DefineColumns(kFunc, {146, 409, 400, 391, 392, 405});
         m_host->Server().On(kFunc, hostsim::RowsReply(OrderRows(n)));
-        m_host->OpenEntry("CX_YHLCWTCX");
-        m_host->Pump();
+        Open("CX_YHLCWTCX");
     }
 
     static const std::string& ExportDir() {
         static const std::string dir = MakeExportDir();
         return dir;
-    }
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    size_t Shown() {
-        hostsim::ListControl* list = m_host->ListOf(GetDlgItem(Screen(), kListId));
-        return list ? list->ShownRows().size() : 0;
-    }
-    void Click(int id) {
-        SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(Screen(), id)));
-        m_host->Pump();
-    }
-    // The file of the last export, or "" when it failed.
-    std::string LastExport() {
-        const auto& exports = m_host->Records().exports;
-        return exports.empty() || !exports.back().ok ? std::string() : exports.back().file;
     }
 };
 
@@ -126,9 +110,9 @@ void AnswerShownOrv(benchmark::State& state) {
     BankListBench& b = Bench(n);
     for (auto _ : state) {
         b.Click(kRefresh);
-        benchmark::DoNotOptimize(b.Shown());
+        benchmark::DoNotOptimize(b.Shown(kListId));
     }
-    if (b.Shown() != static_cast<size_t>(n)) {
+    if (b.Shown(kListId) != static_cast<size_t>(n)) {
         state.SkipWithError("the list does not show the answer's rows");
     }
     state.SetItemsProcessed(state.iterations() * n);

@@ -7,11 +7,8 @@
 #include "bench_pair.h"
 #include "bench_reference.h"
 
-#include "host/messages.h"
-#include "hostsim/list_control.h"
 #include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/queries/dlg_bank_lc.h"
 
 #include "win/window.h"
@@ -19,8 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,17 +46,15 @@ std::vector<hostsim::Row> ProductRows(int n) {
 
 class BankOrderBench : public orvbench::ModuleBench {
 public:
-    explicit BankOrderBench(int n) : ModuleBench(&RegisterBankLcScreen) {
+    explicit BankOrderBench(long n) : ModuleBench(&RegisterBankLcScreen) {
         m_host->Server().DefineColumns(2256, {1136, 403, 393, 406, 425});
-        m_host->Server().On(2256, hostsim::RowsReply(ProductRows(n)));
+        m_host->Server().On(2256, hostsim::RowsReply(ProductRows(static_cast<int>(n))));
         m_host->Server().On(2262, hostsim::RowsReply({hostsim::Row{{393, "B001"}, {417, "BK01"}}}));
         m_host->Server().On(
             2110, hostsim::RowsReply({hostsim::Row{{403, "银行理财"}, {426, "B001"}, {301, "1.00"}}}));
-        m_host->OpenEntry("banklc.WT_JJSG");
-        m_host->Pump();
+        Open("banklc.WT_JJSG");
     }
 
-    hostsim::SimHost& Host() { return *m_host; }
     // The account change asks the product list again; its answer is cached, filtered and shown.
     void AccountChange() {
         m_host->SendAccountChanged();
@@ -70,7 +63,7 @@ public:
     // The code typed whole: the list's rows are searched for it.
     size_t TypeCode(const std::string& code) {
         const size_t before = m_host->Requests().size();
-        HWND edit = GetDlgItem(Screen(), kCodeEdit);
+        HWND edit = Item(kCodeEdit);
         SetWindowTextA(edit, "");
         SetWindowTextA(edit, code.c_str());
         m_host->Pump();
@@ -79,23 +72,14 @@ public:
 };
 
 BankOrderBench& Bench(long n) {
-    static std::map<long, std::unique_ptr<BankOrderBench>> benches;
-    std::unique_ptr<BankOrderBench>& b = benches[n];
-    if (!b)
-        b = std::make_unique<BankOrderBench>(static_cast<int>(n));
-    return *b;
+    return orvbench::PerSize<BankOrderBench>(n);
 }
 
 void ListShownOrv(benchmark::State& state) {
     const long n = state.range(0);
     BankOrderBench& b = Bench(n);
-    for (auto _ : state) {
-        b.AccountChange();
-        benchmark::DoNotOptimize(b.Shown(kListId));
-    }
-    if (b.Shown(kListId) != static_cast<size_t>(n))
-        state.SkipWithError("the list does not show the answer's rows");
-    state.SetItemsProcessed(state.iterations() * n);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChange(); }, n, n, "the list does not show the answer's rows", kListId);
 }
 
 // The same query asked, kept under a name and handed to the screen's list with the screen's filter.
@@ -104,8 +88,7 @@ void ListShownRef(benchmark::State& state) {
     BankOrderBench& b = Bench(n);
     size_t shown = 0;
     for (auto _ : state) {
-        shown = orvbench::AskKeepAndShow(b.Host(), GetDlgItem(b.Screen(), kListId), 2256, "BENCH_2256",
-                                         {{425, "1"}});
+        shown = orvbench::AskKeepAndShow(b.Host(), b.Item(kListId), 2256, "BENCH_2256", {{425, "1"}});
         benchmark::DoNotOptimize(shown);
     }
     if (shown != static_cast<size_t>(n))

@@ -52,8 +52,7 @@ public:
         m_host->Gui().SetStrict(false);
         m_host->Server().On(2118, hostsim::RowsReply({hostsim::Row{{950, "示例路1号"}, {953, "200120"}}}));
         Size(1000);
-        m_screen = m_host->OpenEntry("fund.PLJJKH");
-        m_host->Pump();
+        m_screen = Open("fund.PLJJKH");
     }
     void Size(long n) {
         if (n != m_n) {

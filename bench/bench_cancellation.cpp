@@ -7,13 +7,11 @@
 #include "bench_pair.h"
 #include "bench_reference.h"
 
+#include "bench/module_bench.h"
 #include "host/ikxguiutility.h"
-#include "host/messages.h"
 #include "hostsim/gui_utility.h"
 #include "hostsim/list_control.h"
-#include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/jjwt_wtcd.h"
 
 #include "win/window.h"
@@ -22,7 +20,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -62,17 +59,9 @@ class CancellationBench : public orvbench::ModuleBench {
 public:
     CancellationBench() : ModuleBench(&RegisterOrderCancelScreen) {
         m_host->Server().DefineColumns(2108, {146, 409, 400, 402, 403, 405, 404});
-        m_host->OpenEntry("fund.WT_WTCD");
-        m_host->Pump();
+        Open("fund.WT_WTCD");
     }
 
-    hostsim::SimHost& Host() { return *m_host; }
-
-    void Click(int id) {
-        HWND button = GetDlgItem(Screen(), id);
-        SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
-        m_host->Pump();
-    }
     // The server answers n rows from now on, and the list is refreshed with them.
     void Rows(int n) {
         if (n != m_rows) {
@@ -83,7 +72,7 @@ public:
     }
     // Ticks every twentieth row.
     bool TickRows() {
-        hostsim::ListControl* list = List();
+        hostsim::ListControl* list = List(kListId);
         if (!list)
             return false;
         bool ok = true;
@@ -122,13 +111,8 @@ CancellationBench& Bench(long n) {
 void ListArrivesOrv(benchmark::State& state) {
     const long n = state.range(0);
     CancellationBench& b = Bench(n);
-    for (auto _ : state) {
-        b.Click(kRefresh);
-        benchmark::DoNotOptimize(b.Shown(kListId));
-    }
-    if (b.Shown(kListId) != static_cast<size_t>(n))
-        state.SkipWithError("the list does not show the answer's rows");
-    state.SetItemsProcessed(state.iterations() * n);
+    b.MeasureShownAfter(
+        state, [&b] { b.Click(kRefresh); }, n, n, "the list does not show the answer's rows", kListId);
 }
 
 void ListArrivesRef(benchmark::State& state) {
@@ -136,7 +120,7 @@ void ListArrivesRef(benchmark::State& state) {
     CancellationBench& b = Bench(n);
     size_t shown = 0;
     for (auto _ : state) {
-        shown = orvbench::AskKeepAndShow(b.Host(), GetDlgItem(b.Screen(), kListId), 2108, "BENCH_2108");
+        shown = orvbench::AskKeepAndShow(b.Host(), b.Item(kListId), 2108, "BENCH_2108");
         benchmark::DoNotOptimize(shown);
     }
     if (shown != static_cast<size_t>(n))

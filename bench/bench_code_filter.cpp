@@ -5,8 +5,8 @@
 #include "host/messages.h"
 #include "hostsim/list_control.h"
 #include "bench/bench_host.h"
+#include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/queries/cx_wtcx.h"
 
 #include "bench/bench_pair.h"
@@ -62,19 +62,14 @@ std::vector<hostsim::Row> CompanyRows(int n) {
 
 // The module linked into the program, on a simulated host with the code filters switched on; the
 // fund-code screen opened over stored answers of the size asked for.
-class CodeFilterBench {
+class CodeFilterBench : public orvbench::ModuleBench {
 public:
-    CodeFilterBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        m_host->Profiles()
-            .Get(hostsim::ProfileKind::kClient)
-            .SetValue("Configs/WTCONTROL/JJDMCXGL", "Val", "1");
-        m_addin = orvbench::AttachModule(*m_host, &RegisterListQueryScreen);
-    }
-    ~CodeFilterBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
-    }
+    CodeFilterBench()
+        : ModuleBench(&RegisterListQueryScreen, [](hostsim::SimHost& host) {
+              host.Profiles()
+                  .Get(hostsim::ProfileKind::kClient)
+                  .SetValue("Configs/WTCONTROL/JJDMCXGL", "Val", "1");
+          }) {}
 
     // The screen over n stored code rows and n stored companies.
     void Prepare(int n) {
@@ -87,23 +82,16 @@ public:
         }
         Put("JJDMCX", 2116, CodeRows(n));
         Put("JJGSCX", 2124, CompanyRows(n));
-        m_host->OpenEntry("fund.CX_JJDMCX");
-        m_host->Pump();
+        Open("fund.CX_JJDMCX");
         m_size = n;
     }
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
     void Choose(int id, int index) {
         HWND combo = GetDlgItem(Screen(), id);
         SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
         SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
         m_host->Pump();
     }
-    void Apply() {
-        SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(kFilterApply, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(Screen(), kFilterApply)));
-        m_host->Pump();
-    }
+    void Apply() { Click(kFilterApply); }
     int ValueItems() {
         return static_cast<int>(SendMessageA(GetDlgItem(Screen(), kFilterValue), CB_GETCOUNT, 0, 0));
     }
@@ -113,8 +101,6 @@ private:
         orvbench::StoreAnswer(*m_host, name, func, rows);
     }
 
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
     int m_size = -1;
 };
 
@@ -135,18 +121,9 @@ void CompanyFilterOrv(benchmark::State& state) {
     b.Prepare(n);
     b.Choose(kFilterMode, kModeCompany);
     b.Choose(kFilterValue, 1);
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.Apply();
-        hostsim::ListControl* list = b.List();
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
     const size_t expected = static_cast<size_t>(n / kCompanies + (n % kCompanies > 1 ? 1 : 0));
-    if (shown != expected) {
-        state.SkipWithError("the list does not show the company's rows");
-    }
-    state.SetItemsProcessed(state.iterations() * n);
+    b.MeasureShownAfter(
+        state, [&b] { b.Apply(); }, expected, n, "the list does not show the company's rows", kListId);
 }
 
 void CompanyFilterRef(benchmark::State& state) {

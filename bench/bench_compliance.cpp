@@ -111,8 +111,8 @@ void SdxModeRef(benchmark::State& state) {
 
 #include "orvanta/compliance/questionnaire.h"
 #include "orvanta/compliance/questionnaire_content.h"
+#include "bench/module_bench.h"
 #include "orvanta/frame/config/config_settings.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/resources/dialogs_compliance.h"
 #include "orvanta/support/answer_rows.h"
 
@@ -155,33 +155,22 @@ std::vector<hostsim::Row> ContentRows(int questions = kQuestions) {
 
 // The module linked in, attached to a simulated host, with the questionnaire open on a content
 // of n questions (255 at most).
-class QuestionnaireOnHost {
+class QuestionnaireOnHost : public orvbench::ModuleBench {
 public:
-    explicit QuestionnaireOnHost(int questions = kQuestions) {
-        OrvantaModuleLoad();
-        RegisterQuestionnaireScreen();
+    explicit QuestionnaireOnHost(int questions = kQuestions)
+        : ModuleBench(&RegisterQuestionnaireScreen, [questions](hostsim::SimHost& host) {
+              host.Gui().SetStrict(false);
+              host.Server().On(138, hostsim::RowsReply(ContentRows(questions)));
+          }) {
         g_FirmVariant = 0;
         g_QueryOnlyMode = FALSE;
         g_JJCPSelectFirst = 1;
-        m_host = std::make_unique<hostsim::SimHost>();
-        m_host->Gui().SetStrict(false);
-        m_host->Server().On(138, hostsim::RowsReply(ContentRows(questions)));
-        IAddin* addin = TheApp().m_pAddin;
-        m_host->SetAddin(addin);
-        addin->Attach(m_host.get(), 0, 0);
-        m_host->Pump();
-        m_host->OpenEntry("fund.JJCP");
-        m_host->Pump();
+        Open("fund.JJCP");
         m_screen = dynamic_cast<CJJCP*>(CFeatureDlg::FromFeature(m_host->GetActiveFeature()));
     }
-    ~QuestionnaireOnHost() {
-        m_host->Shutdown();
-        m_host.reset();
-    }
-    CJJCP* Screen() const { return m_screen; }
+    CJJCP* Questionnaire() const { return m_screen; }
 
 private:
-    std::unique_ptr<hostsim::SimHost> m_host;
     CJJCP* m_screen = nullptr;
 };
 
@@ -212,7 +201,7 @@ std::vector<PlainQuestion> ReadPlainQuestions(IKxJob* job) {
 void ShowLastQuestionOrv(benchmark::State& state) {
     const int questions = static_cast<int>(state.range(0));
     QuestionnaireOnHost host(questions);
-    CJJCP* screen = host.Screen();
+    CJJCP* screen = host.Questionnaire();
     if (!screen || screen->m_nQuestionCount != questions) {
         state.SkipWithError("the questionnaire did not open with its content");
         return;
@@ -232,7 +221,7 @@ void ShowLastQuestionOrv(benchmark::State& state) {
 void ShowLastQuestionRef(benchmark::State& state) {
     const int questions = static_cast<int>(state.range(0));
     QuestionnaireOnHost host(questions);
-    CJJCP* screen = host.Screen();
+    CJJCP* screen = host.Questionnaire();
     if (!screen) {
         state.SkipWithError("the questionnaire did not open");
         return;

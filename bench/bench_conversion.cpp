@@ -7,18 +7,15 @@
 #include "bench_pair.h"
 #include "bench_reference.h"
 
-#include "host/messages.h"
+#include "bench/module_bench.h"
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/jjwt_jjzh.h"
 
 #include "win/window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,78 +55,31 @@ std::vector<hostsim::Row> CodeRows(int n) {
     return rows;
 }
 
-class ConversionBench {
+class ConversionBench : public orvbench::ModuleBench {
 public:
-    explicit ConversionBench(int n) {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterConversionScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_host->Profiles()
-            .Get(hostsim::ProfileKind::kClient)
-            .SetValue("Configs/WTCONTROL/JJZHDM", "Val", "1");
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+    explicit ConversionBench(long n)
+        : ModuleBench(&RegisterConversionScreen, [](hostsim::SimHost& host) {
+              host.Profiles()
+                  .Get(hostsim::ProfileKind::kClient)
+                  .SetValue("Configs/WTCONTROL/JJZHDM", "Val", "1");
+          }) {
         m_host->Server().DefineColumns(2106, {417, 402, 403, 410});
         m_host->Server().On(2126, hostsim::RowsReply({hostsim::Row{{417, "A99087654321"}, {426, "000099"}}}));
-        m_host->Server().On(2106, hostsim::RowsReply(HoldingRows(n)));
-        m_host->Server().On(2116, hostsim::RowsReply(CodeRows(n)));
-        m_host->OpenEntry("fund.WT_JJZH");
-        m_host->Pump();
+        m_host->Server().On(2106, hostsim::RowsReply(HoldingRows(static_cast<int>(n))));
+        m_host->Server().On(2116, hostsim::RowsReply(CodeRows(static_cast<int>(n))));
+        Open("fund.WT_JJZH");
     }
-    ~ConversionBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
-    }
-
-    hostsim::SimHost& Host() { return *m_host; }
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List(int id) { return m_host->ListOf(GetDlgItem(Screen(), id)); }
-
-    // The account changes: the holdings are asked for, answer and are shown.
-    void AccountChanged() {
-        SendMessageA(Screen(), WM_ACCOUNT_CHANGED, 0, 0);
-        m_host->Pump();
-    }
-    void CompleteCode(const char* pszFive, const char* pszSix) {
-        HWND edit = GetDlgItem(Screen(), kSource);
-        SetWindowTextA(edit, pszFive);
-        m_host->Pump();
-        SetWindowTextA(edit, pszSix);
-        m_host->Pump();
-    }
-
-private:
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
 };
 
 ConversionBench& Bench(long n) {
-    static std::map<long, std::unique_ptr<ConversionBench>> benches;
-    std::unique_ptr<ConversionBench>& b = benches[n];
-    if (!b)
-        b = std::make_unique<ConversionBench>(static_cast<int>(n));
-    return *b;
-}
-
-size_t ShownRows(hostsim::ListControl* list) {
-    return list ? list->ShownRows().size() : 0;
+    return orvbench::PerSize<ConversionBench>(n);
 }
 
 void HoldingsShownOrv(benchmark::State& state) {
     const long n = state.range(0);
     ConversionBench& b = Bench(n);
-    for (auto _ : state) {
-        b.AccountChanged();
-        benchmark::DoNotOptimize(ShownRows(b.List(kHoldList)));
-    }
-    if (ShownRows(b.List(kHoldList)) != static_cast<size_t>(n))
-        state.SkipWithError("the list does not show every holding");
-    state.SetItemsProcessed(state.iterations() * n);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChanged(); }, n, n, "the list does not show every holding", kHoldList);
 }
 
 void HoldingsShownRef(benchmark::State& state) {
@@ -137,7 +87,7 @@ void HoldingsShownRef(benchmark::State& state) {
     ConversionBench& b = Bench(n);
     size_t shown = 0;
     for (auto _ : state) {
-        shown = orvbench::AskKeepAndShow(b.Host(), GetDlgItem(b.Screen(), kHoldList), 2106, "BENCH_2106");
+        shown = orvbench::AskKeepAndShow(b.Host(), b.Item(kHoldList), 2106, "BENCH_2106");
         benchmark::DoNotOptimize(shown);
     }
     if (shown != static_cast<size_t>(n))
@@ -156,13 +106,9 @@ void SourceCompletedOrv(benchmark::State& state) {
     b.AccountChanged();
     const std::string last = LastOf99(n);
     const std::string five = last.substr(0, 5);
-    for (auto _ : state) {
-        b.CompleteCode(five.c_str(), last.c_str());
-        benchmark::DoNotOptimize(ShownRows(b.List(kRefList)));
-    }
-    if (ShownRows(b.List(kRefList)) != static_cast<size_t>(n / 2))
-        state.SkipWithError("the reference list does not show the funds of the source's company");
-    state.SetItemsProcessed(state.iterations() * n);
+    b.MeasureShownAfter(
+        state, [&] { b.CompleteCode(kSource, five.c_str(), last.c_str()); }, n / 2, n,
+        "the reference list does not show the funds of the source's company", kRefList);
 }
 
 void SourceCompletedRef(benchmark::State& state) {
@@ -182,8 +128,7 @@ void SourceCompletedRef(benchmark::State& state) {
         const std::string company = orvbench::FieldText(holdings, 426);
         IKxClient* client = b.Host().GetClient();
         IKxJob* codes = b.Host().GetCachedAnswer(client, "BENCH_2116", 0);
-        shown =
-            orvbench::HandOver(b.Host(), GetDlgItem(b.Screen(), kRefList), codes, {{426, company.c_str()}});
+        shown = orvbench::HandOver(b.Host(), b.Item(kRefList), codes, {{426, company.c_str()}});
         codes->Release();
         client->Release();
         benchmark::DoNotOptimize(shown);

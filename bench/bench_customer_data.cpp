@@ -83,11 +83,7 @@ public:
         m_host->Server().On(2122, hostsim::RowsReply(RegisteredRows(n)));
     }
 
-    IFeature* Open() {
-        IFeature* screen = m_host->OpenEntry("fund.JJXGZL");
-        m_host->Pump();
-        return screen;
-    }
+    IFeature* Open() { return ModuleBench::Open("fund.JJXGZL"); }
 
     // Closes the screen and drops the kept answers, so that the next opening reads both again.
     void Close(IFeature* screen) {

@@ -68,7 +68,6 @@ public:
     CDlg_Ztg* Custody() {
         return dynamic_cast<CDlg_Ztg*>(CFeatureDlg::FromFeature(m_host->GetActiveFeature()));
     }
-    size_t Direct() { return DirectList(2106); }
 
 private:
     long m_rows = -1;
@@ -81,17 +80,8 @@ ScreensBench& Bench() {
 
 void HoldingsOn(benchmark::State& state, const char* featureId, bool direct) {
     ScreensBench& b = Bench();
-    const long n = state.range(0);
-    b.Holdings(n);
-    b.Show(featureId);
-    size_t shown = 0;
-    for (auto _ : state) {
-        shown = direct ? b.Direct() : b.Activate();
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(n))
-        state.SkipWithError("the list does not show every holding");
-    state.SetItemsProcessed(state.iterations() * n);
+    b.Holdings(state.range(0));
+    b.MeasureShown(state, featureId, 2106, direct, "the list does not show every holding");
 }
 
 void BM_DividendHoldings(benchmark::State& state) {

@@ -41,8 +41,7 @@ public:
     EContractBench() : ModuleBench(&RegisterEContractScreen) {
         m_host->Server().On(160, hostsim::RowsReply(ProductRows(kRows)));
         m_host->Server().On(162, hostsim::RowsReply({hostsim::Row{{149, "合同条款"}, {1227, "HT"}}}));
-        m_host->OpenEntry("DZHT");
-        m_host->Pump();
+        Open("DZHT");
     }
 
     hostsim::ListControl* List() {

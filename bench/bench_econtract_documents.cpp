@@ -49,10 +49,8 @@ public:
           }) {
         RegisterDocumentListEContractScreen();
         m_host->Server().On(162, hostsim::RowsReply({hostsim::Row{{149, "合同条款"}, {1227, "XY01"}}}));
-        m_ordered = m_host->OpenEntry("DZHTEX");
-        m_host->Pump();
-        m_list = m_host->OpenEntry("DZHTNEW");
-        m_host->Pump();
+        m_ordered = Open("DZHTEX");
+        m_list = Open("DZHTNEW");
     }
 
     void Rows(long rows) {

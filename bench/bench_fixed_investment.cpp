@@ -65,7 +65,6 @@ public:
             m_rows = n;
         }
     }
-    size_t Direct() { return DirectList(2134); }
     // A code typed into the extended screen: the product row and its account.
     bool TypeCode(const std::string& code) {
         HWND edit = GetDlgItem(Screen(), kCodeId);
@@ -105,17 +104,8 @@ PlanScreensBench& Bench() {
 
 void ProductsOn(benchmark::State& state, const char* featureId, bool direct) {
     PlanScreensBench& b = Bench();
-    const long n = state.range(0);
-    b.Products(n);
-    b.Show(featureId);
-    size_t shown = 0;
-    for (auto _ : state) {
-        shown = direct ? b.Direct() : b.Activate();
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(n))
-        state.SkipWithError("the list does not show every product");
-    state.SetItemsProcessed(state.iterations() * n);
+    b.Products(state.range(0));
+    b.MeasureShown(state, featureId, 2134, direct, "the list does not show every product");
 }
 
 void BM_ApplicationProducts(benchmark::State& state) {

@@ -5,7 +5,7 @@
 // rows, beside a reference that sums the same two fields with strtod.
 #include "bench_pair.h"
 #include "bench_reference.h"
-#include "bench_screen_host.h"
+#include "bench/module_bench.h"
 
 #include "orvanta/queries/cx_jjfe.h"
 #include "orvanta/queries/holdings_cash_lines.h"
@@ -16,8 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,8 +68,7 @@ std::vector<CTableAnswerRows::Row> TableRows(int n) {
 
 class HoldingsBench {
 public:
-    explicit HoldingsBench(long n) {
-        m_screen.Start(&RegisterHoldingsQueryScreen);
+    explicit HoldingsBench(long n) : m_screen(&RegisterHoldingsQueryScreen) {
         hostsim::TradingServer& server = m_screen.Host().Server();
         server.DefineColumns(2106, {417, 402, 403, 410, 202, 205, 204});
         server.On(2106, hostsim::RowsReply(HoldingRows(static_cast<int>(n))));
@@ -80,24 +77,20 @@ public:
         m_screen.Open("fund.CX_JJFECX");
     }
 
-    size_t ShownRows() { return m_screen.ShownRows(kListId); }
+    size_t ShownRows() { return m_screen.Shown(kListId); }
     // The refresh button: the holdings go out and come back, the list shows them, the cash query
     // follows and its answer builds the lines from the stored holdings.
     void Refresh() { m_screen.Click(kRefresh); }
-    int LineLength() { return GetWindowTextLengthA(GetDlgItem(m_screen.Screen(), kLine1)); }
+    int LineLength() { return GetWindowTextLengthA(m_screen.Item(kLine1)); }
     hostsim::SimHost& Host() { return m_screen.Host(); }
-    HWND List() { return GetDlgItem(m_screen.Screen(), kListId); }
+    HWND List() { return m_screen.Item(kListId); }
 
 private:
-    orvbench::ScreenHost m_screen;
+    orvbench::ModuleBench m_screen;
 };
 
 HoldingsBench& Bench(long n = 2000) {
-    static std::map<long, std::unique_ptr<HoldingsBench>> benches;
-    std::unique_ptr<HoldingsBench>& b = benches[n];
-    if (!b)
-        b = std::make_unique<HoldingsBench>(n);
-    return *b;
+    return orvbench::PerSize<HoldingsBench>(n);
 }
 
 void ShownAndSummedOrv(benchmark::State& state) {

@@ -5,11 +5,9 @@
 #include "bench_pair.h"
 #include "bench_reference.h"
 
-#include "bench/bench_host.h"
+#include "bench/module_bench.h"
 #include "host/messages.h"
 #include "hostsim/sim_host.h"
-#include "hostsim/list_control.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/queries/cx_wtcx.h"
 
 #include "win/window.h"
@@ -18,8 +16,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,50 +39,32 @@ std::vector<hostsim::Row> FundCodeRows(int n) {
     return rows;
 }
 
-// The module linked into the program, attached to a simulated host with the fund-code list open.
-class ListQueryBench {
+std::string MakeExportDir() {
+    char pattern[] = "/tmp/orvbench-export-XXXXXX";
+    return mkdtemp(pattern) ? std::string(pattern) : std::string();
+}
+
+// The module linked into the program, attached to a simulated host with the fund-code list open;
+// its exports go to a directory of its own, removed with it.
+class ListQueryBench : public orvbench::ModuleBench {
 public:
-    explicit ListQueryBench(long n) {
-        char pattern[] = "/tmp/orvbench-export-XXXXXX";
-        if (mkdtemp(pattern)) {
-            m_exportDir = pattern;
-        }
-        m_host = std::make_unique<hostsim::SimHost>();
-        m_host->Settings().exportDir = m_exportDir;
-        m_addin = orvbench::AttachModule(*m_host, &RegisterListQueryScreen);
-        m_host->Server().DefineColumns(2116, {402, 403, 406, 401, 182});
-        m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(static_cast<int>(n))));
-        m_host->OpenEntry("fund.CX_JJDMCX");
-        m_host->Pump();
-    }
+    explicit ListQueryBench(long n) : ListQueryBench(n, MakeExportDir()) {}
     ~ListQueryBench() {
         if (m_bare)
             m_host->DestroyControl(m_bare);
         if (m_bareParent)
             DestroyWindow(m_bareParent);
-        m_host->Shutdown();
-        m_addin->Detach();
         std::error_code ec;
         std::filesystem::remove_all(m_exportDir, ec);
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
-
     // The refresh button: the query goes out, the answer comes and the list shows it.
-    void Refresh() {
-        HWND button = GetDlgItem(Screen(), kRefresh);
-        SendMessageA(Screen(), WM_COMMAND, MAKEWPARAM(kRefresh, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(button));
-        m_host->Pump();
-    }
+    void Refresh() { Click(kRefresh); }
     // TLM_EXPORT to the list; the file written (removed again by the caller).
     std::string Export() {
-        SendMessageA(GetDlgItem(Screen(), kListId), TLM_EXPORT, 0, 0);
-        const auto& exports = m_host->Records().exports;
-        return exports.empty() || !exports.back().ok ? std::string() : exports.back().file;
+        SendMessageA(Item(kListId), TLM_EXPORT, 0, 0);
+        return LastExport();
     }
-    hostsim::SimHost& Host() { return *m_host; }
     // A host list of no screen, given the same answer; its export (removed again by the caller).
     std::string BareExport() {
         if (!m_bare) {
@@ -100,39 +78,33 @@ public:
             job->Release();
         }
         SendMessageA(m_bare->GetHwnd(), TLM_EXPORT, 0, 0);
-        const auto& exports = m_host->Records().exports;
-        return exports.empty() || !exports.back().ok ? std::string() : exports.back().file;
+        return LastExport();
     }
 
 private:
+    ListQueryBench(long n, const std::string& exportDir)
+        : ModuleBench(&RegisterListQueryScreen,
+                      [exportDir](hostsim::SimHost& host) { host.Settings().exportDir = exportDir; }),
+          m_exportDir(exportDir) {
+        m_host->Server().DefineColumns(2116, {402, 403, 406, 401, 182});
+        m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(static_cast<int>(n))));
+        Open("fund.CX_JJDMCX");
+    }
+
+    std::string m_exportDir;
     HWND m_bareParent = nullptr;
     IControl* m_bare = nullptr;
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
-    std::string m_exportDir;
 };
 
 ListQueryBench& Bench(long n) {
-    static std::map<long, std::unique_ptr<ListQueryBench>> benches;
-    std::unique_ptr<ListQueryBench>& b = benches[n];
-    if (!b)
-        b = std::make_unique<ListQueryBench>(n);
-    return *b;
+    return orvbench::PerSize<ListQueryBench>(n);
 }
 
 void AnswerShownOrv(benchmark::State& state) {
     const long n = state.range(0);
     ListQueryBench& b = Bench(n);
-    size_t shown = 0;
-    for (auto _ : state) {
-        b.Refresh();
-        hostsim::ListControl* list = b.List();
-        shown = list ? list->ShownRows().size() : 0;
-        benchmark::DoNotOptimize(shown);
-    }
-    if (shown != static_cast<size_t>(n))
-        state.SkipWithError("the list does not show the answer's rows");
-    state.SetItemsProcessed(state.iterations() * n);
+    b.MeasureShownAfter(
+        state, [&b] { b.Refresh(); }, n, n, "the list does not show the answer's rows", kListId);
 }
 
 void AnswerShownRef(benchmark::State& state) {
@@ -140,7 +112,7 @@ void AnswerShownRef(benchmark::State& state) {
     ListQueryBench& b = Bench(n);
     size_t shown = 0;
     for (auto _ : state) {
-        shown = orvbench::AskKeepAndShow(b.Host(), GetDlgItem(b.Screen(), kListId), 2116, "BENCH_2116");
+        shown = orvbench::AskKeepAndShow(b.Host(), b.Item(kListId), 2116, "BENCH_2116");
         benchmark::DoNotOptimize(shown);
     }
     if (shown != static_cast<size_t>(n))

@@ -10,7 +10,7 @@
 #include "hostsim/gui_utility.h"
 #include "hostsim/list_control.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
+#include "bench/module_bench.h"
 #include "orvanta/trading/cx_jjzndt.h"
 #include "orvanta/trading/dlg_zzjh.h"
 
@@ -76,34 +76,17 @@ std::string MarkedReport(int marks) {
 
 // The module linked into the program, attached to a simulated host with the fund plan list and the
 // reserved-quota screen open.
-class PlanBench {
+class PlanBench : public orvbench::ModuleBench {
 public:
-    PlanBench() {
-        m_host = std::make_unique<hostsim::SimHost>();
-        OrvantaModuleLoad();
-        RegisterPlanListScreen();
-        RegisterValueAddedScreen();
-        m_addin = TheApp().m_pAddin;
-        m_host->SetAddin(m_addin);
-        m_addin->Attach(m_host.get(), 0, 0);
-        m_host->Server().On(140, hostsim::RowsReply({hostsim::Row{{1223, "1"}}}));
-        m_host->Pump();
-        m_addin->LoadSettings(0);
-        m_host->Pump();
+    PlanBench() : ModuleBench(&RegisterScreens) {
         m_host->Server().DefineColumns(2160, {146, 402, 403, 405, 1228, 449, 126, 127});
         m_host->Server().DefineColumns(2216, {391, 392, 1227, 409, 400});
         m_host->Server().On(2160, hostsim::RowsReply({}));
         m_host->Server().On(2216, hostsim::RowsReply({}));
-        m_host->OpenEntry("fund.CX_JJZNDT");
-        m_host->Pump();
-        m_plans = Active();
-        m_host->OpenEntry("ZZJHBLDSZ");
-        m_host->Pump();
-        m_contracts = Active();
-    }
-    ~PlanBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
+        Open("fund.CX_JJZNDT");
+        m_plans = Screen();
+        Open("ZZJHBLDSZ");
+        m_contracts = Screen();
     }
 
     void Answer(int func, int rows) {
@@ -117,13 +100,13 @@ public:
         SendMessageA(m_plans, WM_COMMAND, MAKEWPARAM(kRefresh, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(m_plans, kRefresh)));
         m_host->Pump();
-        return Shown(m_plans);
+        return ShownOn(m_plans);
     }
     // The contracts asked again at an activation.
     size_t RefreshContracts() {
         SendMessageA(m_contracts, WM_FEATURE_ACTIVATE, 0, 0);
         m_host->Pump();
-        return Shown(m_contracts);
+        return ShownOn(m_contracts);
     }
     // A report of marked plans, the batch declined; the text of the last box.
     std::string Report(const std::string& report) {
@@ -143,14 +126,15 @@ public:
     }
 
 private:
-    HWND Active() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    size_t Shown(HWND screen) {
+    static void RegisterScreens() {
+        RegisterPlanListScreen();
+        RegisterValueAddedScreen();
+    }
+    size_t ShownOn(HWND screen) {
         hostsim::ListControl* list = m_host->ListOf(GetDlgItem(screen, kListId));
         return list ? list->ShownRows().size() : 0;
     }
 
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
     HWND m_plans = nullptr;
     HWND m_contracts = nullptr;
 };

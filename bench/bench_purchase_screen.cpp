@@ -13,18 +13,15 @@
 #include "host/ikxclient.h"
 #include "host/ikxjob.h"
 #include "host/messages.h"
-#include "hostsim/list_control.h"
 #include "bench/bench_host.h"
+#include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/dlg_jjrg.h"
 
 #include "win/window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,43 +52,28 @@ std::vector<hostsim::Row> FundCodeRows(int n) {
 }
 
 // The module linked into the program, attached to a simulated host with the subscription screen
-// open over a cached 20,000-row code list.
-class PurchaseBench {
+// open over a cached n-row code list.
+class PurchaseBench : public orvbench::ModuleBench {
 public:
-    explicit PurchaseBench(int n) : m_codeRows(FundCodeRows(n)) {
-        m_host = std::make_unique<hostsim::SimHost>();
-        m_addin = orvbench::AttachModule(*m_host, &RegisterPurchaseScreen);
+    explicit PurchaseBench(long n)
+        : ModuleBench(&RegisterPurchaseScreen), m_codeRows(FundCodeRows(static_cast<int>(n))) {
         m_host->Server().On(2110, hostsim::RowsReply({hostsim::Row{{402, kCode}, {403, "新能源主题"}}}));
         Put("JJZHCX", 2126, {hostsim::Row{{417, "A80012345678"}, {426, "000088"}}});
         Put("JJDMCX", 2116, m_codeRows);
-        m_host->OpenEntry("fund.WT_JJRG");
-        m_host->Pump();
-    }
-    ~PurchaseBench() {
-        m_host->Shutdown();
-        m_addin->Detach();
+        Open("fund.WT_JJRG");
     }
 
-    HWND Screen() { return m_host->GetActiveFeature() ? m_host->GetActiveFeature()->GetHwnd() : nullptr; }
-    hostsim::ListControl* List() { return m_host->ListOf(GetDlgItem(Screen(), kListId)); }
-
-    // The account changes: the screen hands the cached list to the host list again.
-    void AccountChanged() {
-        SendMessageA(Screen(), WM_ACCOUNT_CHANGED, 0, 0);
-        m_host->Pump();
-    }
     // Five characters typed, then the sixth completes the code; the items of the drop-down.
     int CompleteCode() {
-        HWND edit = GetDlgItem(Screen(), kCodeEdit);
+        HWND edit = Item(kCodeEdit);
         ShowWindow(edit, SW_SHOW);
         SetWindowTextA(edit, "99999");
         SendMessageA(edit, EM_SETSEL, 5, 5);
         SendMessageA(edit, WM_CHAR, '5', 1);
         m_host->Pump();
-        return static_cast<int>(SendMessageA(GetDlgItem(Screen(), kCodeChoice), CB_GETCOUNT, 0, 0));
+        return static_cast<int>(SendMessageA(Item(kCodeChoice), CB_GETCOUNT, 0, 0));
     }
 
-    hostsim::SimHost& Host() { return *m_host; }
     const std::vector<hostsim::Row>& CodeRowsKept() const { return m_codeRows; }
 
     // A 2116 answer of n rows arrives at the screen as the answer of its code-list query (tag 0,
@@ -106,18 +88,7 @@ public:
         job->Release();
         client->Release();
         m_host->Pump();
-        hostsim::ListControl* list = List();
-        return list ? list->ShownRows().size() : 0;
-    }
-    // Rows of the named answer the host keeps under the name.
-    int StoredRows(const char* name) {
-        IKxClient* client = m_host->GetClient();
-        IKxJob* job = m_host->GetCachedAnswer(client, name, 0);
-        const int n = job ? job->GetRowCount() : 0;
-        if (job)
-            job->Release();
-        client->Release();
-        return n;
+        return Shown(kListId);
     }
 
 private:
@@ -125,17 +96,10 @@ private:
     void Put(const char* name, int func, const std::vector<hostsim::Row>& rows) {
         orvbench::StoreAnswer(*m_host, name, func, rows);
     }
-
-    std::unique_ptr<hostsim::SimHost> m_host;
-    IAddin* m_addin = nullptr;
 };
 
 PurchaseBench& Bench(long n) {
-    static std::map<long, std::unique_ptr<PurchaseBench>> benches;
-    std::unique_ptr<PurchaseBench>& b = benches[n];
-    if (!b)
-        b = std::make_unique<PurchaseBench>(static_cast<int>(n));
-    return *b;
+    return orvbench::PerSize<PurchaseBench>(n);
 }
 
 // The subscription filter (status 1) shows every other row and the code's three.
@@ -143,20 +107,12 @@ size_t SubscriptionRows(long n) {
     return static_cast<size_t>((n - 3) / 2 + 3);
 }
 
-size_t ShownRows(hostsim::ListControl* list) {
-    return list ? list->ShownRows().size() : 0;
-}
-
 void CodeListShownOrv(benchmark::State& state) {
     const long n = state.range(0);
     PurchaseBench& b = Bench(n);
-    for (auto _ : state) {
-        b.AccountChanged();
-        benchmark::DoNotOptimize(ShownRows(b.List()));
-    }
-    if (ShownRows(b.List()) != SubscriptionRows(n))
-        state.SkipWithError("the list does not show the subscription rows");
-    state.SetItemsProcessed(state.iterations() * n);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChanged(); }, SubscriptionRows(n), n,
+        "the list does not show the subscription rows", kListId);
 }
 
 // The kept list taken from the host and handed to the list with the status filter.
@@ -167,7 +123,7 @@ void CodeListShownRef(benchmark::State& state) {
     for (auto _ : state) {
         IKxClient* client = b.Host().GetClient();
         IKxJob* job = b.Host().GetCachedAnswer(client, "JJDMCX", 0);
-        shown = orvbench::HandOver(b.Host(), GetDlgItem(b.Screen(), kListId), job, {{425, "1"}});
+        shown = orvbench::HandOver(b.Host(), b.Item(kListId), job, {{425, "1"}});
         job->Release();
         client->Release();
         benchmark::DoNotOptimize(shown);
@@ -223,7 +179,7 @@ void CodeListArrivesOrv(benchmark::State& state) {
         shown = b.CodeListArrives();
         benchmark::DoNotOptimize(shown);
     }
-    if (shown != SubscriptionRows(n) || b.StoredRows("JJDMCX") != n)
+    if (shown != SubscriptionRows(n) || b.KeptRows("JJDMCX") != n)
         state.SkipWithError("the arrived code list is not stored and shown with the subscription filter");
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -234,8 +190,7 @@ void CodeListArrivesRef(benchmark::State& state) {
     size_t shown = 0;
     for (auto _ : state) {
         b.Host().Server().Once(2116, hostsim::RowsReply(b.CodeRowsKept()));
-        shown = orvbench::AskKeepAndShow(b.Host(), GetDlgItem(b.Screen(), kListId), 2116, "BENCH_2116",
-                                         {{425, "1"}});
+        shown = orvbench::AskKeepAndShow(b.Host(), b.Item(kListId), 2116, "BENCH_2116", {{425, "1"}});
         benchmark::DoNotOptimize(shown);
     }
     if (shown != SubscriptionRows(n))

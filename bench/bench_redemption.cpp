@@ -6,19 +6,14 @@
 #include "bench_pair.h"
 #include "bench_reference.h"
 
-#include "host/messages.h"
-#include "hostsim/list_control.h"
 #include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/trading/wt_jjsh.h"
 
 #include "win/window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,46 +48,20 @@ public:
         m_host->Server().On(2110,
                             hostsim::RowsReply({hostsim::Row{
                                 {403, "演示基金"}, {426, "000099"}, {406, "1.0862"}, {301, "150000.00"}}}));
-        m_host->OpenEntry("fund.WT_JJSH");
-        m_host->Pump();
-    }
-
-    hostsim::SimHost& Host() { return *m_host; }
-    size_t Requests() const { return m_host->Requests().size(); }
-
-    // The account changes: the holdings are asked for, answer and are shown.
-    void AccountChanged() {
-        SendMessageA(Screen(), WM_ACCOUNT_CHANGED, 0, 0);
-        m_host->Pump();
-    }
-    // The code edit holds five characters and the sixth is typed.
-    void CompleteCode(const char* pszFive, const char* pszSix) {
-        HWND edit = GetDlgItem(Screen(), kCode);
-        SetWindowTextA(edit, pszFive);
-        m_host->Pump();
-        SetWindowTextA(edit, pszSix);
-        m_host->Pump();
+        Open("fund.WT_JJSH");
     }
 };
 
 RedemptionBench& Bench(long n) {
-    static std::map<long, std::unique_ptr<RedemptionBench>> benches;
-    std::unique_ptr<RedemptionBench>& b = benches[n];
-    if (!b)
-        b = std::make_unique<RedemptionBench>(n);
-    return *b;
+    return orvbench::PerSize<RedemptionBench>(n);
 }
 
 void HoldingsShownOrv(benchmark::State& state) {
     const long n = state.range(0);
     RedemptionBench& b = Bench(n);
-    for (auto _ : state) {
-        b.AccountChanged();
-        benchmark::DoNotOptimize(b.Shown(kListId));
-    }
-    if (b.Shown(kListId) != static_cast<size_t>(n - n / 10))
-        state.SkipWithError("the list does not show the holdings outside the wealth company");
-    state.SetItemsProcessed(state.iterations() * n);
+    b.MeasureShownAfter(
+        state, [&b] { b.AccountChanged(); }, n - n / 10, n,
+        "the list does not show the holdings outside the wealth company", kListId);
 }
 
 void HoldingsShownRef(benchmark::State& state) {
@@ -100,8 +69,7 @@ void HoldingsShownRef(benchmark::State& state) {
     RedemptionBench& b = Bench(n);
     size_t shown = 0;
     for (auto _ : state) {
-        shown = orvbench::AskKeepAndShow(b.Host(), GetDlgItem(b.Screen(), kListId), 2106, "BENCH_2106",
-                                         {{426, "-000088,"}});
+        shown = orvbench::AskKeepAndShow(b.Host(), b.Item(kListId), 2106, "BENCH_2106", {{426, "-000088,"}});
         benchmark::DoNotOptimize(shown);
     }
     if (shown != static_cast<size_t>(n - n / 10))
@@ -122,7 +90,7 @@ void CodeKeystrokeOrv(benchmark::State& state) {
     const std::string five = last.substr(0, 5);
     const size_t before = b.Requests();
     for (auto _ : state) {
-        b.CompleteCode(five.c_str(), last.c_str());
+        b.CompleteCode(kCode, five.c_str(), last.c_str());
     }
     if (b.Requests() - before != static_cast<size_t>(state.iterations())) {
         state.SkipWithError("each completed code must ask for the fund once");

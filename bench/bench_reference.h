@@ -3,6 +3,7 @@
 // host list, its rows walked and read into std::string).
 #pragma once
 
+#include "bench/bench_host.h"
 #include "host/ikxclient.h"
 #include "host/ikxjob.h"
 #include "host/messages.h"
@@ -16,19 +17,6 @@
 #include <string>
 
 namespace orvbench {
-
-// The query sent through the host's client and its answer waited for; the job, released by the
-// caller.
-inline IKxJob* Ask(hostsim::SimHost& host, int nFuncNo) {
-    IKxClient* client = host.GetClient();
-    IKxJob* job = client->CreateJob(0, 0);
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
-    job->Send(nullptr, 0, 0, 0);
-    job->Wait(10000, 1);
-    client->Release();
-    return job;
-}
 
 // A list filter as TLM_SETCOLUMN takes it: the field and its text.
 struct ListFilter {

@@ -61,8 +61,7 @@ public:
 
     // Opens the screen on a fresh answer and answers the number of companies listed.
     long OpenOnce() {
-        IFeature* screen = m_host->OpenEntry("fund.JJKH_OTHER");
-        m_host->Pump();
+        IFeature* screen = Open("fund.JJKH_OTHER");
         long count = 0;
         if (screen) {
             HWND list = ::GetDlgItem(screen->GetHwnd(), kCompanyList);

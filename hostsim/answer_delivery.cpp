@@ -15,8 +15,10 @@
 namespace hostsim {
 
 void SimHost::OnJobSent(SimJob& job, Request request) {
-    request.seq = static_cast<int>(m_requests.size());
+    request.seq = m_nextSeq++;
     request.userId = job.User() ? job.User()->UserId() : std::string();
+    request.answersGiven = m_answersGiven;
+    request.sentAt = vclock::Now();
     m_requests.push_back(request);
     std::optional<Reply> reply = m_server.Answer(request);
     if (request.mode == SendMode::NoNotice) {
@@ -130,6 +132,7 @@ bool SimHost::DeliverOne() {
         return false;
     }
     PendingAnswer p = m_answers.TakeNextReady(now);
+    ++m_answersGiven;
     SimJob* job = p.job;
     auto data = std::make_shared<AnswerData>();
     data->funcNo = p.request.funcNo | m_server.AnswerFuncHighBits();

@@ -99,6 +99,20 @@ int AnswerQueue::HeldCount() const {
         std::count_if(m_waiting.begin(), m_waiting.end(), [](const PendingAnswer& p) { return p.held; }));
 }
 
+std::deque<PendingAnswer> AnswerQueue::TakeUnanswered(const std::function<bool(const PendingAnswer&)>& pred) {
+    std::deque<PendingAnswer> taken;
+    std::deque<PendingAnswer> kept;
+    for (PendingAnswer& p : m_waiting) {
+        if ((!p.reply || p.reply->noAnswer) && pred(p)) {
+            taken.push_back(std::move(p));
+        } else {
+            kept.push_back(std::move(p));
+        }
+    }
+    m_waiting.swap(kept);
+    return taken;
+}
+
 std::deque<PendingAnswer> AnswerQueue::TakeAll() {
     std::deque<PendingAnswer> all;
     all.swap(m_waiting);

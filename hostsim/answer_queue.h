@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     int HeldCount() const;
     // Takes everything out (the host drops the jobs at shutdown).
     std::deque<PendingAnswer> TakeAll();
+    // Takes out the answers no reply has come for yet (the server had no rule, or never answers)
+    // that the pred says can never be delivered.
+    std::deque<PendingAnswer> TakeUnanswered(const std::function<bool(const PendingAnswer&)>& pred);
 
 private:
     static bool Deliverable(const PendingAnswer& p) { return !p.held && p.reply && !p.reply->noAnswer; }

@@ -41,6 +41,13 @@ IXMLProfile* SimClient::GetProfile() {
     return m_profile;
 }
 
+void SimClient::DropCache() {
+    for (auto& entry : m_cache) {
+        entry.second.job->HostDrop();
+    }
+    m_cache.clear();
+}
+
 LPCSTR SimClient::GetCapitalAccount() {
     CheckAlive("IKxClient::GetCapitalAccount");
     return m_capitalAccount.c_str();

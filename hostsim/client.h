@@ -57,6 +57,8 @@ public:
     void RefuseJobs(bool refuse) { m_refuseJobs = refuse; }
     // The named answers of this client.
     std::map<std::string, CachedAnswer>& Cache() { return m_cache; }
+    // Lets go of every named answer (the host's references of their jobs).
+    void DropCache();
 
 private:
     ClientHost& m_host;

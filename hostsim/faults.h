@@ -24,8 +24,9 @@ private:
 // Reference counting of a host object. The module's references (GetRef,
 // the new references operations return, Release) are counted apart from the
 // host's own holdings, so that a forgotten or doubled Release is told apart
-// from what the host keeps. Objects are never freed while the host runs: a
-// call after the last release is recorded, not undefined.
+// from what the host keeps. A released object is kept a while before the host
+// frees it (PortSettings::keptReleased, keptAccounts): a call after the last
+// release is recorded, not undefined.
 class RefTracked {
 public:
     RefTracked(FaultLog& faults, std::string kind, int id)

@@ -30,6 +30,8 @@ public:
     const ParamSet& Current() const { return m_set; }
     // Every set begun, in order (the current one last).
     const std::vector<ParamSet>& History() const { return m_history; }
+    // Empties the history (the current set stays as it is).
+    void ForgetHistory() { std::vector<ParamSet>().swap(m_history); }
     int Op0Calls() const { return m_op0Calls; }
     // What Op0 does is the host's; by default it is only counted. With this
     // switch it empties the set.

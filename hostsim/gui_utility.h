@@ -85,6 +85,8 @@ public:
     int PendingExpectations() const { return static_cast<int>(m_expected.size()); }
     void ClearExpectations() { m_expected.clear(); }
     const std::vector<BoxRecord>& Boxes() const { return m_boxes; }
+    // Empties the record of boxes (a long session that has read it).
+    void ForgetBoxes() { std::vector<BoxRecord>().swap(m_boxes); }
     void SetStrict(bool strict) { m_strict = strict; }
     void SetQueryOnlyMode(int mode) { m_queryOnly = mode; }
     int EditFocusNotices() const { return m_editFocus; }

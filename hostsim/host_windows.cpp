@@ -162,6 +162,7 @@ bool SimHost::Pump() {
         wm::ClearRunaway();
         return false;
     }
+    FreeReleased();
     return true;
 }
 

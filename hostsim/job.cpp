@@ -182,6 +182,7 @@ int SimJob::Wait(int ms, int) {
         m_syncPending = false;
         m_syncReply.reset();
         ApplyAnswer(std::move(data));
+        m_host.OnSyncAnswer();
         return 0;
     }
     // No answer in time: the thread was blocked for the whole wait.
@@ -201,6 +202,13 @@ std::shared_ptr<const AnswerData> SimJob::Snapshot() const {
     auto data = std::make_shared<AnswerData>();
     data->funcNo = m_funcNo;
     return data;
+}
+
+void SimJob::Shed() {
+    std::vector<FieldValue>().swap(m_calls);
+    m_answer.reset();
+    m_syncReply.reset();
+    m_syncPending = false;
 }
 
 void SimJob::MakeReader(std::string cacheName, std::shared_ptr<const AnswerData> answer) {

@@ -35,6 +35,8 @@ public:
     virtual const std::vector<FieldDef>* FieldDefsOf(int funcNo) = 0;
     // Lets virtual time pass while a synchronous wait blocks.
     virtual void WaitPasses(int ms) = 0;
+    // A synchronous wait read its answer.
+    virtual void OnSyncAnswer() = 0;
 
 protected:
     ~JobHost() = default;
@@ -89,6 +91,9 @@ public:
     void MakeReader(std::string cacheName, std::shared_ptr<const AnswerData> answer);
     const std::string& ReaderOf() const { return m_readerOf; }
     int SendCount() const { return m_sendCount; }
+    // Every holder has let go: the request and the answer are given back (a released job can be
+    // neither read nor sent again; only what Describe shows stays).
+    void Shed();
 
 private:
     bool Live(const char* op) { return CheckAlive(op); }

@@ -97,6 +97,8 @@ public:
     std::vector<int> TickedRows() const;
     int Exports() const { return m_exports; }
     const std::vector<ListCommand>& Commands() const { return m_commands; }
+    // Empties the record of commands (a long session that has read it).
+    void ForgetCommands() { std::vector<ListCommand>().swap(m_commands); }
     // A field of a row of the answer ("" when missing).
     std::string Field(int row, int fieldId) const;
 

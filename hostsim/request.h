@@ -4,6 +4,7 @@
 
 #include "win/types.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -91,6 +92,12 @@ struct Request {
     int key = 0;
     IJobSink* sink = nullptr;
     std::string userId;
+    // When it left: the answers the host had handed over by then (delivered to a window or a sink,
+    // dropped for a closed window, or read by a synchronous wait) and the virtual time. Requests
+    // sent with the same count at the same time were sent for one cause (a user action, one answer
+    // or one timer firing).
+    int answersGiven = 0;
+    int64_t sentAt = 0;
 
     bool Has(int id) const;
     // The field's last value, "" when it was not set.

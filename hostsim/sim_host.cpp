@@ -62,13 +62,11 @@ SimClient& SimHost::SwitchClient(const std::string& userId) {
         m_client->HostDrop();
         m_client->User()->HostDrop();
     }
-    m_users.push_back(std::make_unique<SimUser>(m_faults, m_nextId++, userId));
-    SimUser* user = m_users.back().get();
+    SimUser* user = m_users.Add(std::make_unique<SimUser>(m_faults, m_nextId++, userId));
     ApplyInvestorIdentity(user);
     user->HostHold();
-    m_clients.push_back(
+    m_client = m_clients.Add(
         std::make_unique<SimClient>(m_faults, static_cast<ClientHost&>(*this), m_nextId++, user));
-    m_client = m_clients.back().get();
     m_client->HostHold();
     m_client->SetProfile(&m_profiles.client());
     return *m_client;
@@ -92,9 +90,8 @@ void SimHost::ApplyInvestorIdentity(SimUser* user) {
 }
 
 SimJob* SimHost::NewJob(SimClient& client) {
-    m_jobs.push_back(
+    SimJob* job = m_jobs.Add(
         std::make_unique<SimJob>(static_cast<JobHost&>(*this), m_nextId++, client.User(), &client));
-    SimJob* job = m_jobs.back().get();
     job->ModuleAddRef();
     return job;
 }
@@ -103,7 +100,7 @@ SimJob* SimHost::JobOf(IKxJob* job) const {
     if (!job) {
         return nullptr;
     }
-    for (const auto& j : m_jobs) {
+    for (const auto& j : m_jobs.All()) {
         if (static_cast<IKxJob*>(j.get()) == job) {
             return j.get();
         }
@@ -112,7 +109,7 @@ SimJob* SimHost::JobOf(IKxJob* job) const {
 }
 
 SimClient* SimHost::ClientOf(IKxClient* client) const {
-    for (const auto& c : m_clients) {
+    for (const auto& c : m_clients.All()) {
         if (static_cast<IKxClient*>(c.get()) == client) {
             return c.get();
         }
@@ -121,7 +118,7 @@ SimClient* SimHost::ClientOf(IKxClient* client) const {
 }
 
 SimUser* SimHost::UserOf(IKxUser* user) const {
-    for (const auto& u : m_users) {
+    for (const auto& u : m_users.All()) {
         if (static_cast<IKxUser*>(u.get()) == user) {
             return u.get();
         }
@@ -180,9 +177,8 @@ IKxJob* SimHost::GetCachedAnswer(IKxClient* client, LPCSTR name, int flag) {
         if (it != c->Cache().end()) {
             call.hit = true;
             m_records.cache.push_back(call);
-            m_jobs.push_back(std::make_unique<SimJob>(static_cast<JobHost&>(*this), m_nextId++,
-                                                      it->second.job->User(), c));
-            SimJob* reader = m_jobs.back().get();
+            SimJob* reader = m_jobs.Add(std::make_unique<SimJob>(static_cast<JobHost&>(*this), m_nextId++,
+                                                                 it->second.job->User(), c));
             reader->MakeReader(n, it->second.data);
             reader->ModuleAddRef();
             if (flag == 1) {
@@ -421,12 +417,11 @@ IControl* SimHost::CreateControl(LPCSTR className, HWND parent, const RECT* rect
     if (!control->Create(parent, *rect, id, style, text)) {
         return nullptr;
     }
-    m_controls.push_back(std::move(control));
-    return m_controls.back().get();
+    return m_controls.Add(std::move(control));
 }
 
 void SimHost::DestroyControl(IControl* control) {
-    for (const auto& c : m_controls) {
+    for (const auto& c : m_controls.All()) {
         if (static_cast<IControl*>(c.get()) == control) {
             if (c->DestroyedByPort()) {
                 m_faults.Add("DestroyControl twice on " + c->Describe());
@@ -446,7 +441,7 @@ void SimHost::DestroyControl(IControl* control) {
 }
 
 HostControl* SimHost::ControlOf(HWND hwnd) const {
-    for (const auto& c : m_controls) {
+    for (const auto& c : m_controls.All()) {
         if (c->Hwnd() == hwnd && !c->WindowGone()) {
             return c.get();
         }
@@ -455,7 +450,7 @@ HostControl* SimHost::ControlOf(HWND hwnd) const {
 }
 
 HostControl* SimHost::ControlById(HWND parent, int id) const {
-    for (const auto& c : m_controls) {
+    for (const auto& c : m_controls.All()) {
         if (!c->WindowGone() && c->Parent() == parent && c->Id() == id) {
             return c.get();
         }
@@ -476,13 +471,10 @@ void SimHost::Shutdown() {
     }
     m_shutDown = true;
     CloseAllScreens();
-    for (const auto& c : m_clients) {
-        for (auto& entry : c->Cache()) {
-            entry.second.job->HostDrop();
-        }
-        c->Cache().clear();
+    for (const auto& c : m_clients.All()) {
+        c->DropCache();
     }
-    for (const auto& c : m_controls) {
+    for (const auto& c : m_controls.All()) {
         if (c->List()) {
             c->List()->DropJob();
         }
@@ -511,25 +503,25 @@ void SimHost::Shutdown() {
         m_client->User()->HostDrop();
         m_client = nullptr;
     }
-    for (const auto& j : m_jobs) {
+    for (const auto& j : m_jobs.All()) {
         if (j->ModuleRefs() > 0) {
             m_faults.Add(j->Describe() + " still holds " + std::to_string(j->ModuleRefs()) +
                          " reference(s) of the module: a Release is missing");
         }
     }
-    for (const auto& c : m_clients) {
+    for (const auto& c : m_clients.All()) {
         if (c->ModuleRefs() > 0) {
             m_faults.Add(c->Describe() + " still holds " + std::to_string(c->ModuleRefs()) +
                          " reference(s) of the module: a Release is missing");
         }
     }
-    for (const auto& u : m_users) {
+    for (const auto& u : m_users.All()) {
         if (u->ModuleRefs() > 0) {
             m_faults.Add(u->Describe() + " still holds " + std::to_string(u->ModuleRefs()) +
                          " reference(s) of the module: a Release is missing");
         }
     }
-    for (const auto& c : m_controls) {
+    for (const auto& c : m_controls.All()) {
         if (!c->DestroyedByPort()) {
             m_faults.Add("host control " + c->Describe() + " was never destroyed through DestroyControl");
         }

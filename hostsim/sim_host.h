@@ -8,6 +8,11 @@
 // number are recorded and answer what the test sets. Objects the module holds
 // references to are counted; Shutdown() reports what was never released.
 //
+// A long session: what nobody holds any more (released jobs, clients and users,
+// host controls destroyed through the port) is freed at the end of a Pump,
+// after the most recently released ones (kept so that a late call is still
+// recorded); the records grow until the session calls ForgetHistory.
+//
 // Messages: while a host runs, the pump offers each message of the host's own
 // loop to the add-in (IAddin::PreTranslateMessage for the window and each
 // parent up to the view) before dispatching it, as the terminal does.
@@ -36,6 +41,7 @@
 #include "hostsim/feature_params.h"
 #include "hostsim/gui_utility.h"
 #include "hostsim/job.h"
+#include "hostsim/kept_objects.h"
 #include "hostsim/list_export.h"
 #include "hostsim/profile_stores.h"
 #include "hostsim/records.h"
@@ -87,6 +93,13 @@ struct PortSettings {
     // on the first export) and the file operations (list_export.h).
     std::string exportDir;
     ExportIo exportIo;
+    // Released jobs and destroyed host controls the host keeps, of each kind, so that a late call
+    // on one is still recorded as a fault; older ones are freed at the end of a Pump of the host's
+    // own loop (no window procedure, modal loop, entry's Create or answer's handler running), as a
+    // terminal frees what nobody holds any more.
+    size_t keptReleased = 256;
+    // The same for the clients and users of accounts that have logged out (each kind).
+    size_t keptAccounts = 8;
 };
 
 // A screen the host holds.
@@ -181,6 +194,10 @@ public:
     // A user logs in as on the terminal: SwitchClient, then the add-in's login
     // hooks (IAddin::OnLoginEvent(5), IAddin::OnLogin(0)), then a pump.
     void LogIn(const std::string& userId);
+    // The clients and users the host keeps, in order: the current ones, those the module still
+    // holds, and the most recently released ones (PortSettings::keptAccounts).
+    const std::vector<std::unique_ptr<SimClient>>& Clients() const { return m_clients.All(); }
+    const std::vector<std::unique_ptr<SimUser>>& Users() const { return m_users.All(); }
     // With true, GetClient answers null (no client service).
     void SetNoClient(bool none) { m_noClient = none; }
 
@@ -228,8 +245,9 @@ public:
     // The host control with that ID among the children of parent, or null.
     HostControl* ControlById(HWND parent, int id) const;
     ListControl* ListOf(HWND hwnd) const;
-    // Every host control created (destroyed ones included), in order.
-    const std::vector<std::unique_ptr<HostControl>>& Controls() const { return m_controls; }
+    // The host controls created, in order: those not yet destroyed, and the most recently destroyed
+    // ones (PortSettings::keptReleased).
+    const std::vector<std::unique_ptr<HostControl>>& Controls() const { return m_controls.All(); }
 
     // ---- Delivery --------------------------------------------------------------
     // Delivers the next answer that is due (posts it to its window, or calls its
@@ -252,19 +270,31 @@ public:
     // answers on their way) and records every reference the module still holds
     // and every host control it never destroyed.
     void Shutdown();
+    // A long session (a terminal that runs all day, the soak) calls this once it has checked what
+    // the records hold, so that they do not grow with it: the requests, the boxes, the port's
+    // records (the opens still queued stay), the profile writes, the feature parameters' history
+    // and the host lists' commands are emptied, and answers that can never come (no reply yet,
+    // and the window they were sent to is gone) are dropped. Numbering goes on: the next request's
+    // seq follows the last one. The port's counters (userInputNotices, reminderTicks,
+    // getClientCalls), the faults and what the host holds for the module stay. Tests that read the
+    // records in full never call it.
+    void ForgetHistory();
+
     // The faults recorded so far as one text (UTF-8), "" when none.
     std::string FaultText() const { return m_faults.Text(); }
 
     // The host's job behind an interface pointer, or null.
     SimJob* FindJob(IKxJob* job) const { return JobOf(job); }
-    // Jobs the host made, in order (readers of named answers included).
-    const std::vector<std::unique_ptr<SimJob>>& Jobs() const { return m_jobs; }
+    // Jobs the host made, in order (readers of named answers included): those still held, and
+    // the most recently released ones (PortSettings::keptReleased).
+    const std::vector<std::unique_ptr<SimJob>>& Jobs() const { return m_jobs.All(); }
 
 private:
     // JobHost
     void OnJobSent(SimJob& job, Request request) override;
     const std::vector<FieldDef>* FieldDefsOf(int funcNo) override { return m_server.Fields(funcNo); }
     void WaitPasses(int ms) override;
+    void OnSyncAnswer() override { ++m_answersGiven; }
     // ClientHost
     SimJob* NewJob(SimClient& client) override;
 
@@ -276,6 +306,10 @@ private:
     void InstallFilter();
     void RemoveFilter();
     bool IsOwnFeature(const std::string& featureId) const;
+    // Retires what nobody holds any more (jobs, clients and users released by the module and the
+    // host, host controls destroyed through the port whose window is gone) and frees the retired
+    // objects beyond PortSettings::keptReleased, when no call of the module is under way.
+    void FreeReleased();
     void Note(const std::string& op, std::vector<std::string> args);
     static bool IdleHook(void* context);
     // The pump's filter while this host runs: the class library's own first
@@ -341,20 +375,22 @@ private:
     ModuleStub m_gina;
     ModuleStub m_notes;
 
-    std::vector<std::unique_ptr<SimUser>> m_users;
-    std::vector<std::unique_ptr<SimClient>> m_clients;
-    std::vector<std::unique_ptr<SimJob>> m_jobs;
+    KeptObjects<SimUser> m_users;
+    KeptObjects<SimClient> m_clients;
+    KeptObjects<SimJob> m_jobs;
     std::vector<std::unique_ptr<Op131Object>> m_op131;
-    std::vector<std::unique_ptr<HostControl>> m_controls;
+    KeptObjects<HostControl> m_controls;
     SimClient* m_client = nullptr;
     bool m_noClient = false;
     int m_nextId = 1;
 
     std::vector<Request> m_requests;
+    int m_nextSeq = 0; // the seq of the next request
     AnswerQueue m_answers;
     std::optional<PostedAnswer> m_posted;
     std::vector<Delivery> m_delivering; // innermost last
     int m_nextDelivery = 1;
+    int m_answersGiven = 0; // answers handed over (Request::answersGiven)
 
     IAddin* m_addin = nullptr;
     std::vector<OpenScreen> m_screens;

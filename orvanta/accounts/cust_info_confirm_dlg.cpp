@@ -7,6 +7,7 @@
 #include "host/protocol.h"
 #include "orvanta/compliance/login_data.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_econtract.h"
 #include "orvanta/resources/strings_accounts.h"
@@ -90,14 +91,11 @@ void CCustInfoConfirmDlg::ReadCustomerKind() {
 }
 
 void CCustInfoConfirmDlg::SendReadRequest() {
-    CKxClientPtr client(m_pPort ? m_pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(m_pPort, FUNC_ACCOUNT_OPEN));
     if (!job) {
         DebugTrace("CCustInfoConfirmDlg: no job for request %d\n", FUNC_ACCOUNT_OPEN);
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_ACCOUNT_OPEN);
     job->SetField(FIELD_OP_MODE, kReadingMode, 0);
     job->Send(m_hWnd, WM_JOB_ANSWER, 0, 0);
 }

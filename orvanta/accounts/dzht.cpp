@@ -126,7 +126,8 @@ BOOL CDZHT::OnInitDialog() {
         m_list1.SendMessage(TLM_SETOPTION, 16, 1);
         SetProductsJob(job.Get(), 0);
     }
-    // 5. List 2 asks for the signed contracts at once.
+    // 5. List 2 learns the signed contracts' job; the activation that follows the making asks for
+    // both lists (asking here as well sent the signed list's query twice).
     if (m_bList2Created && client) {
         m_list2.SendMessage(TLM_SETOPTION, 16, 1);
         m_list2.SendMessage(TLM_SETSTYLEVALUE,
@@ -137,7 +138,6 @@ BOOL CDZHT::OnInitDialog() {
             signedJob->Reset(0);
             signedJob->SetFuncNo(FUNC_SIGNED_CONTRACTS_QUERY);
             m_list2.SendMessage(TLM_SETJOB, reinterpret_cast<WPARAM>(signedJob.Get()), 0);
-            signedJob->Send(m_hWnd, WM_JOB_ANSWER, FUNC_SIGNED_CONTRACTS_QUERY, 0);
         }
     }
     // 6. Red labels.

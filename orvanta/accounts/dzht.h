@@ -115,6 +115,8 @@ private:
     BOOL ShowReadConfirm(LPCSTR pszText, LPCSTR pszTitle, int nMode);
     void ReportListRow(CHostControl& list, int nCommand);
     void UpdateAgreeFromChecks();
+    // A document read (or confirmed): its tick set from the form, the agreement follows the ticks.
+    void MarkRead(int& bCheck);
     void ClearProduct();
 
     // ---- dzht_sign.cpp ----

@@ -154,8 +154,7 @@ void CDZHT::OnProductRow(int nRow) {
             UpdateData(FALSE);
             return;
         }
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         SendRequest(FUNC_SIGNED_CONTRACTS_QUERY, {{FIELD_PRODUCT_CODE, m_strProductCode}});
         UpdateData(FALSE);
         return;
@@ -581,15 +580,19 @@ void CDZHT::OnDocumentCheck(UINT nID) {
     UpdateData(FALSE);
 }
 
+void CDZHT::MarkRead(int& bCheck) {
+    UpdateData(TRUE);
+    bCheck = 1;
+    UpdateAgreeFromChecks();
+    UpdateData(FALSE);
+}
+
 void CDZHT::OnReadRiskDisclosure() {
     if (g_FirmVariant != 26) {
         return;
     }
     if (ShowReadConfirm(m_strAnswerRiskText, GetString(nullptr, IDS_DZHT_RISK_DISCLOSURE), 6)) {
-        UpdateData(TRUE);
-        m_bCheckRisk = 1;
-        UpdateAgreeFromChecks();
-        UpdateData(FALSE);
+        MarkRead(m_bCheckRisk);
     }
 }
 
@@ -603,10 +606,7 @@ void CDZHT::OnConfirmCustomerInfo() {
     if (dlg.DoModal() != IDOK) {
         return;
     }
-    UpdateData(TRUE);
-    m_bCheckDecl = 1;
-    UpdateAgreeFromChecks();
-    UpdateData(FALSE);
+    MarkRead(m_bCheckDecl);
 }
 
 void CDZHT::OnReadProductDescription() {
@@ -614,10 +614,7 @@ void CDZHT::OnReadProductDescription() {
         return;
     }
     if (ShowReadConfirm(m_strProductDesc, GetString(nullptr, IDS_DZHT_PRODUCT_DESC), 6)) {
-        UpdateData(TRUE);
-        m_bCheckDesc = 1;
-        UpdateAgreeFromChecks();
-        UpdateData(FALSE);
+        MarkRead(m_bCheckDesc);
     }
 }
 
@@ -626,9 +623,6 @@ void CDZHT::OnReadContractText() {
         return;
     }
     if (ShowReadConfirm(m_strContractText, GetString(nullptr, IDS_DZHT_CONTRACT_TEXT), 6)) {
-        UpdateData(TRUE);
-        m_bCheckContract = 1;
-        UpdateAgreeFromChecks();
-        UpdateData(FALSE);
+        MarkRead(m_bCheckContract);
     }
 }

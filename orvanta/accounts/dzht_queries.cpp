@@ -122,15 +122,13 @@ LRESULT CDZHT::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         m_bSignOut = FALSE;
     }
     if (!job) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         HostMessageBox(GetString(nullptr, IDS_DZHT_NO_JOB), GetString(nullptr, IDS_DZHT_CAPTION_INFO),
                        MB_ICONERROR);
         return -1;
     }
     const int nFuncNo = job->GetFuncNo() & 0xFFFF;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     if (job->HasError() != 0) {
         CString strText;
         strText.Format("%s", job->GetErrorText() ? job->GetErrorText() : "");

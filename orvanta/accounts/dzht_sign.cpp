@@ -73,8 +73,7 @@ void CDZHT::SendSign(LPCSTR pszMode, LPCSTR pszParam, LPCSTR pszConfirm, LPCSTR 
     }
     EnableItem(IDC_DZHT_AGREE, !m_bSignOut);
     if (!m_bSignOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
 }
 
@@ -105,8 +104,7 @@ void CDZHT::OnSign() {
             }
             return;
         }
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         if (RiskQuestionVariant()) {
             m_strResendProduct = m_strProductCode;
             m_strResendParam = m_strParam;
@@ -152,8 +150,7 @@ void CDZHT::OnSignAnswer(IKxJob* pJob) {
         }
         if (HostMessageBox(strMessage, GetString(nullptr, IDS_DZHT_CAPTION_RISK),
                            MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
-            BeginWait();
-            EnableControls(FALSE);
+            BeginWaitAndDisable();
             // The confirmed re-send never asks again.
             SendSign("0", m_strResendParam, "0", m_strResendProduct);
             m_strRiskConfirm = "0";

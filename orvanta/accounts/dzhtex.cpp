@@ -196,15 +196,13 @@ LRESULT CDZHTEX::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     CKxJobPtr job(pPort ? pPort->GetAnswerJob(wParam) : nullptr);
     if (!job) {
         m_bRequestOut = FALSE;
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_DZHT_NO_JOB, IDS_DZHT_CAPTION_INFO, MB_ICONERROR);
         return 0;
     }
     const int nFuncNo = job->GetFuncNo() & 0xFFFF;
     const BOOL bFailed = job->HasError() != 0;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     if (nFuncNo == FUNC_ECONTRACT_SIGN) {
         m_bRequestOut = FALSE;
     }

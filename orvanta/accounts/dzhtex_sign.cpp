@@ -44,8 +44,7 @@ void CDZHTEX::OnSign() {
 }
 
 BOOL CDZHTEX::SendSign(LPCSTR pszRiskCode, int nTag) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (nTag == kTagSign) {
         m_bRequestOut = SendEContractRequest(m_hWnd, GetPort(), FUNC_ECONTRACT_SIGN, nTag,
                                              {{FIELD_OP_MODE, "0"},
@@ -60,8 +59,7 @@ BOOL CDZHTEX::SendSign(LPCSTR pszRiskCode, int nTag) {
                                               {FIELD_RESULT_CODE, pszRiskCode}});
     }
     if (!m_bRequestOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_DZHT_NO_JOB, IDS_DZHT_CAPTION_INFO, MB_ICONERROR);
     }
     return m_bRequestOut;
@@ -86,15 +84,13 @@ void CDZHTEX::OnTerminate() {
     if (dlg.DoModal() != IDOK) {
         return;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_bRequestOut = SendEContractRequest(m_hWnd, GetPort(), FUNC_ECONTRACT_SIGN, kTagEnd,
                                          {NumberField(FIELD_OP_MODE, 1),
                                           {FIELD_PARAM_TEXT, m_strParam},
                                           {FIELD_PRODUCT_CODE, m_strProductCode}});
     if (!m_bRequestOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_DZHT_NO_JOB, IDS_DZHT_CAPTION_INFO, MB_ICONERROR);
     }
 }

@@ -113,12 +113,10 @@ void CDZHTNEW::QueryProducts() {
 }
 
 BOOL CDZHTNEW::SendWaiting(int nTag, std::initializer_list<EContractField> fields, int nFuncNo) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     const BOOL bSent = SendEContractRequest(m_hWnd, GetPort(), nFuncNo, nTag, fields);
     if (!bSent) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_DZHT_NO_JOB, IDS_DZHT_CAPTION_INFO, MB_ICONERROR);
     }
     return bSent;
@@ -156,8 +154,7 @@ LRESULT CDZHTNEW::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     if (!job) {
         m_bSignOut = FALSE;
         m_bDocumentOut = FALSE;
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_DZHT_NO_JOB, IDS_DZHT_CAPTION_INFO, MB_ICONERROR);
         return 0;
     }
@@ -166,8 +163,7 @@ LRESULT CDZHTNEW::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         nFuncNo != FUNC_CONTRACT_TEXT_QUERY) {
         return 0;
     }
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     if (nFuncNo == FUNC_ECONTRACT_SIGN) {
         m_bSignOut = FALSE;
     }

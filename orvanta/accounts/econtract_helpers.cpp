@@ -6,6 +6,7 @@
 #include "orvanta/accounts/check_risk_flag.h"
 #include "orvanta/compliance/gate_steps.h"
 #include "orvanta/compliance/read_confirm_dlg.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_control.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/strings_accounts.h"
@@ -80,13 +81,10 @@ BOOL ShowEContractReading(IAddin* pOwner, IAddinPort* pPort, LPCSTR pszText, LPC
 
 BOOL SendEContractRequest(HWND hWnd, IAddinPort* pPort, int nFuncNo, int nTag,
                           std::initializer_list<EContractField> fields) {
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, nFuncNo));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
     for (const EContractField& field : fields) {
         if (field.bNumber) {
             job->SetFieldInt(field.nId, field.nValue);

@@ -5,6 +5,7 @@
 #include "orvanta/accounts/jjkh.h"
 
 #include "host/protocol.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_accounts.h"
 #include "orvanta/support/verify.h"
@@ -61,14 +62,11 @@ void CJJKH::ArrangeFieldRows() {
 
     // 2. The host's definition of the request.
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_ACCOUNT_OPEN));
     if (!job) {
         DebugTrace("CJJKH: no job for the definition of %d\n", FUNC_ACCOUNT_OPEN);
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_ACCOUNT_OPEN);
     const int nFields = job->Op22();
     const int nLeftLabel = RectOf(IDC_KH_EMAIL_LABEL).left;
     const int nLeftInput = RectOf(IDC_KH_EMAIL).left;

@@ -10,6 +10,7 @@
 #include "orvanta/accounts/company_code.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_classes.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_accounts.h"
 #include "orvanta/resources/strings_accounts.h"
@@ -148,25 +149,20 @@ void CJJKH_OTHER::FillCompanies() {
         AddCompanies(cached.Get(), FALSE);
         return;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_bRequestOut = SendCompanyQuery();
     if (!m_bRequestOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_KHO_NO_JOB, IDS_KHO_CAPTION, MB_ICONINFORMATION);
     }
 }
 
 BOOL CJJKH_OTHER::SendCompanyQuery() {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_FUND_COMPANIES_QUERY));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_COMPANIES_QUERY);
     job->SetField(FIELD_OP_MODE, kAllCompanies, 0);
     DebugTrace("CJJKH_OTHER: request %d tag %d\n", FUNC_FUND_COMPANIES_QUERY, kTagCompanies);
     return job->Send(m_hWnd, WM_JOB_ANSWER, kTagCompanies, 0) ? TRUE : FALSE;

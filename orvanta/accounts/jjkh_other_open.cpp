@@ -6,6 +6,7 @@
 #include "host/protocol.h"
 #include "orvanta/accounts/accounts_literals.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_accounts.h"
 #include "orvanta/resources/strings_accounts.h"
@@ -74,12 +75,10 @@ void CJJKH_OTHER::OnOpen() {
     if (!SelectedCompanyCode(strCompany)) {
         return;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_bRequestOut = SendOpening(strCompany);
     if (!m_bRequestOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_KHO_NO_JOB, IDS_KHO_CAPTION, MB_ICONINFORMATION);
     }
 }
@@ -131,13 +130,10 @@ BOOL CJJKH_OTHER::SelectedCompanyCode(CString& strCode) {
 
 BOOL CJJKH_OTHER::SendOpening(const CString& strCompany) {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_ACCOUNT_OPEN));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_ACCOUNT_OPEN);
     const std::pair<int, LPCSTR> fields[] = {
         {FIELD_OP_MODE, kSubmitMode},     {FIELD_CUST_NAME, m_strName},
         {FIELD_ID_NUMBER, m_strIdNumber}, {FIELD_PHONE, m_strPhone},
@@ -157,8 +153,7 @@ BOOL CJJKH_OTHER::SendOpening(const CString& strCompany) {
 
 void CJJKH_OTHER::AnswerDone() {
     m_bRequestOut = FALSE;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
 }
 
 LRESULT CJJKH_OTHER::OnJobAnswer(WPARAM wParam, LPARAM lParam) {

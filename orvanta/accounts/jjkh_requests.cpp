@@ -6,6 +6,7 @@
 #include "host/protocol.h"
 #include "orvanta/accounts/accounts_literals.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_accounts.h"
 #include "orvanta/resources/strings_accounts.h"
@@ -30,13 +31,10 @@ constexpr int kVariantReopens = 20;
 
 BOOL CJJKH::SendRequest(int nFuncNo, int nTag) {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, nFuncNo));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
     if (nFuncNo == FUNC_FUND_COMPANIES_QUERY) {
         job->SetField(FIELD_CURRENCY, kAllValues, 0);
         job->SetField(FIELD_OP_MODE, kAllValues, 0);
@@ -62,22 +60,19 @@ void CJJKH::SendOpeningQueries() {
     }
     BOOL bFailed = FALSE;
     if (!cached && !m_bCompaniesOut) {
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         m_bCompaniesOut = SendRequest(FUNC_FUND_COMPANIES_QUERY, kTagCompanies);
         bFailed = !m_bCompaniesOut;
     }
     // The registered data, reading phase.
     m_nPhase = 0;
     if (!m_bReadingOut) {
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         m_bReadingOut = SendRequest(FUNC_ACCOUNT_OPEN, kTagRegisteredData);
         bFailed = bFailed || !m_bReadingOut;
     }
     if (!m_bCompaniesOut && !m_bReadingOut && !m_bOpeningOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
     if (bFailed) {
         HostMessageBox(GetString(nullptr, IDS_KH_NO_JOB), GetString(nullptr, IDS_KH_CAPTION), MB_ICONERROR);
@@ -97,8 +92,7 @@ void CJJKH::RequestDone(int nTag) {
         m_bOpeningOut = FALSE;
     }
     if (!m_bCompaniesOut && !m_bReadingOut && !m_bOpeningOut) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "orvanta/compliance/sdx_check.h"
 #include "orvanta/compliance/user_flags.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_accounts.h"
 #include "orvanta/resources/strings_accounts.h"
@@ -374,21 +375,17 @@ void CJJKH::Submit() {
     }
     // 10. The request.
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_ACCOUNT_OPEN));
     if (!job) {
         HostMessageBox(GetString(nullptr, IDS_KH_NO_JOB), GetString(nullptr, IDS_KH_CAPTION), MB_ICONERROR);
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_ACCOUNT_OPEN);
     for (const auto& field : fields) {
         job->SetField(field.first, field.second, 0);
     }
     DebugTrace("CJJKH: request %d tag %d, %d fields\n", FUNC_ACCOUNT_OPEN, FUNC_ACCOUNT_OPEN,
                static_cast<int>(fields.size()));
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_bOpeningOut = job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_ACCOUNT_OPEN, 0) ? TRUE : FALSE;
     if (!m_bOpeningOut) {
         RequestDone(FUNC_ACCOUNT_OPEN);

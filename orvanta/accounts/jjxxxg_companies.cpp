@@ -36,8 +36,12 @@ BOOL ReadSmallNumber(const CString& strText, int& nValue) {
     }
     int nDigits = 0;
     long long nRead = 0;
+    // Digits past the ninth are counted, not read: the number is refused below, and reading
+    // them would overflow.
     for (; *p >= '0' && *p <= '9'; ++p, ++nDigits) {
-        nRead = nRead * 10 + (*p - '0');
+        if (nDigits < 9) {
+            nRead = nRead * 10 + (*p - '0');
+        }
     }
     if (*p != '\0' || nDigits == 0 || nDigits > 9) {
         return FALSE;

@@ -47,17 +47,6 @@ int FuncOfTag(int nTag) {
     return nTag == kTagCompanies ? FUNC_FUND_COMPANIES_QUERY : FUNC_CUSTOMER_DATA_MODIFY;
 }
 
-// A new job for the function, reset; the caller owns its reference. Null without one.
-IKxJob* NewJob(IAddinPort* pPort, int nFuncNo) {
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    IKxJob* pJob = client ? client->CreateJob(0, 0) : nullptr;
-    if (pJob) {
-        pJob->Reset(0);
-        pJob->SetFuncNo(nFuncNo);
-    }
-    return pJob;
-}
-
 } // namespace
 
 // ---- Requests ---------------------------------------------------------------------------------
@@ -101,32 +90,30 @@ BOOL CJJXXXG::Sent(BOOL bSent, int nTag) {
 }
 
 BOOL CJJXXXG::SendCompanyQuery() {
-    CKxJobPtr job(NewJob(GetPort(), FUNC_FUND_COMPANIES_QUERY));
+    CKxJobPtr job(NewPortJob(GetPort(), FUNC_FUND_COMPANIES_QUERY));
     ++m_nCompaniesOut;
     if (!job) {
         return Sent(FALSE, kTagCompanies);
     }
     job->SetField(FIELD_OP_MODE, kAllCompanies, 0);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     return Sent(job->Send(m_hWnd, WM_JOB_ANSWER, kTagCompanies, 0), kTagCompanies);
 }
 
 BOOL CJJXXXG::SendReading() {
-    CKxJobPtr job(NewJob(GetPort(), FUNC_CUSTOMER_DATA_MODIFY));
+    CKxJobPtr job(NewPortJob(GetPort(), FUNC_CUSTOMER_DATA_MODIFY));
     ++m_nReadingsOut;
     m_nModifyFlag = 0;
     if (!job) {
         return Sent(FALSE, kTagReading);
     }
     job->SetField(FIELD_OP_MODE, kReadMode, 0);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     return Sent(job->Send(m_hWnd, WM_JOB_ANSWER, kTagReading, 0), kTagReading);
 }
 
 BOOL CJJXXXG::SendChange(const CString& strCompany) {
-    CKxJobPtr job(NewJob(GetPort(), FUNC_CUSTOMER_DATA_MODIFY));
+    CKxJobPtr job(NewPortJob(GetPort(), FUNC_CUSTOMER_DATA_MODIFY));
     ++m_nChangesOut;
     if (!job) {
         return Sent(FALSE, kTagChange);
@@ -163,8 +150,7 @@ BOOL CJJXXXG::SendChange(const CString& strCompany) {
     }
     job->SetFieldInt(FIELD_PARAM_TEXT, StatementValue());
     job->SetField(FIELD_OP_MODE, strMode, 0);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     return Sent(job->Send(m_hWnd, WM_JOB_ANSWER, kTagChange, 0), kTagChange);
 }
 

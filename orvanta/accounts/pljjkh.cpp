@@ -10,6 +10,7 @@
 #include "orvanta/compliance/user_flags.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_classes.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_accounts.h"
 #include "orvanta/resources/strings_accounts.h"
@@ -167,13 +168,10 @@ void CPLJJKH::ShowOpenableCompanies() {
 
 BOOL CPLJJKH::SendRequest(int nFuncNo, int nTag, std::initializer_list<std::pair<int, LPCSTR>> fields) {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, nFuncNo));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
     for (const auto& field : fields) {
         job->SetField(field.first, field.second, 0);
     }
@@ -182,15 +180,13 @@ BOOL CPLJJKH::SendRequest(int nFuncNo, int nTag, std::initializer_list<std::pair
 }
 
 BOOL CPLJJKH::SendWaiting(int nFuncNo, int nTag, std::initializer_list<std::pair<int, LPCSTR>> fields) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (SendRequest(nFuncNo, nTag, fields)) {
         ++m_nOut;
         return TRUE;
     }
     if (m_nOut == 0) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
     Box(IDS_PL_NO_JOB, IDS_PL_CAPTION, MB_ICONERROR);
     return FALSE;
@@ -201,8 +197,7 @@ void CPLJJKH::RequestAnswered() {
         --m_nOut;
     }
     if (m_nOut == 0) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
 }
 

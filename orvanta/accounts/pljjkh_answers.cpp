@@ -100,8 +100,14 @@ void CPLJJKH::OnRiskStatusAnswer(IKxJob* pJob) {
     const BOOL bRow = rows.FirstRow();
     const LONG nState = bRow ? FirstRowNumber(rows, FIELD_RESULT_CODE) : 0;
     const LONG nType = bRow ? FirstRowNumber(rows, FIELD_450) : 0;
-    // The flags of the investor the status was asked for (the job's user, borrowed for the call).
-    WriteFreshFundStatus(GetPort(), nState, nType, pJob->GetUser());
+    // The flags of the investor the status was asked for; a status that comes after another
+    // investor logged in is for no one here any more (its user may be gone).
+    IKxUser* pUser = CurrentAnswerUser(GetPort(), pJob);
+    if (!pUser) {
+        DebugTrace("CPLJJKH: a risk status for an investor no longer logged in; ignored\n");
+        return;
+    }
+    WriteFreshFundStatus(GetPort(), nState, nType, pUser);
     if (g_JJCP && nState == 0 && nType == 0) {
         RefuseUnassessed();
         return;

@@ -34,7 +34,6 @@ constexpr int kExplanationStyle = 10;
 // The state written when the investor accepts the default level.
 constexpr LONG kDefaultLevelState = 4;
 // Request 136 of the explanation: the default level, recorded without waiting.
-const char kDefaultKind[] = "0";
 const char kDefaultRecordMode[] = "2";
 
 BOOL HasClient(IAddinPort* pPort) {
@@ -44,16 +43,9 @@ BOOL HasClient(IAddinPort* pPort) {
 
 // Sends request 136 {234 "0", 113 "2"} without waiting; FALSE without a client service or a job.
 BOOL RecordDefaultLevel(IAddinPort* pPort) {
-    CKxClientPtr client(pPort->GetClient());
-    if (!client.IsValid())
-        return FALSE;
-    CKxJobPtr job(client->CreateJob(0, 0));
+    CKxJobPtr job(NewDefaultLevelJob(pPort, kDefaultRecordMode));
     if (!job.IsValid())
         return FALSE;
-    job->Reset(0);
-    job->SetFuncNo(FUNC_RISK_ASSESS_SUBMIT);
-    job->SetField(FIELD_KIND, kDefaultKind, 0);
-    job->SetField(FIELD_OP_MODE, kDefaultRecordMode, 0);
     if (!job->Send(0, 0, 0, 0))
         DebugTrace("feature gate: the default-level record was not sent\n");
     return TRUE;

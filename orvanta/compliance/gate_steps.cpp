@@ -3,13 +3,14 @@
 
 #include "orvanta/compliance/notice_dlg.h"
 #include "orvanta/compliance/user_flags.h"
+#include "orvanta/frame/feature_request.h"
+#include "orvanta/frame/home_file.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/frame/open_address.h"
 #include "orvanta/resources/string_resources.h"
 #include "orvanta/resources/strings_compliance.h"
 #include "orvanta/support/answer_rows.h"
 #include "orvanta/support/char_fields.h"
-#include "orvanta/support/chinese_convert.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/text_utils.h"
 #include "orvanta/support/verify.h"
@@ -18,19 +19,11 @@
 #include "host/ikxguiutility.h"
 #include "host/protocol.h"
 #include "mfc/afxwin.h"
-#include "mfc/cexception.h"
-#include "mfc/cfile.h"
 #include "mfc/ctime.h"
 #include "win/files.h"
 
-#include <vector>
-
 namespace {
 
-// Room the buffer keeps after the file's bytes, as the conversion of the traditional resource
-// module may need it (the conversion is given the length and 32 bytes more).
-constexpr UINT kBufferSlack = 33;
-constexpr int kConversionSlack = 32;
 // How long a synchronous request of the gate waits.
 constexpr int kWaitMs = 10000;
 
@@ -41,57 +34,18 @@ const char kDefaultLevelMode[] = "1";
 } // namespace
 
 CString ReadNoticeFile(IAddinPort* pPort, LPCSTR pszPath, BOOL* pbExists) {
+    // A notice is a GBK file: a UTF-8 mark is no more than its first bytes; a folder of its name is
+    // there, shown empty.
+    HOME_FILE_RULES rules;
+    rules.nMaxBytes = GATE_NOTICE_MAX_BYTES;
+    rules.bUtf8Mark = false;
+    rules.bFolderPresent = true;
+    rules.pszTraceName = "notice file";
+    CString strText;
+    const HomeFileResult read = ReadHomeFileAt(pPort, pszPath, strText, rules);
     if (pbExists)
-        *pbExists = FALSE;
-    if (!pszPath || !*pszPath)
-        return CString();
-    const DWORD dwAttributes = ::GetFileAttributesA(pszPath);
-    if (dwAttributes == INVALID_FILE_ATTRIBUTES)
-        return CString();
-    if (pbExists)
-        *pbExists = TRUE;
-    if (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        DebugTrace("notice file %s: a folder, shown empty\n", pszPath);
-        return CString();
-    }
-
-    CFile file;
-    if (!file.Open(pszPath, CFile::modeRead | CFile::shareDenyNone)) {
-        DebugTrace("notice file %s: cannot be opened, shown empty\n", pszPath);
-        return CString();
-    }
-    std::vector<char> buffer;
-    try {
-        const ULONGLONG nLength = file.GetLength();
-        if (nLength > static_cast<ULONGLONG>(GATE_NOTICE_MAX_BYTES)) {
-            DebugTrace("notice file %s: %llu bytes, more than %ld; shown empty\n", pszPath,
-                       static_cast<unsigned long long>(nLength), static_cast<long>(GATE_NOTICE_MAX_BYTES));
-            return CString();
-        }
-        const UINT nBytes = static_cast<UINT>(nLength);
-        buffer.assign(nBytes + kBufferSlack, '\0');
-        UINT nRead = 0;
-        while (nRead < nBytes) {
-            const UINT n = file.Read(buffer.data() + nRead, nBytes - nRead);
-            if (n == 0)
-                break;
-            nRead += n;
-        }
-        buffer[nRead] = '\0';
-    } catch (CFileException* e) {
-        e->Delete();
-        DebugTrace("notice file %s: cannot be read, shown empty\n", pszPath);
-        return CString();
-    }
-    file.Abort();
-
-    // The text is what comes before the first NUL byte.
-    if (GetResourceInstance(nullptr) != GetModuleResourceInstance() && pPort && buffer[0]) {
-        const int nSize = static_cast<int>(buffer.size()) - kBufferSlack + kConversionSlack;
-        ConvertChineseText(buffer.data(), nSize, static_cast<UINT>(pPort->GetConvertMode()),
-                           static_cast<UINT>(pPort->GetLanguage()), TRUE);
-    }
-    return CString(buffer.data());
+        *pbExists = read != HOME_FILE_MISSING;
+    return strText;
 }
 
 CString GateDateLine(UINT nFormat) {
@@ -147,20 +101,22 @@ BOOL OpenAssessmentPage(IAddinPort* pPort, LPCSTR pszAddress) {
     return result == OPENADDR_BY_HOST || result == OPENADDR_BY_SHELL;
 }
 
+IKxJob* NewDefaultLevelJob(IAddinPort* pPort, LPCSTR pszMode) {
+    IKxJob* pJob = NewPortJob(pPort, FUNC_RISK_ASSESS_SUBMIT);
+    if (pJob) {
+        pJob->SetField(FIELD_KIND, kDefaultKind, 0);
+        pJob->SetField(FIELD_OP_MODE, pszMode, 0);
+    }
+    return pJob;
+}
+
 DefaultLevelResult AcceptDefaultRiskLevel(IAddinPort* pPort, IKxGUIUtility* pGui, HWND hParent) {
     if (!pPort)
         return DEFAULT_LEVEL_UNAVAILABLE;
     {
-        CKxClientPtr client(pPort->GetClient());
-        if (!client.IsValid())
-            return DEFAULT_LEVEL_UNAVAILABLE;
-        CKxJobPtr job(client->CreateJob(0, 0));
+        CKxJobPtr job(NewDefaultLevelJob(pPort, kDefaultLevelMode));
         if (!job.IsValid())
             return DEFAULT_LEVEL_UNAVAILABLE;
-        job->Reset(0);
-        job->SetFuncNo(FUNC_RISK_ASSESS_SUBMIT);
-        job->SetField(FIELD_KIND, kDefaultKind, 0);
-        job->SetField(FIELD_OP_MODE, kDefaultLevelMode, 0);
         if (!job->Send(0, 0, 0, 0) || job->Wait(kWaitMs, 1) != 0)
             return DEFAULT_LEVEL_TIMED_OUT;
         if (job->HasError())

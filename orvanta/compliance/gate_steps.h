@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class IKxJob;
 class IKxUser;
 
 // ---- ShowFileNotice ---------------------------------------------------------------------------
@@ -58,6 +59,11 @@ INT_PTR ShowFileNotice(GateContext& ctx, LPCSTR pszFile, int nStyle, UINT nCapti
 BOOL OpenAssessmentPage(IAddinPort* pPort, LPCSTR pszAddress);
 
 // ---- AcceptDefaultRiskLevel -------------------------------------------------------------------
+// The default-level request 136 {234 "0", 113 pszMode} ("1" accepts the level, "2" only records
+// that the investor went on with it), not yet sent: a reference the caller releases, or null without
+// a port, a client service or a job.
+IKxJob* NewDefaultLevelJob(IAddinPort* pPort, LPCSTR pszMode);
+
 enum DefaultLevelResult {
     DEFAULT_LEVEL_UNAVAILABLE = 0, // no client service or no job
     DEFAULT_LEVEL_REFUSED = 1,     // the server refused, or the client service went away

@@ -3,6 +3,7 @@
 #include "orvanta/compliance/own_answers.h"
 
 #include "orvanta/compliance/own_answer_steps.h"
+#include "orvanta/compliance/user_flags.h"
 #include "orvanta/support/verify.h"
 
 #include "host/iaddinport.h"
@@ -53,6 +54,12 @@ void HandleOwnAnswer(const OwnAnswerHost& host, int nTag, IKxJob* pJob) {
     if (!handler) {
         DebugTrace("own answer: tag %d (function %d)%s not looked at\n", nTag, pJob->GetFuncNo() & 0xFFFF,
                    bError ? " with an error" : "");
+        return;
+    }
+    // An answer for an investor who is no longer logged in writes no one's flags and asks nothing
+    // more (its user may be gone).
+    if (!CurrentAnswerUser(host.pPort, pJob)) {
+        DebugTrace("own answer: tag %d for an investor no longer logged in; dropped\n", nTag);
         return;
     }
     const OwnAnswer answer{host, pJob, host.pPort->GetMainWnd()};

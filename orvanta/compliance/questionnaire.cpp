@@ -194,8 +194,7 @@ void CJJCP::RequestQuestionnaire(int nType) {
         // The content asked for before is still on its way; its answer starts the questionnaire.
         return;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     IAddinPort* pPort = GetPort();
     CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
     CKxJobPtr job(client.IsValid() ? client->CreateJob(0, 0) : nullptr);
@@ -212,8 +211,7 @@ void CJJCP::RequestQuestionnaire(int nType) {
     }
     if (!bSent) {
         DebugTrace("questionnaire: request 138 could not be sent\n");
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         HostMessageBox(GetString(nullptr, IDS_CP_NO_JOB), GetString(nullptr, IDS_CP_CAPTION_INFO),
                        MB_ICONHAND);
         return;
@@ -478,8 +476,7 @@ LRESULT CJJCP::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     IAddinPort* pPort = GetPort();
     CKxJobPtr job(pPort ? pPort->GetAnswerJob(wParam) : nullptr);
     if (!job.IsValid()) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         HostMessageBox(GetString(nullptr, IDS_CP_NO_JOB), GetString(nullptr, IDS_CP_CAPTION_INFO),
                        MB_ICONHAND);
         return -1;
@@ -491,8 +488,7 @@ LRESULT CJJCP::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (const int nKind = job->HasError()) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         if (HidesNextOnRefusal(AnswerRules(), g_FirmVariant))
             ShowItem(IDC_CP_NEXT, FALSE);
         LPCSTR pszError = job->GetErrorText();
@@ -506,8 +502,7 @@ LRESULT CJJCP::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         HostMessageBox(text, GetString(nullptr, IDS_CP_CAPTION_INFO), AnswerRules().nRefusalFlags);
         return -1;
     }
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     return nFuncNo == FUNC_QUESTIONNAIRE_QUERY ? OnContentAnswer(job.Get()) : OnResultAnswer(job.Get());
 }
 

@@ -11,14 +11,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool IsLeadByte(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
-}
-
-bool IsTrailByte(unsigned char c) {
-    return c >= 0x40 && c <= 0xFE && c != 0x7F;
-}
-
 CString ReadText(CAnswerRows& rows, int nFieldId, bool* pbCut) {
     bool bCut = false;
     CString text = CutTextAtCharBoundary(rows.Field(nFieldId), CP_TEXT_MAX, &bCut);
@@ -89,27 +81,6 @@ BOOL ParseDecimalField(LPCSTR pszText, int* pnValue) {
         value = INT_MIN;
     *pnValue = static_cast<int>(value);
     return TRUE;
-}
-
-CString CutTextAtCharBoundary(const CString& strText, int nMaxBytes, bool* pbCut) {
-    const int nLength = strText.GetLength();
-    if (pbCut)
-        *pbCut = false;
-    if (nMaxBytes < 0)
-        nMaxBytes = 0;
-    if (nLength <= nMaxBytes)
-        return strText;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(strText.GetString());
-    int i = 0;
-    while (i < nMaxBytes) {
-        const int width = IsLeadByte(p[i]) && i + 1 < nLength && IsTrailByte(p[i + 1]) ? 2 : 1;
-        if (i + width > nMaxBytes)
-            break;
-        i += width;
-    }
-    if (pbCut)
-        *pbCut = true;
-    return strText.Left(i);
 }
 
 int ParseQuestionnaire(CAnswerRows& rows, QUESTIONNAIRE* pContent) {

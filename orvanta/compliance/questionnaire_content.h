@@ -12,6 +12,7 @@
 #pragma once
 
 #include "mfc/cstring.h"
+#include "orvanta/support/plain_text_html.h"
 
 #include <vector>
 
@@ -65,4 +66,6 @@ BOOL ParseDecimalField(LPCSTR pszText, int* pnValue);
 // The text cut to at most nMaxBytes bytes without splitting a GBK character: a lead byte
 // (0x81-0xFE) followed by a trail byte (0x40-0xFE except 0x7F) is one character; any other byte
 // is one. *pbCut (when given) tells whether anything was cut.
-CString CutTextAtCharBoundary(const CString& strText, int nMaxBytes, bool* pbCut = nullptr);
+inline CString CutTextAtCharBoundary(const CString& strText, int nMaxBytes, bool* pbCut = nullptr) {
+    return CutAtCharBoundary(strText, nMaxBytes, GBK_PAIR_TRAIL_BYTE, pbCut);
+}

@@ -3,8 +3,23 @@
 
 #include "host/iaddinport.h"
 #include "host/ikxclient.h"
+#include "host/ikxjob.h"
 
 #include <cstring>
+
+IKxUser* CurrentAnswerUser(IAddinPort* pPort, IKxJob* pJob) {
+    if (!pPort || !pJob)
+        return nullptr;
+    IKxUser* pJobUser = pJob->GetUser();
+    IKxClient* pClient = pPort->GetClient();
+    if (!pClient)
+        return pJobUser; // no current investor to tell it from
+    IKxUser* pCurrent = pClient->GetUser();
+    pClient->Release();
+    if (!pCurrent)
+        return pJobUser;
+    return pJobUser == pCurrent ? pJobUser : nullptr;
+}
 
 CUserFlagRecord::CUserFlagRecord(IAddinPort* pPort, LPCSTR pszKind, BOOL bLoading, IKxUser* pUser)
     : m_bLoading(bLoading) {

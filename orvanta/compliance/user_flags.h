@@ -25,6 +25,7 @@
 class IAddinPort;
 class IKxClient;
 class IKxUser;
+class IKxJob;
 
 // ---- Kinds (the second part of the element name) --------------------------------------------------
 #define UF_KIND_FUND "JJCPCheckRiskFlag"    // fund risk assessment
@@ -125,6 +126,13 @@ private:
     std::unique_ptr<CXmlPropExchange> m_pPX;
     CXmlPXSection m_section;
 };
+
+// ---- The user of an answer --------------------------------------------------------------------------
+// The user an answered job ran under (borrowed), while that is still the current client's user; null
+// once another investor has logged in since: the job's user may then be gone, so it is only compared,
+// never called, and the answer is no longer for anyone's flags. Without a client service (or a user
+// of the client) there is no current investor to tell it from: the job's user as it is.
+IKxUser* CurrentAnswerUser(IAddinPort* pPort, IKxJob* pJob);
 
 // ---- Reads and writes of single flags ----------------------------------------------------------------
 // The flag's value, or its default; 0 when there was no user to read for.

@@ -95,6 +95,16 @@ void CFeatureDlg::EndWait() {
     }
 }
 
+void CFeatureDlg::BeginWaitAndDisable() {
+    BeginWait();
+    EnableControls(FALSE);
+}
+
+void CFeatureDlg::EndWaitAndEnable() {
+    EndWait();
+    EnableControls(TRUE);
+}
+
 void CFeatureDlg::EnableControls(BOOL) {}
 
 BOOL CFeatureDlg::RefreshClient() {
@@ -183,11 +193,9 @@ int EnableFeatureInput(IFeature* pFeature, int nFlag) {
         return 1;
     }
     if (nFlag == 0) {
-        pScreen->BeginWait();
-        pScreen->EnableControls(FALSE);
+        pScreen->BeginWaitAndDisable();
     } else {
-        pScreen->EndWait();
-        pScreen->EnableControls(TRUE);
+        pScreen->EndWaitAndEnable();
     }
     return 1;
 }

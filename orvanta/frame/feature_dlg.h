@@ -56,6 +56,10 @@ public:
     // Switches the screen's input on or off while a request is pending;
     // nothing in the base.
     virtual void EnableControls(BOOL bEnable);
+    // The wait begins and the input is switched off (BeginWait, EnableControls(FALSE)).
+    void BeginWaitAndDisable();
+    // The wait ends and the input is switched on again (EndWait, EnableControls(TRUE)).
+    void EndWaitAndEnable();
     // Takes the host's client service as the current one (only to compare
     // with: no reference is kept). 1 when it differs from the one taken before
     // (or there is no host port), else 0.

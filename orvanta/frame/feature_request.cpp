@@ -35,6 +35,16 @@ void ShowAnswerBox(CFeatureDlg* pScreen, LPCSTR pszText, const ANSWER_TEXTS& tex
 
 } // namespace
 
+IKxJob* NewPortJob(IAddinPort* pPort, int nFuncNo) {
+    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
+    IKxJob* pJob = client ? client->CreateJob(0, 0) : nullptr;
+    if (pJob) {
+        pJob->Reset(0);
+        pJob->SetFuncNo(nFuncNo);
+    }
+    return pJob;
+}
+
 int SendFeatureRequest(IFeature* pFeature, IAddinPort* pPort, HWND hWnd, int nFuncNo, int nTag) {
     EnableFeatureInput(pFeature, 0);
     if (!pPort) {

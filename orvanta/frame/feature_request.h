@@ -43,6 +43,10 @@ class CFeatureDlg;
 // answers 0 (the caller shows its "未能获得可用的工作句柄" text, ReportNoJobHandle).
 int SendFeatureRequest(IFeature* pFeature, IAddinPort* pPort, HWND hWnd, int nFuncNo, int nTag);
 
+// A new job of the port's current client, reset, with the function number: a reference the caller
+// releases, or null without a port, a client or a job.
+IKxJob* NewPortJob(IAddinPort* pPort, int nFuncNo);
+
 // What an answer was.
 enum AnswerResult {
     ANSWER_NO_JOB = -1,  // no answer job: the "no work handle" box was shown

@@ -52,13 +52,29 @@ HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& str
     LPCSTR home = pPort->GetHomeDir();
     CString path = home ? home : "";
     path += pszName;
-    std::string target = MapWindowsPath(path);
-    struct stat st;
-    if (target.empty() || stat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    HOME_FILE_RULES rules;
+    rules.nMaxBytes = nMaxBytes;
+    return ReadHomeFileAt(pPort, path, strText, rules);
+}
+
+HomeFileResult ReadHomeFileAt(IAddinPort* pPort, const char* pszPath, CString& strText,
+                              const HOME_FILE_RULES& rules) {
+    strText.Empty();
+    if (!pszPath || !*pszPath)
         return HOME_FILE_MISSING;
+    std::string target = MapWindowsPath(pszPath);
+    struct stat st;
+    if (target.empty() || stat(target.c_str(), &st) != 0)
+        return HOME_FILE_MISSING;
+    if (S_ISDIR(st.st_mode)) {
+        if (!rules.bFolderPresent)
+            return HOME_FILE_MISSING;
+        DebugTrace("%s %s: a folder, shown empty\n", rules.pszTraceName, pszPath);
+        return HOME_FILE_UNREADABLE;
+    }
     FILE* f = std::fopen(target.c_str(), "rb");
     if (!f) {
-        DebugTrace("home file %s: present but not readable\n", pszName);
+        DebugTrace("%s %s: present but cannot be opened, shown empty\n", rules.pszTraceName, pszPath);
         return HOME_FILE_UNREADABLE;
     }
     std::string bytes;
@@ -66,7 +82,7 @@ HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& str
     size_t got;
     bool tooLong = false;
     while ((got = std::fread(chunk, 1, sizeof(chunk), f)) > 0) {
-        if (bytes.size() + got > static_cast<size_t>(nMaxBytes)) {
+        if (bytes.size() + got > static_cast<size_t>(rules.nMaxBytes)) {
             tooLong = true;
             break;
         }
@@ -74,16 +90,20 @@ HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& str
     }
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    if (failed || tooLong) {
-        DebugTrace("home file %s: could not be read whole\n", pszName);
+    if (tooLong) {
+        DebugTrace("%s %s: more than %ld bytes, shown empty\n", rules.pszTraceName, pszPath, rules.nMaxBytes);
+        return HOME_FILE_UNREADABLE;
+    }
+    if (failed) {
+        DebugTrace("%s %s: cannot be read whole, shown empty\n", rules.pszTraceName, pszPath);
         return HOME_FILE_UNREADABLE;
     }
     size_t nul = bytes.find('\0');
     if (nul != std::string::npos) {
-        DebugTrace("home file %s: a NUL byte at %zu ends its text\n", pszName, nul);
+        DebugTrace("%s %s: a NUL byte at %zu ends its text\n", rules.pszTraceName, pszPath, nul);
         bytes.resize(nul);
     }
-    if (bytes.size() >= 3 && std::memcmp(bytes.data(), "\xEF\xBB\xBF", 3) == 0) {
+    if (rules.bUtf8Mark && bytes.size() >= 3 && std::memcmp(bytes.data(), "\xEF\xBB\xBF", 3) == 0) {
         strText = Utf8ToGbk(bytes.substr(3)).c_str();
         return HOME_FILE_READ;
     }

@@ -24,6 +24,23 @@ constexpr long HOME_FILE_MAX_BYTES = 4L * 1024 * 1024;
 HomeFileResult ReadHomeFile(IAddinPort* pPort, const char* pszName, CString& strText,
                             long nMaxBytes = HOME_FILE_MAX_BYTES);
 
+// How ReadHomeFileAt reads a file: what ReadHomeFile reads, unless a caller says otherwise.
+struct HOME_FILE_RULES {
+    // A larger file is unreadable.
+    long nMaxBytes = HOME_FILE_MAX_BYTES;
+    // A UTF-8 byte-order mark makes the text read as UTF-8 and turned into GBK; otherwise the
+    // mark's bytes are taken as GBK like the rest.
+    bool bUtf8Mark = true;
+    // A folder of that name is there but unreadable, not missing.
+    bool bFolderPresent = false;
+    // What the trace lines call the file.
+    const char* pszTraceName = "home file";
+};
+
+// The same reading of a file given by its whole path; with no port the text is not converted.
+HomeFileResult ReadHomeFileAt(IAddinPort* pPort, const char* pszPath, CString& strText,
+                              const HOME_FILE_RULES& rules = {});
+
 // Converts a text read from the terminal's directory between GBK and Big5 as ReadHomeFile does:
 // only when the string table reads from another resource module than the module's own.
 void ConvertHomeText(IAddinPort* pPort, CString& strText);

@@ -133,11 +133,6 @@ void CCX_JJFE::EnableControls(BOOL bEnable) {
     }
 }
 
-void CCX_JJFE::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
-}
-
 void CCX_JJFE::SendHoldingsQuery() {
     if (!SendFeatureRequest(this, GetPort(), m_hWnd, FUNC_FUND_HOLDINGS_QUERY, FUNC_FUND_HOLDINGS_QUERY)) {
         ReportNoJobHandle(this);

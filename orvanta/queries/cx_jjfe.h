@@ -104,7 +104,6 @@ private:
     void OnCashAnswer(IKxJob* pJob);
     LRESULT OnRiskLevelAnswer(IKxJob* pJob);
     void OnCostAnswer(IKxJob* pJob);
-    void EndWaitAndEnable();
     void SetCountText(int nRows);
     // Shows the labels of nLines balance lines and lays the screen out again.
     void ShowBalanceLabels(int nLines);

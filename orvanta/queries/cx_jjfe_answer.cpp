@@ -82,8 +82,7 @@ void CCX_JJFE::OnHoldingsAnswer(IKxJob* pJob) {
 
 BOOL CCX_JJFE::SendScreenJob(int nFuncNo, std::initializer_list<std::pair<int, LPCSTR>> fields, BOOL bWait) {
     if (bWait) {
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
     }
     IAddinPort* pPort = GetPort();
     CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);

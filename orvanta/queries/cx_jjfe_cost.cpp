@@ -271,8 +271,7 @@ void CCX_JJFE::LeaveCostEditor() {
                        CDecimalSum(m_strOldCost).Fixed(kQuestionPlaces).GetString(),
                        CDecimalSum(m_strCostEdit).Fixed(kQuestionPlaces).GetString());
 
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_bCostBusy = TRUE;
     const int nAnswer = BoxText(strQuestion, IDS_CAPTION_TIP, MB_OKCANCEL | MB_ICONQUESTION);
     if (nAnswer != IDOK) {

@@ -7,6 +7,7 @@
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_classes.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/queries/list_query_shared.h"
 #include "orvanta/queries/query_feature_table.h"
 #include "orvanta/resources/dialogs_queries.h"
@@ -52,7 +53,7 @@ BOOL SameId(const CString& id, LPCSTR pszOther) {
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CCX_WTCX, CFeatureDlg)
+BEGIN_MESSAGE_MAP(CCX_WTCX, CListQueryDlg)
 ON_WM_SIZE()
 ON_BN_CLICKED(IDC_QUERY_REFRESH, &CCX_WTCX::OnRefresh)
 ON_BN_CLICKED(IDC_QUERY_EXPORT, &CCX_WTCX::OnExport)
@@ -76,11 +77,10 @@ ON_BN_CLICKED(IDC_QUERY_6_MONTHS, &CCX_WTCX::OnLast6Months)
 END_MESSAGE_MAP()
 
 CCX_WTCX::CCX_WTCX()
-    : m_nFuncNo(0), m_nTodayOrdersFuncNo(0), m_nDetailFuncNo(0), m_list(HOST_CLASS_LIST),
-      m_listDetail(HOST_CLASS_LIST), m_bListShown(FALSE), m_bListCreated(FALSE), m_bRequeryOnActivate(FALSE),
-      m_bCybRisk(FALSE), m_bSplit(FALSE), m_bCompanyListPending(FALSE), m_bDocRequest(FALSE),
-      m_bWantContract(FALSE), m_bWantRiskDoc(FALSE), m_bWantAgreement(FALSE), m_bTzRisk(FALSE),
-      m_shown(m_list), m_bContractTextOut(FALSE), m_nShownAnswers(0), m_bPromptOpen(FALSE) {}
+    : m_nTodayOrdersFuncNo(0), m_nDetailFuncNo(0), m_listDetail(HOST_CLASS_LIST), m_bListShown(FALSE),
+      m_bRequeryOnActivate(FALSE), m_bCybRisk(FALSE), m_bSplit(FALSE), m_bCompanyListPending(FALSE),
+      m_bDocRequest(FALSE), m_bWantContract(FALSE), m_bWantRiskDoc(FALSE), m_bWantAgreement(FALSE),
+      m_bTzRisk(FALSE), m_bContractTextOut(FALSE), m_nShownAnswers(0), m_bPromptOpen(FALSE) {}
 
 CCX_WTCX::~CCX_WTCX() {
     // The screen's reference of the shown answer goes before the host controls do.
@@ -88,7 +88,7 @@ CCX_WTCX::~CCX_WTCX() {
 }
 
 void CCX_WTCX::DoDataExchange(CDataExchange* pDX) {
-    CFeatureDlg::DoDataExchange(pDX);
+    CListQueryDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_QUERY_FILTER_MODE, m_cbFilterMode);
     DDX_Control(pDX, IDC_QUERY_FILTER_VALUE, m_cbFilterValue);
     DDX_Control(pDX, IDC_QUERY_END_DATE, m_dtEnd);
@@ -108,16 +108,12 @@ void CCX_WTCX::DoDataExchange(CDataExchange* pDX) {
                       {&m_btn1Month, IDC_QUERY_1_MONTH}});
 }
 
-CString CCX_WTCX::FeatureId() {
-    return EntryName();
-}
-
 BOOL CCX_WTCX::IsDated() const {
     return IsDatedQueryFunc(m_nFuncNo);
 }
 
 BOOL CCX_WTCX::OnInitDialog() {
-    CFeatureDlg::OnInitDialog();
+    CListQueryDlg::OnInitDialog();
     IAddinPort* pPort = GetPort();
 
     // 1. The result list and the (unused) detail list.
@@ -244,15 +240,11 @@ void CCX_WTCX::ShowColumnsOnly() {
     if (!m_list.GetSafeHwnd()) {
         return;
     }
-    CKxJobPtr job(NewListJob(GetPort(), m_nFuncNo));
+    CKxJobPtr job(NewPortJob(GetPort(), m_nFuncNo));
     if (job) {
         ListCommand(TLM_SETOPTION, LIST_OPTION_COLUMNS_ONLY, 1);
         ShowJob(job.Get());
     }
-}
-
-LRESULT CCX_WTCX::ListCommand(UINT message, WPARAM wParam, LPARAM lParam) {
-    return m_shown.Command(message, wParam, lParam);
 }
 
 void CCX_WTCX::ShowJob(IKxJob* pJob) {
@@ -260,28 +252,10 @@ void CCX_WTCX::ShowJob(IKxJob* pJob) {
     ++m_nShownAnswers;
 }
 
-void CCX_WTCX::SetCountText(int nRows) {
-    m_strCount.Format(GetString(nullptr, IDS_QUERY_ROW_COUNT), nRows);
-}
-
 void CCX_WTCX::RepaintCount() {
     if (CWnd* pCount = GetDlgItem(IDC_QUERY_COUNT)) {
         pCount->Invalidate();
     }
-}
-
-void CCX_WTCX::EnableControls(BOOL bEnable) {
-    const UINT ids[] = {IDC_QUERY_REFRESH, IDC_QUERY_EXPORT};
-    for (UINT nID : ids) {
-        if (CWnd* pButton = GetDlgItem(static_cast<int>(nID))) {
-            pButton->EnableWindow(bEnable);
-        }
-    }
-}
-
-void CCX_WTCX::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
 }
 
 // ---- Activation and the host's messages ---------------------------------------------------------
@@ -367,10 +341,6 @@ void CCX_WTCX::OnRefresh() {
     QueryYieldSummary();
 }
 
-void CCX_WTCX::OnExport() {
-    ListCommand(TLM_EXPORT, 0, 0);
-}
-
 LRESULT CCX_WTCX::OnAccountChanged(WPARAM, LPARAM) {
     IAddinPort* pPort = GetPort();
     IFeature* pActive = pPort ? pPort->GetActiveFeature() : nullptr;
@@ -397,11 +367,6 @@ LRESULT CCX_WTCX::OnListRowCount(WPARAM wParam, LPARAM) {
 }
 
 // ---- Row choices and link cells: each screen's own action ---------------------------------------
-
-LRESULT CCX_WTCX::JobBroken() {
-    Box(IDS_QUERY_JOB_BROKEN, IDS_QUERY_CAPTION, MB_ICONERROR);
-    return -1;
-}
 
 LRESULT CCX_WTCX::OnListRowActivate(WPARAM wParam, LPARAM lParam) {
     // "-1", or a text that names no row, ends the handling and any document request.

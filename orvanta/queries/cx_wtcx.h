@@ -18,22 +18,12 @@
 // destroyed.
 #pragma once
 
-#include "orvanta/frame/feature_dlg.h"
-#include "orvanta/frame/host_control.h"
-#include "orvanta/frame/host_services.h"
-#include "orvanta/queries/list_row_actions.h"
-#include "orvanta/queries/shown_list.h"
+#include "orvanta/queries/list_query_dlg.h"
 
-#include "mfc/afxcmn.h"
-#include "mfc/afxwin.h"
-
-class CCX_WTCX : public CFeatureDlg {
+class CCX_WTCX : public CListQueryDlg {
 public:
     CCX_WTCX();
     ~CCX_WTCX() override;
-
-    // Switches the refresh and the export buttons on or off, nothing else.
-    void EnableControls(BOOL bEnable) override;
 
     // The plain list query of nFuncNo (fields 132 and 113 "-1", 234 the risk kind)
     // sent to hWnd with nTag. With a feature, it begins waiting and its input
@@ -60,26 +50,16 @@ public:
     // text as its caption; an empty text does nothing.
     void SetButtonTextFit(UINT nID, LPCSTR pszText);
 
-    // ---- Members, in the order the screen declares them ----
+    // ---- Members, in the order the screen declares them (those of both list query screens in
+    // CListQueryDlg) ----
     CComboBox m_cbFilterMode;
     CComboBox m_cbFilterValue;
-    CDateTimeCtrl m_dtEnd;
-    CDateTimeCtrl m_dtStart;
-    CString m_strCount;
     CString m_strYieldLineA;
     CString m_strYieldLineB;
-    WORD m_nFuncNo;
     WORD m_nTodayOrdersFuncNo;
     WORD m_nDetailFuncNo;
-    CHostControl m_list;
     CHostControl m_listDetail;
     BOOL m_bListShown;
-    BOOL m_bListCreated;
-    CHostButton m_btnRefresh;
-    CHostButton m_btnExport;
-    CHostButton m_btnQuery;
-    CHostButton m_btnContract;
-    CHostButton m_btnRiskDoc;
     CHostButton m_btnAgreement;
     CHostButton m_btn6Months;
     CHostButton m_btn3Months;
@@ -94,9 +74,6 @@ public:
     BOOL m_bWantAgreement;
     BOOL m_bTzRisk;
 
-    // The job the list shows (its rows are read again by the row actions), or null.
-    IKxJob* GetListJob() const { return m_shown.Job(); }
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -105,7 +82,6 @@ protected:
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnRefresh();
-    afx_msg void OnExport();
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnFeatureActivate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAccountChanged(WPARAM wParam, LPARAM lParam);
@@ -128,19 +104,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The entry's feature ID ("" without an entry).
-    CString FeatureId();
     BOOL IsDated() const;
     // The dated query on a date screen, the plain one of the screen's function on any other.
     void Requery();
     // Activation step 5: what a re-used screen asks again.
     void RequeryReused();
-    // A command to the result list; 0 while the host has not made it.
-    LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
     // Hands a job to the list (null empties it) and keeps the screen's own reference of it.
     void ShowJob(IKxJob* pJob);
-    // The count line "共%d条".
-    void SetCountText(int nRows);
     void RepaintCount();
     void ShowCachedAnswer();
     void ShowColumnsOnly();
@@ -149,7 +119,6 @@ private:
     // The assessment prompts of the risk-information answers in firm variants 7 and 51.
     void HandleAssessmentPrompt(IKxJob* pJob, BOOL bFailed, UINT nPrompt, LPCSTR pszFeature);
     BOOL EndWithMessage(UINT nText, UINT nFlags, int nNumber = 0);
-    void EndWaitAndEnable();
     void MoveItem(UINT nID, int x, int y);
 
     // ---- Row actions ----
@@ -179,14 +148,7 @@ private:
     BOOL OnRowActionAnswer(int nFunc, IKxJob* pJob);
     // The answer the host keeps under the name for the current client (a new reference), or null.
     IKxJob* CachedAnswer(LPCSTR pszName);
-    // A new job of the port's client, reset and set to nFuncNo (a new reference), or null.
-    IKxJob* NewRequest(int nFuncNo);
-    // The message "JobHandler已损坏"; -1.
-    LRESULT JobBroken();
 
-    CShownList m_shown;
-    // Where the order cancel stands: no second one until its answer.
-    LIST_CANCEL_STATE m_cancel;
     // A 162 is on its way: a further document button adds its document to that answer.
     BOOL m_bContractTextOut;
     // Counts the answers handed to the list, so that a prompt can tell whether a newer one came

@@ -52,13 +52,10 @@ ORDER_ROW ReadOrderRow(IKxJob* pJob) {
 
 BOOL SendCancelRequest(CFeatureDlg* pScreen, const ORDER_ROW& row) {
     IAddinPort* pPort = pScreen->GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_ORDER_CANCEL));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_ORDER_CANCEL);
     job->SetField(FIELD_COMPANY_CODE, row.strCompany, 0);
     job->SetField(FIELD_FUND_ACCOUNT, row.strAccount, 0);
     job->SetField(FIELD_FUND_CODE, row.strCode, 0);
@@ -67,11 +64,9 @@ BOOL SendCancelRequest(CFeatureDlg* pScreen, const ORDER_ROW& row) {
     job->SetField(FIELD_AMOUNT, row.strAmount, 0);
     job->SetField(FIELD_ORDER_NO, row.strOrderNo, 0);
     job->SetField(FIELD_CHARGE_TYPE, row.strCharge, 0);
-    pScreen->BeginWait();
-    pScreen->EnableControls(FALSE);
+    pScreen->BeginWaitAndDisable();
     if (!job->Send(pScreen->m_hWnd, WM_JOB_ANSWER, FUNC_ORDER_CANCEL, 0)) {
-        pScreen->EndWait();
-        pScreen->EnableControls(TRUE);
+        pScreen->EndWaitAndEnable();
         return FALSE;
     }
     return TRUE;
@@ -147,8 +142,7 @@ BOOL CancelOrderAnswer(CFeatureDlg* pScreen, IKxJob* pAnswer, LIST_CANCEL_STATE&
         return FALSE;
     }
     state.bOutstanding = FALSE;
-    pScreen->EndWait();
-    pScreen->EnableControls(TRUE);
+    pScreen->EndWaitAndEnable();
     if (pAnswer->HasError() == 0) {
         pScreen->Box(IDS_QUERY_CANCEL_SENT, IDS_QUERY_CAPTION, MB_ICONINFORMATION);
         return TRUE;

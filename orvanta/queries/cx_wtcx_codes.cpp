@@ -96,7 +96,7 @@ BOOL SendAssessmentLookup(IAddinPort* pPort, HWND hWnd, IKxJob* pShownJob, int n
         strCode = GetAnswerField(pShownJob, FIELD_FUND_CODE, kDetailFieldBytes);
         strCompany = GetAnswerField(pShownJob, FIELD_COMPANY_CODE, kDetailFieldBytes);
     }
-    CKxJobPtr job(NewListJob(pPort, FUNC_RISK_EVAL_RESULT_QUERY));
+    CKxJobPtr job(NewPortJob(pPort, FUNC_RISK_EVAL_RESULT_QUERY));
     if (!job) {
         return FALSE;
     }

@@ -141,7 +141,7 @@ LRESULT CCX_WTCX::OnDocumentRow(WPARAM nWhich, int nRow) {
         DebugTrace("CCX_WTCX: document request %d joins the 162 on its way\n", static_cast<int>(nWhich));
         return 0;
     }
-    CKxJobPtr job(NewRequest(FUNC_CONTRACT_TEXT_QUERY));
+    CKxJobPtr job(NewPortJob(GetPort(), FUNC_CONTRACT_TEXT_QUERY));
     if (!job) {
         return -1;
     }

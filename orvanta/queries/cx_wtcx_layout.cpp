@@ -40,7 +40,7 @@ void CCX_WTCX::LayoutSingleList() {
 }
 
 void CCX_WTCX::OnSize(UINT nType, int cx, int cy) {
-    CFeatureDlg::OnSize(nType, cx, cy);
+    CListQueryDlg::OnSize(nType, cx, cy);
     if (!m_bListCreated) {
         return;
     }

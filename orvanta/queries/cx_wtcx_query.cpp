@@ -4,6 +4,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/queries/list_query_shared.h"
 #include "orvanta/resources/strings_queries.h"
 #include "orvanta/support/string_table.h"
@@ -21,8 +22,7 @@ const char kAllValues[] = "-1";
 BOOL CCX_WTCX::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd, int nFuncNo, int nTag) {
     CFeatureDlg* pScreen = CFeatureDlg::FromFeature(pFeature);
     if (pScreen) {
-        pScreen->BeginWait();
-        pScreen->EnableControls(FALSE);
+        pScreen->BeginWaitAndDisable();
     }
     CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
     CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
@@ -38,8 +38,7 @@ BOOL CCX_WTCX::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd, i
     if (!bSent) {
         // Nothing is on its way: the screen does not wait for it.
         if (pScreen) {
-            pScreen->EndWait();
-            pScreen->EnableControls(TRUE);
+            pScreen->EndWaitAndEnable();
         }
         HostMessageBox(GetString(nullptr, IDS_QUERY_NO_JOB), GetString(nullptr, IDS_QUERY_CAPTION),
                        MB_ICONERROR);
@@ -56,8 +55,7 @@ BOOL CCX_WTCX::EndWithMessage(UINT nText, UINT nFlags, int nNumber) {
 }
 
 BOOL CCX_WTCX::SendDatedQuery() {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
 
     CTime start;
     CTime end;
@@ -65,7 +63,7 @@ BOOL CCX_WTCX::SendDatedQuery() {
         return FALSE;
     }
 
-    CKxJobPtr job(NewListJob(GetPort(), m_nFuncNo));
+    CKxJobPtr job(NewPortJob(GetPort(), m_nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
         CString strPage;
@@ -82,9 +80,8 @@ BOOL CCX_WTCX::SendDatedQuery() {
 }
 
 BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
-    BeginWait();
-    EnableControls(FALSE);
-    CKxJobPtr job(NewRequest(nFuncNo));
+    BeginWaitAndDisable();
+    CKxJobPtr job(NewPortJob(GetPort(), nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
         job->SetField(FIELD_CURRENCY, kAllValues, 0);
@@ -95,10 +92,6 @@ BOOL CCX_WTCX::SendAllValuesQuery(int nFuncNo) {
         return EndWithMessage(IDS_QUERY_NO_JOB, MB_ICONERROR);
     }
     return TRUE;
-}
-
-IKxJob* CCX_WTCX::NewRequest(int nFuncNo) {
-    return NewListJob(GetPort(), nFuncNo);
 }
 
 IKxJob* CCX_WTCX::CachedAnswer(LPCSTR pszName) {

@@ -126,7 +126,7 @@ void CCX_WTCX::QueryYieldSummary() {
     if (!IsYieldScreen()) {
         return;
     }
-    CKxJobPtr job(NewRequest(FUNC_PAGE_NOTICE_QUERY));
+    CKxJobPtr job(NewPortJob(GetPort(), FUNC_PAGE_NOTICE_QUERY));
     if (!job) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_classes.h"
 #include "orvanta/queries/bank_list_table.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/queries/list_query_shared.h"
 #include "orvanta/queries/query_list_layout.h"
 #include "orvanta/resources/dialogs_queries.h"
@@ -28,7 +29,7 @@ constexpr int kEndDaysBack = 1;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CCX_WTCXSND, CFeatureDlg)
+BEGIN_MESSAGE_MAP(CCX_WTCXSND, CListQueryDlg)
 ON_WM_SIZE()
 ON_BN_CLICKED(IDC_QUERY_REFRESH, &CCX_WTCXSND::OnRefresh)
 ON_BN_CLICKED(IDC_QUERY_EXPORT, &CCX_WTCXSND::OnExport)
@@ -43,9 +44,8 @@ ON_MESSAGE(WM_LIST_CELL_LINK, &CCX_WTCXSND::OnListCellLink)
 END_MESSAGE_MAP()
 
 CCX_WTCXSND::CCX_WTCXSND()
-    : m_nFuncNo(0), m_nCancelFuncNo(0), m_nSideFuncNo(0), m_list(HOST_CLASS_LIST),
-      m_listSecond(HOST_CLASS_LIST), m_bListCreated(FALSE), m_bRefreshPending(FALSE), m_bSecondShown(FALSE),
-      m_pKind(nullptr), m_shown(m_list) {}
+    : m_nCancelFuncNo(0), m_nSideFuncNo(0), m_listSecond(HOST_CLASS_LIST), m_bRefreshPending(FALSE),
+      m_bSecondShown(FALSE), m_pKind(nullptr) {}
 
 CCX_WTCXSND::~CCX_WTCXSND() {
     // The screen's reference of the shown answer goes before the host controls do.
@@ -53,7 +53,7 @@ CCX_WTCXSND::~CCX_WTCXSND() {
 }
 
 void CCX_WTCXSND::DoDataExchange(CDataExchange* pDX) {
-    CFeatureDlg::DoDataExchange(pDX);
+    CListQueryDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_QUERY_FILTER_MODE, m_cbQueryMode);
     DDX_Control(pDX, IDC_QUERY_FILTER_VALUE, m_cbQueryValue);
     DDX_Control(pDX, IDC_QUERY_END_DATE, m_dtEnd);
@@ -67,16 +67,12 @@ void CCX_WTCXSND::DoDataExchange(CDataExchange* pDX) {
                       {&m_btnRiskDoc, IDC_QUERY_RISK_DOC}});
 }
 
-CString CCX_WTCXSND::FeatureId() {
-    return EntryName();
-}
-
 BOOL CCX_WTCXSND::IsDated() {
     return IsBankListDated(m_pKind, m_nFuncNo, g_FirmVariant);
 }
 
 BOOL CCX_WTCXSND::OnInitDialog() {
-    CFeatureDlg::OnInitDialog();
+    CListQueryDlg::OnInitDialog();
     IAddinPort* pPort = GetPort();
 
     // 2. The main list and the second list.
@@ -114,7 +110,7 @@ BOOL CCX_WTCXSND::OnInitDialog() {
             if (g_QUERYATONCE != 0) {
                 SendDateQuery();
             } else if (m_nFuncNo != 0) {
-                CKxJobPtr job(m_list.GetSafeHwnd() ? NewListJob(pPort, m_nFuncNo) : nullptr);
+                CKxJobPtr job(m_list.GetSafeHwnd() ? NewPortJob(pPort, m_nFuncNo) : nullptr);
                 if (job) {
                     ListCommand(TLM_SETOPTION, LIST_OPTION_COLUMNS_ONLY, 1);
                     ShowJob(job.Get());
@@ -131,29 +127,8 @@ BOOL CCX_WTCXSND::OnInitDialog() {
     return TRUE;
 }
 
-LRESULT CCX_WTCXSND::ListCommand(UINT message, WPARAM wParam, LPARAM lParam) {
-    return m_shown.Command(message, wParam, lParam);
-}
-
 void CCX_WTCXSND::ShowJob(IKxJob* pJob) {
     m_shown.Show(pJob);
-}
-
-void CCX_WTCXSND::SetCountText(int nRows) {
-    m_strCount.Format(GetString(nullptr, IDS_QUERY_ROW_COUNT), nRows);
-}
-
-void CCX_WTCXSND::EnableControls(BOOL bEnable) {
-    for (UINT nID : {IDC_QUERY_REFRESH, IDC_QUERY_EXPORT}) {
-        if (CWnd* pButton = GetDlgItem(static_cast<int>(nID))) {
-            pButton->EnableWindow(bEnable);
-        }
-    }
-}
-
-void CCX_WTCXSND::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
 }
 
 // ---- Activation and the host's messages ---------------------------------------------------------
@@ -168,10 +143,6 @@ void CCX_WTCXSND::Query() {
 
 void CCX_WTCXSND::OnRefresh() {
     Query();
-}
-
-void CCX_WTCXSND::OnExport() {
-    ListCommand(TLM_EXPORT, 0, 0);
 }
 
 LRESULT CCX_WTCXSND::OnFeatureActivate(WPARAM wParam, LPARAM) {

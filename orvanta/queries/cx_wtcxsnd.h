@@ -14,24 +14,14 @@
 // hold.
 #pragma once
 
-#include "orvanta/frame/feature_dlg.h"
-#include "orvanta/frame/host_control.h"
-#include "orvanta/frame/host_services.h"
-#include "orvanta/queries/list_row_actions.h"
-#include "orvanta/queries/shown_list.h"
-
-#include "mfc/afxcmn.h"
-#include "mfc/afxwin.h"
+#include "orvanta/queries/list_query_dlg.h"
 
 struct BANK_LIST_KIND;
 
-class CCX_WTCXSND : public CFeatureDlg {
+class CCX_WTCXSND : public CListQueryDlg {
 public:
     CCX_WTCXSND();
     ~CCX_WTCXSND() override;
-
-    // Switches the refresh and the export buttons on or off, nothing else.
-    void EnableControls(BOOL bEnable) override;
 
     // The plain list query of nFuncNo (132 "-1", 113 "-1", 234 "0", then the kind's extras) sent to
     // hWnd with nTag; with a feature it waits and its controls are off until the answer. FALSE (no
@@ -46,28 +36,15 @@ public:
     // The list area split at two thirds of the width: the main list left, the second right.
     void ShowSecondList();
 
-    // ---- Members, in the order the screen declares them ----
+    // ---- Members, in the order the screen declares them (those of both list query screens in
+    // CListQueryDlg) ----
     CComboBox m_cbQueryMode;
     CComboBox m_cbQueryValue;
-    CDateTimeCtrl m_dtEnd;
-    CDateTimeCtrl m_dtStart;
-    CString m_strCount;
-    WORD m_nFuncNo;
     WORD m_nCancelFuncNo;
     WORD m_nSideFuncNo;
-    CHostControl m_list;
     CHostControl m_listSecond;
-    BOOL m_bListCreated;
-    CHostButton m_btnRefresh;
-    CHostButton m_btnExport;
-    CHostButton m_btnQuery;
-    CHostButton m_btnContract;
-    CHostButton m_btnRiskDoc;
     BOOL m_bRefreshPending;
     BOOL m_bSecondShown;
-
-    // The job the main list shows, or null.
-    IKxJob* GetListJob() const { return m_shown.Job(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -77,7 +54,6 @@ protected:
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnRefresh();
-    afx_msg void OnExport();
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnFeatureActivate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAccountChanged(WPARAM wParam, LPARAM lParam);
@@ -89,25 +65,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The entry's name ("" without an entry).
-    CString FeatureId();
     BOOL IsDated();
     // The dated query on a date screen, the plain one of the screen's function on any other.
     void Query();
-    LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
     // Hands a job to the main list (null empties it) and keeps the screen's reference of it.
     void ShowJob(IKxJob* pJob);
-    void SetCountText(int nRows);
-    void EndWaitAndEnable();
-    LRESULT JobBroken();
     // The fund-code lookup of firm variant 61: request 2178 for the row, into the second list.
     LRESULT LookUpAssessment(int nRow);
 
     const BANK_LIST_KIND* m_pKind;
-    // The main list and our own reference of the job it shows.
-    CShownList m_shown;
-    // The cancel flow shared with the list query screen (runs only when m_nCancelFuncNo is set).
-    LIST_CANCEL_STATE m_cancel;
 };
 
 // Gives the "CCX_WTCXSND" record its factory (done at module load).

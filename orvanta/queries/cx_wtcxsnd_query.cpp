@@ -6,6 +6,7 @@
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/queries/bank_list_table.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/queries/list_query_shared.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_queries.h"
@@ -30,10 +31,9 @@ BOOL CCX_WTCXSND::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd
     }
     CFeatureDlg* pScreen = CFeatureDlg::FromFeature(pFeature);
     if (pScreen) {
-        pScreen->BeginWait();
-        pScreen->EnableControls(FALSE);
+        pScreen->BeginWaitAndDisable();
     }
-    CKxJobPtr job(NewListJob(pPort, nFuncNo));
+    CKxJobPtr job(NewPortJob(pPort, nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
         job->SetField(FIELD_CURRENCY, kAllValues, 0);
@@ -43,8 +43,7 @@ BOOL CCX_WTCXSND::SendListQuery(IFeature* pFeature, IAddinPort* pPort, HWND hWnd
         bSent = job->Send(hWnd, WM_JOB_ANSWER, nTag, 0);
     }
     if (!bSent && pScreen) {
-        pScreen->EndWait();
-        pScreen->EnableControls(TRUE);
+        pScreen->EndWaitAndEnable();
         pScreen->Box(IDS_QUERY_NO_JOB, IDS_QUERY_CAPTION, MB_ICONERROR);
     }
     return bSent;
@@ -54,14 +53,13 @@ BOOL CCX_WTCXSND::SendDateQuery() {
     if (m_nFuncNo == 0 || IsWaiting()) {
         return FALSE;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     CTime start;
     CTime end;
     if (!ReadQueryRange(this, m_dtStart, m_dtEnd, QUERY_DAY_LIMIT_IN_32_33, start, end)) {
         return FALSE;
     }
-    CKxJobPtr job(NewListJob(GetPort(), m_nFuncNo));
+    CKxJobPtr job(NewPortJob(GetPort(), m_nFuncNo));
     BOOL bSent = FALSE;
     if (job) {
         job->SetField(FIELD_BEGIN_DATE, QueryDateText(start), 0);

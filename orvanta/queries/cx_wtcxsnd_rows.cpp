@@ -24,11 +24,6 @@ constexpr DWORD kLookupPauseMs = 10;
 
 } // namespace
 
-LRESULT CCX_WTCXSND::JobBroken() {
-    Box(IDS_QUERY_JOB_BROKEN, IDS_QUERY_CAPTION, MB_ICONERROR);
-    return -1;
-}
-
 LRESULT CCX_WTCXSND::OnListRowActivate(WPARAM wParam, LPARAM lParam) {
     const int nRow = ListRowFromText(reinterpret_cast<LPCSTR>(lParam));
     if (nRow < 0) {
@@ -113,7 +108,7 @@ void CCX_WTCXSND::HideSecondList() {
 }
 
 void CCX_WTCXSND::OnSize(UINT nType, int cx, int cy) {
-    CFeatureDlg::OnSize(nType, cx, cy);
+    CListQueryDlg::OnSize(nType, cx, cy);
     if (!m_bListCreated) {
         return;
     }

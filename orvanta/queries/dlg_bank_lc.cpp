@@ -6,6 +6,7 @@
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/frame/feature_classes.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/layout_helpers.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_frame.h"
@@ -175,13 +176,10 @@ LRESULT CDlg_BankLC::ListCommand(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CDlg_BankLC::ResetListColumns() {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, m_nFuncNo));
     if (!job) {
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(m_nFuncNo);
     ListCommand(TLM_SETOPTION, kOptionColumnsOnly, 1);
     ListCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(job.Get()), 0);
     m_listJob.Reset();
@@ -235,18 +233,14 @@ void CDlg_BankLC::OnHostNotify(IFeatureEntry*, LPARAM) {
 
 void CDlg_BankLC::QueryList() {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, m_nFuncNo));
     if (!job) {
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(m_nFuncNo);
     if (m_nMode == BANKLC_MODE_SUBSCRIBE || m_nMode == BANKLC_MODE_PURCHASE) {
         job->SetFieldInt(FIELD_OP_MODE, GetBizType());
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (!job->Send(m_hWnd, WM_JOB_ANSWER, m_nFuncNo, 0)) {
         EndWaitAndEnable();
     }
@@ -254,13 +248,10 @@ void CDlg_BankLC::QueryList() {
 
 void CDlg_BankLC::QueryAccountList() {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, m_nAuxFuncNo));
     if (!job) {
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(m_nAuxFuncNo);
     job->Send(m_hWnd, WM_JOB_ANSWER, m_nAuxFuncNo, 0);
 }
 
@@ -335,11 +326,6 @@ void CDlg_BankLC::ClearAll() {
     m_nKind = -1;
     ClearForAccount();
     EndOrder();
-}
-
-void CDlg_BankLC::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
 }
 
 void CDlg_BankLC::FocusAndSelect(UINT nID) {

@@ -136,7 +136,6 @@ private:
     IKxJob* CachedList(int nFuncNo);
     LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
     void FocusAndSelect(UINT nID);
-    void EndWaitAndEnable();
     // The agreement check of firm variant 51: FALSE when the order stops.
     BOOL CheckEsignAgreement();
 

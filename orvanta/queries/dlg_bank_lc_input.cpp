@@ -6,6 +6,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_frame.h"
 #include "orvanta/resources/strings_queries.h"
@@ -182,19 +183,15 @@ void CDlg_BankLC::QueryProductInfo() {
         return;
     }
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_FUND_INFO_QUERY));
     if (!job) {
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     job->SetField(FIELD_FUND_CODE, m_strCode, 0);
     job->SetField(FIELD_COMPANY_CODE, m_strCompanyCode, 0);
     job->SetFieldInt(FIELD_BIZ_TYPE, BankLcBizType(m_nMode, m_nKind));
     job->SetFieldInt(FIELD_397, kInfoKind);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0)) {
         EndWaitAndEnable();
     }
@@ -245,8 +242,7 @@ LRESULT CDlg_BankLC::OnProductInfoAnswer(IKxJob* pJob, BOOL bFailed) {
             job->SetFuncNo(FUNC_CASH_QUERY);
             job->SetField(FIELD_CURRENCY, kAllValues, 0);
             job->SetField(FIELD_OP_MODE, kAllValues, 0);
-            BeginWait();
-            EnableControls(FALSE);
+            BeginWaitAndDisable();
             if (!job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_CASH_QUERY, 0)) {
                 EndWaitAndEnable();
             }

@@ -9,6 +9,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/resources/dialogs_queries.h"
 #include "orvanta/resources/strings_frame.h"
 #include "orvanta/resources/strings_queries.h"
@@ -206,13 +207,10 @@ void CDlg_BankLC::OnOrder() {
 
 BOOL CDlg_BankLC::CheckEsignAgreement() {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_OTC_ESIGN_CHECK));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_OTC_ESIGN_CHECK);
     job->SetField(FIELD_CHECK_LIST, kEsignCheckList, 0);
     if (!job->Send(0, 0, 0, 0) || job->Wait(kEsignWaitMs, 1) != 0) {
         return kEsignGoOnWhenUnanswered;
@@ -237,13 +235,10 @@ BOOL CDlg_BankLC::CheckEsignAgreement() {
 
 BOOL CDlg_BankLC::SendOrder() {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, m_order.nFuncNo));
     if (!job) {
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(m_order.nFuncNo);
     for (const BANKLC_FIELD& f : BankLcOrderFields(m_order, m_nMode, g_FirmVariant)) {
         if (f.bInteger) {
             job->SetFieldInt(f.nField, f.nValue);

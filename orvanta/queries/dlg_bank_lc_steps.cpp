@@ -142,8 +142,7 @@ void CDlg_BankLC::DeclineOrder() {
 }
 
 void CDlg_BankLC::SendStep(int nStep) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_strStep.Format("%d", nStep);
     m_order.strStep = m_strStep;
     if (!SendOrder()) {
@@ -181,8 +180,7 @@ LRESULT CDlg_BankLC::OnFinalAnswer(IKxJob* pJob) {
         // The first final answer: the number is kept and the result fetched after the delay.
         m_order.strOrderNo = orderNo;
         m_order.bFirstStep = FALSE;
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         m_bResultPending = TRUE;
         SetTimer(kBankLcResultTimer, BankLcResultDelay(g_BanklcDelayGetResultTime), nullptr);
         return 0;

@@ -16,8 +16,7 @@ namespace {
 BOOL RefuseRange(CFeatureDlg* pScreen, UINT nText, int nNumber = 0) {
     CString text;
     text.Format(GetString(nullptr, nText), nNumber);
-    pScreen->EndWait();
-    pScreen->EnableControls(TRUE);
+    pScreen->EndWaitAndEnable();
     pScreen->BoxText(text, IDS_QUERY_CAPTION, MB_ICONINFORMATION);
     return FALSE;
 }
@@ -42,16 +41,6 @@ BOOL ReadQueryRange(CFeatureDlg* pScreen, CDateTimeCtrl& startPicker, CDateTimeC
     default:
         return TRUE;
     }
-}
-
-IKxJob* NewListJob(IAddinPort* pPort, int nFuncNo) {
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    IKxJob* pJob = client ? client->CreateJob(0, 0) : nullptr;
-    if (pJob) {
-        pJob->Reset(0);
-        pJob->SetFuncNo(nFuncNo);
-    }
-    return pJob;
 }
 
 CString AnswerRefusalText(IKxJob* pAnswer, int nFuncNo) {

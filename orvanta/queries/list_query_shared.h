@@ -1,5 +1,5 @@
 // What the two list query screens (CCX_WTCX and CCX_WTCXSND) share: the date
-// range read from their pickers and checked, the new job of a list query, the
+// range read from their pickers and checked, the
 // list option that shows only a function's columns (a date screen that has not
 // queried yet), and the text of a refused answer. Their differences are parameters, never copies.
 #pragma once
@@ -20,9 +20,6 @@ class IKxJob;
 // the configured days): FALSE, nothing to send.
 BOOL ReadQueryRange(CFeatureDlg* pScreen, CDateTimeCtrl& startPicker, CDateTimeCtrl& endPicker,
                     QueryDayLimitRule rule, CTime& start, CTime& end);
-
-// A new job of the port's client, reset and set to nFuncNo (a new reference), or null.
-IKxJob* NewListJob(IAddinPort* pPort, int nFuncNo);
 
 // The list option that shows a job's columns without rows.
 inline constexpr WPARAM LIST_OPTION_COLUMNS_ONLY = 16;

@@ -70,17 +70,23 @@ CString PlainTextToHtml(LPCSTR pszText) {
     return page;
 }
 
-CString CutAtCharBoundary(LPCSTR pszText, int nMaxBytes) {
-    if (!pszText || nMaxBytes <= 0)
-        return CString();
+CString CutAtCharBoundary(LPCSTR pszText, int nMaxBytes, GBK_PAIRING pairing, bool* pbCut) {
+    const int nLength = pszText ? static_cast<int>(std::strlen(pszText)) : 0;
+    if (nMaxBytes < 0)
+        nMaxBytes = 0;
+    if (pbCut)
+        *pbCut = nLength > nMaxBytes;
+    if (nLength <= nMaxBytes)
+        return CString(pszText ? pszText : "");
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(pszText);
     int end = 0;
-    for (int i = 0; pszText[i] && i < nMaxBytes;) {
-        const unsigned char c = static_cast<unsigned char>(pszText[i]);
-        const int width = IsLead(c) && pszText[i + 1] ? 2 : 1;
-        if (i + width > nMaxBytes)
+    while (end < nMaxBytes) {
+        const bool bPair =
+            IsLead(p[end]) && end + 1 < nLength && (pairing == GBK_PAIR_ANY_BYTE || IsTrail(p[end + 1]));
+        const int width = bPair ? 2 : 1;
+        if (end + width > nMaxBytes)
             break;
-        i += width;
-        end = i;
+        end += width;
     }
     return CString(pszText, end);
 }

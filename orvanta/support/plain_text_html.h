@@ -19,6 +19,14 @@ CString PlainTextToHtml(LPCSTR pszText);
 // The text with the HTML characters escaped as described above, without the page around it.
 CString EscapeHtmlText(LPCSTR pszText);
 
-// The first bytes of a GBK text, at most nMaxBytes of them, never ending inside a double-byte
-// character (a trailing lead byte of the kept part is left out).
-CString CutAtCharBoundary(LPCSTR pszText, int nMaxBytes);
+// Which byte after a lead byte (0x81-0xFE) makes a double-byte character with it.
+enum GBK_PAIRING {
+    GBK_PAIR_ANY_BYTE,   // any byte before the end of the text
+    GBK_PAIR_TRAIL_BYTE, // only a trail byte (0x40-0xFE except 0x7F); a lead before another byte is one
+};
+
+// The first bytes of a GBK text, at most nMaxBytes of them (none for null or a limit below 1),
+// never ending inside a double-byte character: a lead byte that would be kept without the byte it
+// pairs with is left out. *pbCut (when given) tells whether anything was cut.
+CString CutAtCharBoundary(LPCSTR pszText, int nMaxBytes, GBK_PAIRING pairing = GBK_PAIR_ANY_BYTE,
+                          bool* pbCut = nullptr);

@@ -79,33 +79,12 @@ long long CPoolLiveMap::AddBlock(char* base) {
     return static_cast<long long>(block) * m_nPerBlock;
 }
 
-long long CPoolLiveMap::ElementIndex(size_t block, uintptr_t offset) const {
-    // The element's number in its block, and p must be that element's start. A
-    // block of at most 4 GB divides by a multiplication with the element size's
-    // reciprocal (exact for every 32-bit offset), a larger one by a division.
-    const uintptr_t element =
-        m_nElementSize == 1 ? offset
-        : m_nBlockBytes <= UINT32_MAX
-            ? static_cast<uintptr_t>((static_cast<unsigned __int128>(m_nReciprocal) * offset) >> 64)
-            : offset / m_nElementSize;
-    if (element * m_nElementSize != offset) {
-        return -1;
-    }
-    return static_cast<long long>(block) * m_nPerBlock + static_cast<long long>(element);
-}
-
-long long CPoolLiveMap::Find(const void* p) const {
+long long CPoolLiveMap::FindInTable(const void* p) const {
     if (m_pages.empty()) {
         return -1;
     }
     // Compare as integers: p may lie in no block at all.
     const uintptr_t address = reinterpret_cast<uintptr_t>(p);
-    if (m_lastBlock != 0) {
-        const uintptr_t base = reinterpret_cast<uintptr_t>(m_bases[m_lastBlock - 1]);
-        if (address >= base && address - base < m_nBlockBytes) {
-            return ElementIndex(m_lastBlock - 1, address - base);
-        }
-    }
     const uintptr_t page = address >> m_nPageBits;
     const size_t mask = m_pages.size() - 1;
     for (size_t i = SlotOf(page); m_pages[i].block != 0; i = (i + 1) & mask) {
@@ -118,6 +97,7 @@ long long CPoolLiveMap::Find(const void* p) const {
             continue;
         }
         m_lastBlock = block + 1;
+        m_lastBase = base;
         return ElementIndex(block, address - base);
     }
     return -1;
@@ -148,6 +128,7 @@ void* CPoolLiveMap::ElementAt(long long index) const {
 
 void CPoolLiveMap::RemoveAll() {
     m_lastBlock = 0;
+    m_lastBase = 0;
     m_bases.clear();
     m_pages.clear();
     m_nEntries = 0;

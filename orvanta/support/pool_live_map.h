@@ -19,7 +19,14 @@ public:
     long long AddBlock(char* base);
     // The index of the element that starts at p (block order, then address order in
     // the block), or -1 when p is not the start of an element of any block.
-    long long Find(const void* p) const;
+    long long Find(const void* p) const {
+        // Elements given back one after another mostly lie in the same block.
+        const uintptr_t offset = reinterpret_cast<uintptr_t>(p) - m_lastBase;
+        if (m_lastBlock != 0 && offset < m_nBlockBytes) {
+            return ElementIndex(m_lastBlock - 1, offset);
+        }
+        return FindInTable(p);
+    }
     bool IsLive(long long index) const { return (m_live[Word(index)] >> Bit(index)) & 1u; }
     void SetLive(long long index, bool live) {
         if (live) {
@@ -42,7 +49,22 @@ private:
     }
     // The index of the element at `offset` bytes into block `block`, or -1 when no
     // element starts there.
-    long long ElementIndex(size_t block, uintptr_t offset) const;
+    long long ElementIndex(size_t block, uintptr_t offset) const {
+        // The element's number in its block, and p must be that element's start. A
+        // block of at most 4 GB divides by a multiplication with the element size's
+        // reciprocal (exact for every 32-bit offset), a larger one by a division.
+        const uintptr_t element =
+            m_nElementSize == 1 ? offset
+            : m_nBlockBytes <= UINT32_MAX
+                ? static_cast<uintptr_t>((static_cast<unsigned __int128>(m_nReciprocal) * offset) >> 64)
+                : offset / m_nElementSize;
+        if (element * m_nElementSize != offset) {
+            return -1;
+        }
+        return static_cast<long long>(block) * m_nPerBlock + static_cast<long long>(element);
+    }
+    // Find through the page table.
+    long long FindInTable(const void* p) const;
     // Enters (page, block) into m_pages, which has room.
     void Enter(uintptr_t page, size_t block);
     bool Rehash(size_t slots);
@@ -66,4 +88,5 @@ private:
     // The block the last look-up found (number + 1; 0 none): elements given back one
     // after another mostly lie in the same block.
     mutable size_t m_lastBlock = 0;
+    mutable uintptr_t m_lastBase = 0; // that block's first byte
 };

@@ -141,10 +141,76 @@ void CPoolHeap::FreeMany(void* const* elements, int count) {
         return;
     }
     CAutoLock lock(&m_lock);
-    for (int i = 0; i < count; ++i) {
-        if (elements[i] != nullptr) {
-            FreeLocked(elements[i]);
+    if (!m_bPooled) {
+        for (int i = 0; i < count; ++i) {
+            if (elements[i] != nullptr) {
+                FreeLocked(elements[i]);
+            }
         }
+        return;
+    }
+    // FreeLocked's pooled part, in the loop.
+    for (int i = 0; i < count; ++i) {
+        if (elements[i] == nullptr) {
+            continue;
+        }
+        const long long index = m_blockMap.Find(elements[i]);
+        if (index < 0 || !m_blockMap.IsLive(index)) {
+            ReportVerifyFailure("", 0, "IsLive(pElement)");
+            continue;
+        }
+        m_blockMap.SetLive(index, false);
+        --m_nLive;
+        m_freeList.AddTail(index);
+    }
+}
+
+void CPoolHeap::FreeManyInElementOrder(void* const* elements, int count) {
+    if (elements == nullptr || count <= 0) {
+        return;
+    }
+    CAutoLock lock(&m_lock);
+    if (m_bPooled) {
+        try {
+            m_releasing.resize((static_cast<size_t>(m_blocks.GetCount()) * m_nElementsPerBlock + 63) / 64, 0);
+        } catch (const std::bad_alloc&) {
+            m_releasing.clear();
+        }
+    }
+    if (!m_bPooled || m_releasing.empty()) {
+        for (int i = 0; i < count; ++i) {
+            if (elements[i] != nullptr) {
+                FreeLocked(elements[i]);
+            }
+        }
+        return;
+    }
+    // Each element is checked and taken out of the live set at its turn (a second
+    // give-back of it in the same call is reported), and marked; the marks are then
+    // queued in element order.
+    size_t low = SIZE_MAX, high = 0;
+    for (int i = 0; i < count; ++i) {
+        if (elements[i] == nullptr) {
+            continue;
+        }
+        const long long index = m_blockMap.Find(elements[i]);
+        if (index < 0 || !m_blockMap.IsLive(index)) {
+            ReportVerifyFailure("", 0, "IsLive(pElement)");
+            continue;
+        }
+        m_blockMap.SetLive(index, false);
+        --m_nLive;
+        const size_t word = static_cast<size_t>(index) >> 6;
+        m_releasing[word] |= uint64_t(1) << (index & 63);
+        low = word < low ? word : low;
+        high = word > high ? word : high;
+    }
+    for (size_t word = low; word <= high && low != SIZE_MAX; ++word) {
+        for (uint64_t bits = m_releasing[word]; bits != 0; bits &= bits - 1) {
+            // The ring has room for every element of the heap (AddBlockElements).
+            m_freeList.AddTail(static_cast<long long>(word << 6) + __builtin_ctzll(bits));
+        }
+        m_releasing[word] = 0;
     }
 }
 

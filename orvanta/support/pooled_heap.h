@@ -11,6 +11,9 @@
 #include "win/sync.h"
 #include "win/types.h"
 
+#include <cstdint>
+#include <vector>
+
 class INamedHeap {
 public:
     virtual const char* GetName() = 0;
@@ -39,6 +42,11 @@ public:
     // Gives back `count` elements in their order under one taking of the lock, each as
     // Free does (null skipped, a foreign or freed pointer reported and ignored).
     virtual void FreeMany(void* const* elements, int count) = 0;
+    // Gives back `count` elements as FreeMany does, but queues them for reuse in the
+    // heap's element order (its blocks in the order they were made, each in address
+    // order) instead of theirs, so that what is allocated next lies together. For
+    // releasing many elements at once.
+    virtual void FreeManyInElementOrder(void* const* elements, int count) = 0;
 
 protected:
     ~INamedHeap() = default;
@@ -66,6 +74,7 @@ public:
     POSITION HasAllocations() override;
     void* GetNextAllocation(POSITION& pos) override;
     void FreeMany(void* const* elements, int count) override;
+    void FreeManyInElementOrder(void* const* elements, int count) override;
 
 private:
     // Free without taking the lock: the caller holds it.
@@ -85,6 +94,8 @@ private:
     CFifoRing<long long> m_freeList; // indices of the free elements (CPoolLiveMap)
     CPoolLiveMap m_blockMap;         // pooled: the blocks and the live bit of each element
     CPlexPtrSet m_liveSet;           // unpooled: the elements handed out
+    // FreeManyInElementOrder: a bit per element given back and not yet queued.
+    std::vector<uint64_t> m_releasing;
 };
 
 // Makes a heap; null when the heap object can't be allocated. The quota object is not

@@ -351,7 +351,10 @@ BOOL CXmlDocument::RemoveNode(XMLNODE* pNode) {
         return TRUE;
     }
     // A node that is not in the tree (removed before) removes nothing.
-    if (!IsLiveNode(pNode) || !UnlinkNode(pNode))
+    if (!IsLiveNode(pNode))
+        return FALSE;
+    PrefetchLinks(pNode);
+    if (!UnlinkNode(pNode))
         return FALSE;
     FreeSubtree(pNode);
     EnsureRootElement();

@@ -79,6 +79,9 @@ protected:
     XMLATTRIB* AppendAttrib(XMLNODE* pNode, LPCSTR pszName, LPCSTR pszValue);
     void FreeAllAttribs(XMLNODE* pNode);
     void FreeSubtree(XMLNODE* pNode);
+    // Starts loading the records linked from a node (its first child, first
+    // attribute and next sibling) into the cache.
+    static void PrefetchLinks(const XMLNODE* pNode);
 
     // Tree helpers (xml_document.cpp).
     static BOOL IsLiveNode(const XMLNODE* pNode);

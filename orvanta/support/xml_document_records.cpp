@@ -5,6 +5,7 @@
 #include "orvanta/support/pooled_heap.h"
 #include "orvanta/support/verify.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -164,12 +165,15 @@ void CXmlDocument::FreeAllAttribs(XMLNODE* pNode) {
 
 namespace {
 
-// Records released by a subtree removal, given back to their heap a batch at a
-// time: one taking of the heap's lock per batch instead of one per record. Each
-// heap still gets its records in the order they were released.
+// Records released by a subtree removal, given back to their heap together: one
+// taking of the heap's lock per heap instead of one per record. A small subtree's
+// records go back in the order they were released; those of a large one in the
+// heap's element order (address order within its blocks): the heap hands freed elements out again first in
+// first out, so the trees built next get neighbouring records instead of ones spread over all of the heap's
+// memory.
 class CReleaseBatch {
 public:
-    explicit CReleaseBatch(INamedHeap* pHeap) : m_pHeap(pHeap), m_nCount(0) {}
+    explicit CReleaseBatch(INamedHeap* pHeap) : m_pHeap(pHeap) {}
     ~CReleaseBatch() { Flush(); }
     CReleaseBatch(const CReleaseBatch&) = delete;
     CReleaseBatch& operator=(const CReleaseBatch&) = delete;
@@ -177,21 +181,47 @@ public:
     void Add(void* p) {
         if (!m_pHeap)
             return;
-        if (m_nCount == kSize)
-            Flush();
-        m_items[m_nCount++] = p;
+        if (m_nCount == m_nRoom && !Grow())
+            Flush(); // no room for more: what is there goes back as it is
+        m_pItems[m_nCount++] = p;
     }
     void Flush() {
-        if (m_nCount)
-            m_pHeap->FreeMany(m_items, m_nCount);
+        // In parts, so that the heap's lock is never held for long.
+        for (size_t i = 0; i < m_nCount; i += kPart) {
+            const int n = static_cast<int>(std::min(kPart, m_nCount - i));
+            if (m_pItems != m_local)
+                m_pHeap->FreeManyInElementOrder(m_pItems + i, n);
+            else
+                m_pHeap->FreeMany(m_pItems + i, n);
+        }
         m_nCount = 0;
+        if (m_pItems != m_local)
+            free(m_pItems);
+        m_pItems = m_local;
+        m_nRoom = kLocal;
     }
 
 private:
-    static const int kSize = 64;
+    bool Grow() {
+        const size_t room = m_nRoom * 2;
+        void** p = static_cast<void**>(malloc(room * sizeof(void*)));
+        if (!p)
+            return false;
+        memcpy(p, m_pItems, m_nCount * sizeof(void*));
+        if (m_pItems != m_local)
+            free(m_pItems);
+        m_pItems = p;
+        m_nRoom = room;
+        return true;
+    }
+
+    static constexpr size_t kLocal = 64;
+    static constexpr size_t kPart = 65536;
     INamedHeap* m_pHeap;
-    int m_nCount;
-    void* m_items[kSize];
+    void** m_pItems = m_local;
+    size_t m_nCount = 0;
+    size_t m_nRoom = kLocal;
+    void* m_local[kLocal];
 };
 
 void ReleaseStr(XMLSTR& str, CReleaseBatch& smallStrs) {
@@ -206,6 +236,14 @@ void ReleaseStr(XMLSTR& str, CReleaseBatch& smallStrs) {
 }
 
 } // namespace
+
+void CXmlDocument::PrefetchLinks(const XMLNODE* pNode) {
+    // The records a removal reads next lie anywhere in the heaps' memory: ask for
+    // them together instead of waiting for one after another.
+    __builtin_prefetch(pNode->pFirstChild, 1);
+    __builtin_prefetch(pNode->pFirstAttr, 1);
+    __builtin_prefetch(pNode->pNext, 1);
+}
 
 void CXmlDocument::FreeSubtree(XMLNODE* pTop) {
     CReleaseBatch nodes(m_pheapXmlNodes), attribs(m_pheapXmlAttribs), smallStrs(m_pheapXmlSmallStrs);
@@ -222,6 +260,7 @@ void CXmlDocument::FreeSubtree(XMLNODE* pTop) {
             pChild->pNext = NULL;
             pChild->pPrev = NULL;
             pChild->pParent = pCur;
+            PrefetchLinks(pChild);
             pCur = pChild;
             continue;
         }

@@ -3,6 +3,7 @@
 #include "orvanta/trading/cx_jjzndt.h"
 
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/resources/dialogs_trading.h"
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/string_table.h"
@@ -42,8 +43,7 @@ CString DateText(CDateTimeCtrl& picker) {
 } // namespace
 
 BOOL CCX_JJZNDT::QueryPlans(long nFunc, int nTag) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     const CString strBegin = DateText(m_dtpBegin);
     const CString strEnd = DateText(m_dtpEnd);
     // Both are eight digits: the texts compare as the numbers do.
@@ -53,15 +53,12 @@ BOOL CCX_JJZNDT::QueryPlans(long nFunc, int nTag) {
         return FALSE;
     }
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, static_cast<int>(nFunc)));
     if (!job) {
         DebugTrace("plan list: no job for the plan query %ld\n", nFunc);
         EndWaitUnlessBatch();
         return TRUE;
     }
-    job->Reset(0);
-    job->SetFuncNo(static_cast<int>(nFunc));
     job->SetField(FIELD_CURRENCY, trading_text::kPlanQueryAll, 0);
     job->SetField(FIELD_OP_MODE, trading_text::kPlanQueryAll, 0);
     job->SetField(FIELD_BEGIN_DATE, strBegin, 0);
@@ -75,8 +72,7 @@ BOOL CCX_JJZNDT::QueryPlans(long nFunc, int nTag) {
 void CCX_JJZNDT::EndWaitUnlessBatch() {
     if (m_batch.IsRunning())
         return;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
 }
 
 LRESULT CCX_JJZNDT::OnJobAnswer(WPARAM wParam, LPARAM) {
@@ -90,8 +86,7 @@ LRESULT CCX_JJZNDT::OnJobAnswer(WPARAM wParam, LPARAM) {
             m_batch.Reset();
             m_nCancelAnswers = m_nCancelOk = m_nCancelFailed = 0;
         }
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_ZNDT_NO_JOB, IDS_ZNDT_CAPTION_INFO, MB_ICONERROR);
         return -1;
     }
@@ -168,8 +163,7 @@ void CCX_JJZNDT::OnCancelAnswer(IKxJob* pJob) {
     // The last answer of the batch: the buttons come back, one result box, the plans asked again.
     const int nSent = m_batch.Sent();
     m_batch.Reset();
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     const long nFunc = static_cast<long>(static_cast<UINT>(pJob->GetFuncNo()) & kLow16);
     if (g_FirmVariant == kVariantSubmitted18 || g_FirmVariant == kVariantSubmitted48) {
         Box(IDS_ZNDT_SENT_V18, IDS_ZNDT_CAPTION_RESULT, MB_ICONINFORMATION);
@@ -210,14 +204,11 @@ void CCX_JJZNDT::OnDisclosureAnswer(IKxJob* pJob) {
 
 void CCX_JJZNDT::SendDisclosureState(BOOL bRecord) {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_TRADE_ACCOUNT_OPEN));
     if (!job) {
         DebugTrace("plan list: no job for the disclosure state\n");
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_TRADE_ACCOUNT_OPEN);
     job->SetField(FIELD_OP_MODE, bRecord ? "1" : "0", 0);
     job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_TRADE_ACCOUNT_OPEN, 0);
 }

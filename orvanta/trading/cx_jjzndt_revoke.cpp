@@ -8,6 +8,7 @@
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/support/verify.h"
+#include "orvanta/trading/batch_report.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/plan_row.h"
 #include "orvanta/trading/query_only_guard.h"
@@ -66,32 +67,26 @@ LRESULT CCX_JJZNDT::RevokeRows(const char* pszReport) {
         DebugTrace("plan list: a report while a batch of %d waits; ignored\n", m_batch.Sent());
         return -1;
     }
-    const std::vector<int> reported = ParseRowReport(pszReport);
-    if (reported.empty())
+    CKxJobPtr stored;
+    std::vector<int> rows;
+    switch (ReadBatchReport(
+        this, pszReport, Mode().pszCache,
+        {IDS_ZNDT_JOB_BROKEN, IDS_ZNDT_CAPTION_INFO, IDS_ZNDT_CONFIRM_BATCH, kBatchConfirmFlags}, stored,
+        rows)) {
+    case BATCH_REPORT::kNoRows:
         return AskToChoose();
-    CKxJobPtr stored(OpenNamedAnswer(GetPort(), Mode().pszCache));
-    if (!stored) {
-        Box(IDS_ZNDT_JOB_BROKEN, IDS_ZNDT_CAPTION_INFO, MB_ICONERROR);
+    case BATCH_REPORT::kStopped:
         return -1;
+    case BATCH_REPORT::kRows:
+        break;
     }
-    // Only the rows the kept answer has take part.
-    const std::vector<int> rows = ParseRowReport(pszReport, stored->GetRowCount());
-    if (rows.empty())
-        return AskToChoose();
     const int nRows = static_cast<int>(rows.size());
-    if (nRows > 1) {
-        CString text;
-        text.Format(GetString(nullptr, IDS_ZNDT_CONFIRM_BATCH), nRows);
-        if (BoxText(text, IDS_CAPTION_TIP, kBatchConfirmFlags) != IDOK)
-            return -1;
-    }
     m_batch.Begin(FALSE);
     for (int nRow : rows)
         RevokePlanRow(stored, nRow, nRows);
     if (m_batch.Sent() == 0) {
         m_batch.Reset();
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
     }
     return 0;
 }
@@ -120,8 +115,7 @@ BOOL CCX_JJZNDT::RevokePlanRow(IKxJob* pStored, int nRow, int nBatch) {
                    nRow);
         return FALSE;
     }
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_batch.Sent(job);
     job->Send(m_hWnd, WM_JOB_ANSWER, nBatch, 0);
     return TRUE;

@@ -205,8 +205,6 @@ private:
     IKxJob* CachedCodeList();
     // A command to the host list; 0 while the host has not made it.
     LRESULT ListCommand(UINT message, WPARAM wParam, LPARAM lParam);
-    // Keyboard: the first visible (and, when asked, enabled) control of the list, or null.
-    CWnd* FirstShown(const UINT* pIds, const BOOL* pNeedEnabled, size_t nCount);
     BOOL IsScreenInput(CWnd* pWnd) const;
     // The settings object of a host label, or null.
     static IControlSettings* LabelSettings(CHostLabel& label);

@@ -131,8 +131,7 @@ LRESULT CDLG_JJRG::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     const int nTag = static_cast<int>(lParam);
     CKxJobPtr job(pPort ? pPort->GetAnswerJob(wParam) : nullptr);
     if (!job) {
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         HostMessageBox(Str(IDS_PUR_NO_JOB), Str(IDS_PUR_CAPTION_INFO), kErrorBox);
         // An order that gets no answer job ends here; a result held for the dividend answer is
         // shown all the same, so the contract number is not lost.
@@ -149,8 +148,7 @@ LRESULT CDLG_JJRG::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     if (job->HasError())
         return OnErrorAnswer(job.Get(), nFuncNo, nTag);
 
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     switch (nFuncNo) {
     case FUNC_CASH_QUERY:
         OnCashAnswer(job.Get());
@@ -201,16 +199,14 @@ LRESULT CDLG_JJRG::OnErrorAnswer(IKxJob* pJob, int nFuncNo, int nTag) {
         nFuncNo == FUNC_FUND_CODES_QUERY || nFuncNo == FUNC_WEALTH_CODES_QUERY) {
         if (nFuncNo == FUNC_FUND_CODES_QUERY)
             m_bCodeListQueryPending = FALSE;
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         return -1;
     }
     // 2. A refused order empties the amount and the referrer; one that finds no order outstanding
     // (duplicated, or after the form was reset) changes and shows nothing.
     if (nFuncNo == FUNC_FUND_ORDER) {
         if (!m_orderGuard.TakeAnswer(nTag)) {
-            EndWait();
-            EnableControls(TRUE);
+            EndWaitAndEnable();
             return -1;
         }
         m_bRiskResent = FALSE;
@@ -222,8 +218,7 @@ LRESULT CDLG_JJRG::OnErrorAnswer(IKxJob* pJob, int nFuncNo, int nTag) {
         m_orderGuard.Stop();
     }
     // 3.
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     // 5. A refused trade-account request lets the held submission go on (one that no submission
     // awaits changes nothing). It never offers the opening of step 4: no order was refused yet.
     if (nFuncNo == FUNC_TRADE_ACCOUNT_OPEN) {
@@ -551,14 +546,11 @@ BOOL CDLG_JJRG::OnOrderAnswer(IKxJob* pJob, int nTag) {
 void CDLG_JJRG::SendRiskRecord(LPCSTR pszResult) {
     IAddinPort* pPort = GetPort();
     EnableFeatureInput(this, 0);
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_FUND_INFO_QUERY));
     if (!job) {
         EnableFeatureInput(this, 1);
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     // The consent record names the fund first, the refusal record the business type.
     const BOOL bRefusal = std::strcmp(pszResult, "3") == 0;
     if (bRefusal)

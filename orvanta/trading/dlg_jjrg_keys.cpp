@@ -4,24 +4,15 @@
 #include "orvanta/trading/dlg_jjrg.h"
 
 #include "orvanta/resources/dialogs_trading.h"
+#include "orvanta/trading/order_form_keys.h"
+
+#include <vector>
 
 namespace {
 
 constexpr char kFiveZeros[] = "00000";
 
 } // namespace
-
-CWnd* CDLG_JJRG::FirstShown(const UINT* pIds, const BOOL* pNeedEnabled, size_t nCount) {
-    for (size_t k = 0; k < nCount; ++k) {
-        CWnd* pItem = GetDlgItem(static_cast<int>(pIds[k]));
-        if (!pItem || !pItem->IsWindowVisible())
-            continue;
-        if (pNeedEnabled[k] && !pItem->IsWindowEnabled())
-            continue;
-        return pItem;
-    }
-    return nullptr;
-}
 
 BOOL CDLG_JJRG::IsScreenInput(CWnd* pWnd) const {
     if (!pWnd)
@@ -44,14 +35,15 @@ BOOL CDLG_JJRG::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && bFocusHere && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_DOWN)) {
         const BOOL bEnter = pMsg->wParam == VK_RETURN;
         // The fields after the amount, in their order; which of them follows a field.
-        const UINT afterAmount[] = {IDC_PUR_DATE, IDC_PUR_DIVIDEND, IDC_PUR_CHARGE, IDC_PUR_REFERRER};
-        const BOOL afterAmountEnabled[] = {FALSE, TRUE, TRUE, FALSE};
-        const UINT afterDate[] = {IDC_PUR_DIVIDEND, IDC_PUR_CHARGE, IDC_PUR_REFERRER};
-        const BOOL afterDateEnabled[] = {FALSE, FALSE, FALSE};
-        const UINT afterDividend[] = {IDC_PUR_CHARGE, IDC_PUR_REFERRER};
-        const BOOL afterDividendEnabled[] = {TRUE, FALSE};
-        const UINT afterCharge[] = {IDC_PUR_REFERRER};
-        const BOOL afterChargeEnabled[] = {FALSE};
+        static const std::vector<FORM_NEXT_ITEM> afterAmount{{IDC_PUR_DATE, FALSE},
+                                                             {IDC_PUR_DIVIDEND, TRUE},
+                                                             {IDC_PUR_CHARGE, TRUE},
+                                                             {IDC_PUR_REFERRER, FALSE}};
+        static const std::vector<FORM_NEXT_ITEM> afterDate{
+            {IDC_PUR_DIVIDEND, FALSE}, {IDC_PUR_CHARGE, FALSE}, {IDC_PUR_REFERRER, FALSE}};
+        static const std::vector<FORM_NEXT_ITEM> afterDividend{{IDC_PUR_CHARGE, TRUE},
+                                                               {IDC_PUR_REFERRER, FALSE}};
+        static const std::vector<FORM_NEXT_ITEM> afterCharge{{IDC_PUR_REFERRER, FALSE}};
 
         CWnd* pNext = nullptr;
         switch (nFocusId) {
@@ -68,16 +60,16 @@ BOOL CDLG_JJRG::PreTranslateMessage(MSG* pMsg) {
             return CDialog::PreTranslateMessage(pMsg);
         }
         case IDC_PUR_AMOUNT:
-            pNext = FirstShown(afterAmount, afterAmountEnabled, 4);
+            pNext = FirstUsableItem(*this, afterAmount);
             break;
         case IDC_PUR_DATE:
-            pNext = FirstShown(afterDate, afterDateEnabled, 3);
+            pNext = FirstUsableItem(*this, afterDate);
             break;
         case IDC_PUR_DIVIDEND:
-            pNext = FirstShown(afterDividend, afterDividendEnabled, 2);
+            pNext = FirstUsableItem(*this, afterDividend);
             break;
         case IDC_PUR_CHARGE:
-            pNext = FirstShown(afterCharge, afterChargeEnabled, 1);
+            pNext = FirstUsableItem(*this, afterCharge);
             break;
         case IDC_PUR_REFERRER:
             break;

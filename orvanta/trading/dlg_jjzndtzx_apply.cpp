@@ -21,7 +21,7 @@
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/plan_end_date.h"
-#include "orvanta/trading/query_only_guard.h"
+#include "orvanta/trading/order_submit.h"
 #include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/trading_literals.h"
 
@@ -66,11 +66,8 @@ void CDlg_JJZNDTZX::OnDebitDayChange() {
 // ---- The application -----------------------------------------------------------------------------------
 
 void CDlg_JJZNDTZX::OnApply() {
-    if (RefuseInQueryOnlyMode(GetGuiUtility(), m_hWnd))
+    if (!BeginOrderSubmit(*this, m_guard))
         return;
-    if (!m_guard.Begin())
-        return;
-    UpdateData(TRUE);
     m_strFundCode.Trim();
     PLAN_APPLICATION app;
     if (!CheckApplication(app)) {
@@ -96,13 +93,8 @@ BOOL CDlg_JJZNDTZX::CheckApplication(PLAN_APPLICATION& app) {
         return FALSE;
     }
     // An amount that is not above 0 is refused, as the extended screen refuses it.
-    CString strAmount = m_strAmount;
-    strAmount.Trim();
-    bool bOk = false;
-    const CMoneyText amount = CMoneyText::FromTyped(strAmount, -1, &bOk);
-    if (!bOk || !(amount > CMoneyText())) {
-        Box(IDS_FIP_ENTER_AMOUNT, IDS_CAPTION_TIP, kInfoFlags);
-        FocusItem(IDC_ZX_AMOUNT);
+    CString strAmount;
+    if (!CheckPlanAmount(this, m_strAmount, IDC_ZX_AMOUNT, IDS_FIP_ENTER_AMOUNT, &strAmount)) {
         return FALSE;
     }
     SYSTEMTIME now = {};
@@ -238,8 +230,7 @@ LRESULT CDlg_JJZNDTZX::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
         StoreAcceptedAnswer(pPort, trading_text::kFundAccounts, job.Get());
         break;
     case FUNC_FIXED_INVEST_PRODUCTS_QUERY:
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         if (StoreAcceptedAnswer(pPort, trading_text::kFixedInvestProducts, job.Get()))
             ShowProducts();
         break;

@@ -114,11 +114,6 @@ void CDlg_Ztg::EnableControls(BOOL bEnable) {
         pButton->EnableWindow(bOn);
 }
 
-void CDlg_Ztg::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
-}
-
 LRESULT CDlg_Ztg::ListCommand(UINT message, WPARAM wParam, LPARAM lParam) {
     return m_bListCreated && m_wndList.GetSafeHwnd() ? m_wndList.SendMessage(message, wParam, lParam) : 0;
 }

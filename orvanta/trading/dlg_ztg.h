@@ -97,7 +97,6 @@ private:
     void QueryAccounts();
     void QueryFundInfo();
     void WriteCode(const CString& strCode);
-    void EndWaitAndEnable();
     void SendOrder(const CString& strShareholder);
     LRESULT OnFundInfo(IKxJob* pJob);
     BOOL m_bWritingCode = FALSE;

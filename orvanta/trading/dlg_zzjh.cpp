@@ -236,8 +236,7 @@ int CDlgzzjh::QueryPlan() {
 }
 
 void CDlgzzjh::SendOutstanding(IKxJob* pJob, int nTag) {
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     pJob->GetRef();
     m_outstanding.Reset(pJob);
     pJob->Send(m_hWnd, WM_JOB_ANSWER, nTag, 0);
@@ -251,8 +250,7 @@ BOOL CDlgzzjh::TakeOutstanding(IKxJob* pAnswer) {
 }
 
 void CDlgzzjh::EndRequest() {
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
 }
 
 LRESULT CDlgzzjh::OnListRowActivate(WPARAM, LPARAM lParam) {
@@ -294,11 +292,14 @@ LRESULT CDlgzzjh::OnListRowActivate(WPARAM, LPARAM lParam) {
     return 0;
 }
 
-LRESULT CDlgzzjh::OnFeatureActivate(WPARAM, LPARAM) {
+LRESULT CDlgzzjh::OnFeatureActivate(WPARAM wParam, LPARAM) {
     if (CWnd* pWords = GetDlgItem(IDC_ZZJH_WORDS))
         pWords->SetWindowText("");
     Repaint({IDC_ZZJH_WORDS});
-    QueryPlan();
+    // The first activation follows the screen's making, whose query is on its way already; a later
+    // one (the host bringing the screen back) asks again.
+    if (wParam == 0)
+        QueryPlan();
     return 1;
 }
 

@@ -2,6 +2,7 @@
 #include "orvanta/trading/dlg_zzjh.h"
 
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/resources/dialogs_trading.h"
 #include "orvanta/resources/strings_frame.h"
 #include "orvanta/resources/strings_trading.h"
@@ -148,14 +149,11 @@ void CDlgzzjh::OnSubmit() {
         return;
 
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, nFunc));
     if (!job) {
         DebugTrace("value-added plan: no job for the setting %d\n", nFunc);
         return;
     }
-    job->Reset(0);
-    job->SetFuncNo(nFunc);
     if (m_nMode == ZZJH_MODE_FUNDS) {
         job->SetField(FIELD_AMOUNT, m_strQuota, 0);
         job->SetField(FIELD_PARAM_TEXT, m_strParam, 0);

@@ -558,6 +558,10 @@ BOOL CFixedInvestPlanDlg::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message != WM_KEYDOWN ||
         (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_DOWN && pMsg->wParam != VK_UP))
         return CSharedHandlers<CDialog>::PreTranslateMessage(pMsg);
+    // Only the dialog's own keys: a key of another window it owns (a message box over it) is that
+    // window's, and its focus is not the dialog's to move.
+    if (!pMsg->hwnd || (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)))
+        return CSharedHandlers<CDialog>::PreTranslateMessage(pMsg);
     CWnd* pFocus = GetFocus();
     const int nFocus = pFocus ? pFocus->GetDlgCtrlID() : 0;
     auto usable = [this](UINT nId) {

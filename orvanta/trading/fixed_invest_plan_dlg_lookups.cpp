@@ -11,6 +11,7 @@
 #include "host/messages.h"
 #include "host/protocol.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_trading.h"
 #include "orvanta/resources/strings_frame.h"
@@ -74,14 +75,11 @@ CString CFixedInvestPlanDlg::Today() const {
 
 BOOL CFixedInvestPlanDlg::SendLookup(int nFuncNo, int nKey,
                                      const std::vector<std::pair<int, CString>>& fields) {
-    CKxClientPtr client(m_pPort ? m_pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(m_pPort, nFuncNo));
     if (!job) {
         DebugTrace("plan dialog: no job for function %d; nothing sent\n", nFuncNo);
         return FALSE;
     }
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
     for (const auto& f : fields)
         job->SetField(f.first, f.second, 0);
     return job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, nKey);

@@ -12,6 +12,7 @@
 #include "host/protocol.h"
 #include "orvanta/compliance/notice_dlg.h"
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/frame/home_file.h"
 #include "orvanta/frame/host_services.h"
 #include "orvanta/resources/dialogs_trading.h"
@@ -123,12 +124,9 @@ BOOL CFixedInvestPlanDlg::ShowAgreementAndStatement() {
 }
 
 BOOL CFixedInvestPlanDlg::SendOrder(int nFuncNo, const std::vector<std::pair<int, CString>>& fields) {
-    CKxClientPtr client(m_pPort ? m_pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(m_pPort, nFuncNo));
     if (!job)
         return FALSE;
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
     for (const auto& f : fields)
         job->SetField(f.first, f.second, 0);
     return job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, 0);

@@ -15,6 +15,7 @@
 #include "orvanta/support/string_table.h"
 #include "orvanta/trading/dividend_methods.h"
 #include "orvanta/trading/named_answers.h"
+#include "orvanta/trading/order_form_keys.h"
 #include "orvanta/trading/trading_literals.h"
 
 #include "win/window.h"
@@ -31,13 +32,6 @@ constexpr LONG kVariantConfirmWord = 17;
 constexpr LONG kVariantFixedMethod = 32;
 constexpr LONG kVariantChargeRow = 12;
 constexpr COLORREF kRed = 255;
-
-bool IsEditOrCombo(HWND hWnd, bool bComboToo) {
-    char cls[32] = {};
-    if (!hWnd || !::GetClassNameA(hWnd, cls, sizeof(cls)))
-        return false;
-    return strcasecmp(cls, "Edit") == 0 || (bComboToo && strcasecmp(cls, "ComboBox") == 0);
-}
 
 } // namespace
 
@@ -195,11 +189,6 @@ void CJJFHSZ::EnableControls(BOOL bEnable) {
     const BOOL bOn = bEnable && !m_guard.IsSubmitting();
     if (CWnd* pButton = GetDlgItem(IDC_FH_OK))
         pButton->EnableWindow(bOn);
-}
-
-void CJJFHSZ::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
 }
 
 void CJJFHSZ::WriteCode(const CString& strCode) {

@@ -80,7 +80,6 @@ private:
     void QueryFundInfo();
     void ClearFund();
     void WriteCode(const CString& strCode);
-    void EndWaitAndEnable();
     void ShowAnswerError(IKxJob* pJob, int nFuncNo);
     void OnFundInfo(IKxJob* pJob);
     void OnDividendInfo(IKxJob* pJob);

@@ -19,6 +19,7 @@
 #include "orvanta/frame/home_file.h"
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
+#include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/trading_literals.h"
 
 #include "host/ikxclient.h"
@@ -195,10 +196,10 @@ BOOL CJJWT_JJZH::OnInitDialog() {
                 ->MoveWindow(rcWords.left, rcWords.bottom + 5, rcTips.Width(), rcTips.Height());
     }
     if (!accounts)
-        SendPlain(FUNC_FUND_ACCOUNTS_QUERY);
+        SendPlainQuery(this, FUNC_FUND_ACCOUNTS_QUERY);
     CKxJobPtr codes(OpenNamedAnswer(pPort, trading_text::kFundCodes));
     if (!codes)
-        SendPlain(FUNC_FUND_CODES_QUERY);
+        SendPlainQuery(this, FUNC_FUND_CODES_QUERY);
 
     CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
     CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
@@ -225,11 +226,6 @@ void CJJWT_JJZH::EnableControls(BOOL bEnable) {
         pButton->EnableWindow(bOn);
 }
 
-void CJJWT_JJZH::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
-}
-
 // ---- Helpers ----------------------------------------------------------------------------------------
 
 void CJJWT_JJZH::MoveItemTop(UINT nID, int nTop) {
@@ -245,19 +241,6 @@ LRESULT CJJWT_JJZH::HoldCommand(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CJJWT_JJZH::CodeCommand(UINT message, WPARAM wParam, LPARAM lParam) {
     return m_wndCodeList.GetSafeHwnd() ? m_wndCodeList.SendMessage(message, wParam, lParam) : 0;
-}
-
-void CJJWT_JJZH::SendPlain(int nFuncNo) {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    if (!job)
-        return;
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
-    job->SetField(FIELD_CURRENCY, "-1", 0);
-    job->SetField(FIELD_OP_MODE, "-1", 0);
-    job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, 0);
 }
 
 void CJJWT_JJZH::SetSharesWords(LPCSTR pszText) {
@@ -353,7 +336,7 @@ LRESULT CJJWT_JJZH::OnFeatureActivate(WPARAM, LPARAM) {
     SetSharesWords("");
     Repaint({IDC_JJZH_MAX, IDC_JJZH_RISK});
     HideReferenceList();
-    SendPlain(m_nFuncNo);
+    SendPlainQuery(this, m_nFuncNo);
     FocusItem(IDC_JJZH_SOURCE);
     if (g_FirmVariant == kVariantCustomerRisk && m_nMode == 0) {
         CKxJobPtr risk(OpenNamedAnswer(pPort, trading_text::kFundRiskLevels));
@@ -362,7 +345,7 @@ LRESULT CJJWT_JJZH::OnFeatureActivate(WPARAM, LPARAM) {
                 m_strCustomerRisk = ReadFieldGbk(risk.Get(), FIELD_RISK_LEVEL_NAME, kFieldBytes);
         } else {
             EnableFeatureInput(this, 0);
-            SendPlain(FUNC_RISK_STATUS_QUERY);
+            SendPlainQuery(this, FUNC_RISK_STATUS_QUERY);
         }
     }
     return 0;

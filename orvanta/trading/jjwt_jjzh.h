@@ -91,7 +91,6 @@ private:
     LRESULT CodeCommand(UINT message, WPARAM wParam, LPARAM lParam);
     CString FeatureId();
     LPCSTR HoldingsName() const;
-    void SendPlain(int nFuncNo);
     void ApplyChargeType(int nType);
     // The company of the source by the synchronous fund-information lookup; empty on a time-out.
     void LookUpCompany();
@@ -99,7 +98,6 @@ private:
     void SendTargetInfo(const CString& strCode, const CString& strCompany);
     void SetSharesWords(LPCSTR pszText);
     void WriteSource(const CString& strCode);
-    void EndWaitAndEnable();
     void ShowAnswerError(IKxJob* pJob, int nFuncNo);
     void OnConvertAnswer(IKxJob* pJob);
     BOOL CheckForm();

@@ -22,6 +22,7 @@
 #include "orvanta/trading/gbk_field.h"
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
+#include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/non_trading_window.h"
 #include "orvanta/trading/query_only_guard.h"
 #include "orvanta/trading/risk_match_question.h"
@@ -145,8 +146,7 @@ void CJJWT_JJZH::OnConvertAnswer(IKxJob* pJob) {
         // The question again while its resend is out: a duplicate of the answer already handled.
         // It is dropped; the resend stays outstanding and its own answer ends the conversion.
         m_guard.Sent(FUNC_FUND_CONVERT);
-        BeginWait();
-        EnableControls(FALSE);
+        BeginWaitAndDisable();
         return;
     }
     m_bResendOut = FALSE;
@@ -202,6 +202,6 @@ void CJJWT_JJZH::OnConvertAnswer(IKxJob* pJob) {
     m_strAskedTarget.Empty();
     WriteSource(CString());
     SetSharesWords("");
-    SendPlain(m_nFuncNo);
+    SendPlainQuery(this, m_nFuncNo);
     Repaint({IDC_JJZH_MAX, IDC_JJZH_RISK});
 }

@@ -19,6 +19,8 @@
 #include "orvanta/frame/home_file.h"
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
+#include "orvanta/trading/screen_job.h"
+#include "orvanta/trading/order_form_keys.h"
 #include "orvanta/trading/trading_literals.h"
 
 #include "host/ikxclient.h"
@@ -26,7 +28,6 @@
 #include "win/window.h"
 
 #include <cstdlib>
-#include <strings.h>
 
 using namespace jjzh_screen;
 
@@ -34,12 +35,9 @@ using namespace jjzh_screen;
 
 void CJJWT_JJZH::LookUpCompany() {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_FUND_INFO_QUERY));
     if (!job)
         return;
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     job->SetField(FIELD_FUND_CODE, m_strSourceCode, 0);
     // The synchronous form: no window notice follows, so this answer never reaches OnJobAnswer.
     if (!job->Send(nullptr, 0, 0, 0) || job->Wait(kLookupWaitMs, 1) != 0 || job->HasError() != 0)
@@ -62,9 +60,8 @@ void CJJWT_JJZH::FillReferenceList() {
                     reinterpret_cast<LPARAM>(static_cast<LPCSTR>(m_strCompanyCode)));
         CodeCommand(TLM_SETJOB, reinterpret_cast<WPARAM>(codes.Get()), 0);
     } else {
-        BeginWait();
-        EnableControls(FALSE);
-        SendPlain(FUNC_FUND_CODES_QUERY);
+        BeginWaitAndDisable();
+        SendPlainQuery(this, FUNC_FUND_CODES_QUERY);
     }
 }
 
@@ -114,12 +111,9 @@ void CJJWT_JJZH::OnSourceCodeChange() {
 
 void CJJWT_JJZH::SendTargetInfo(const CString& strCode, const CString& strCompany) {
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, FUNC_FUND_INFO_QUERY));
     if (!job)
         return;
-    job->Reset(0);
-    job->SetFuncNo(FUNC_FUND_INFO_QUERY);
     job->SetField(FIELD_FUND_CODE, strCode, 0);
     job->SetField(FIELD_COMPANY_CODE, strCompany, 0);
     job->SetFieldInt(FIELD_BIZ_TYPE, kBizTypeConvert);
@@ -231,68 +225,24 @@ LRESULT CJJWT_JJZH::OnListRowActivate(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CJJWT_JJZH::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_DOWN || pMsg->wParam == VK_RETURN)) {
-        CWnd* pFocus = GetFocus();
-        const BOOL bReturn = pMsg->wParam == VK_RETURN;
-        const int nFocusId = pFocus ? pFocus->GetDlgCtrlID() : 0;
-        auto usable = [this](UINT nID) {
-            CWnd* p = GetDlgItem(static_cast<int>(nID));
-            return p && p->IsWindowVisible() && p->IsWindowEnabled();
-        };
-        if (nFocusId == IDC_JJZH_OK && pFocus && pFocus->GetParent() == this) {
-            if (bReturn)
-                OnConvert();
-            return TRUE;
-        }
-        if (nFocusId == IDC_JJZH_SHARES) {
-            if (IsShown(IDC_JJZH_LARGE))
-                FocusItem(IDC_JJZH_LARGE);
-            else if (usable(IDC_JJZH_CHARGE))
-                FocusItem(IDC_JJZH_CHARGE);
-            else if (bReturn)
-                OnConvert();
-            return TRUE;
-        }
-        if (nFocusId == IDC_JJZH_LARGE) {
-            if (usable(IDC_JJZH_CHARGE))
-                FocusItem(IDC_JJZH_CHARGE);
-            else if (bReturn)
-                OnConvert();
-            return TRUE;
-        }
-        if (nFocusId == IDC_JJZH_CHARGE) {
-            if (bReturn)
-                OnConvert();
-            return TRUE;
-        }
-        if (pFocus) {
-            CWnd* pNext = GetNextDlgTabItem(pFocus, FALSE);
-            const int nNext = pNext ? pNext->GetDlgCtrlID() : 0;
-            if (nNext == IDC_JJZH_SOURCE || nNext == IDC_JJZH_TARGET || nNext == IDC_JJZH_SHARES) {
-                pNext->SetFocus();
-                return TRUE;
-            }
-        }
-    } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_UP) {
-        CWnd* pFocus = GetFocus();
-        if (pFocus) {
-            CWnd* pPrev = GetNextDlgTabItem(pFocus, TRUE);
-            if (pPrev && IsEditOrCombo(pPrev->GetSafeHwnd()))
-                pPrev->SetFocus();
-        }
+    // After the shares: the large-redemption choice when shown, then the charge type when it can
+    // be chosen; Enter and Down move from elsewhere only onto the codes and the shares.
+    static const ORDER_FORM_KEYS kKeys{IDC_JJZH_OK,
+                                       IDC_JJZH_SHARES,
+                                       {{IDC_JJZH_SHARES, {{IDC_JJZH_LARGE, FALSE}, {IDC_JJZH_CHARGE, TRUE}}},
+                                        {IDC_JJZH_LARGE, {{IDC_JJZH_CHARGE, TRUE}}},
+                                        {IDC_JJZH_CHARGE, {}}},
+                                       {IDC_JJZH_SOURCE, IDC_JJZH_TARGET, IDC_JJZH_SHARES},
+                                       {IDC_JJZH_SOURCE, IDC_JJZH_TARGET},
+                                       {}};
+    switch (HandleOrderFormKey(*this, *pMsg, kKeys)) {
+    case FORM_KEY::kOrder:
+        OnConvert();
         return TRUE;
-    } else if (pMsg->message == WM_CHAR && pMsg->hwnd && ::GetParent(pMsg->hwnd) == m_hWnd) {
-        const int nId = ::GetDlgCtrlID(pMsg->hwnd);
-        const UINT ch = static_cast<UINT>(pMsg->wParam);
-        if (nId == IDC_JJZH_SHARES) {
-            if (!(ch >= '0' && ch <= '9') && ch != 8 && ch != '.')
-                return TRUE;
-        } else if (nId == IDC_JJZH_SOURCE || nId == IDC_JJZH_TARGET) {
-            char text[16] = {};
-            ::GetWindowTextA(pMsg->hwnd, text, sizeof(text));
-            if (ch == '0' && CString(text) == "00000")
-                return TRUE;
-        }
+    case FORM_KEY::kTaken:
+        return TRUE;
+    case FORM_KEY::kPassed:
+        break;
     }
     return CFeatureDlg::PreTranslateMessage(pMsg);
 }

@@ -24,7 +24,7 @@
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/non_trading_window.h"
-#include "orvanta/trading/query_only_guard.h"
+#include "orvanta/trading/order_submit.h"
 #include "orvanta/trading/risk_match_question.h"
 #include "orvanta/trading/trading_literals.h"
 #include "orvanta/trading/trading_sdx_step.h"
@@ -80,11 +80,8 @@ BOOL CJJWT_JJZH::CheckForm() {
 }
 
 void CJJWT_JJZH::OnConvert() {
-    if (RefuseInQueryOnlyMode(GetGuiUtility(), m_hWnd))
+    if (!BeginOrderSubmit(*this, m_guard))
         return;
-    if (!m_guard.Begin())
-        return;
-    UpdateData(TRUE);
     auto stop = [this]() {
         m_guard.Stop();
         EnableControls(!IsWaiting());
@@ -216,8 +213,7 @@ BOOL CJJWT_JJZH::SendConvertOrder(const RESEND_ORDER& order, LPCSTR pszRiskFlag,
     CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
     if (!job)
         return FALSE;
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     job->Reset(0);
     job->SetFuncNo(FUNC_FUND_CONVERT);
     job->SetField(FIELD_FUND_CODE, order.strCode, 0);

@@ -7,8 +7,6 @@
 #include "win/types.h"
 #include "win/window.h"
 
-#include <strings.h>
-
 namespace jjzh_screen {
 
 inline constexpr int kCodeLength = 6;
@@ -33,13 +31,6 @@ inline constexpr COLORREF kListColour = 0xFF0000;
 inline constexpr COLORREF kRed = 255;
 inline constexpr char kColumns[] = "402,403,";
 inline constexpr char kRiskLinesFmt[] = "产品风险: %s\r\n客户风险: %s\r\n";
-
-inline bool IsEditOrCombo(HWND hWnd) {
-    char cls[32] = {};
-    if (!hWnd || !::GetClassNameA(hWnd, cls, sizeof(cls)))
-        return false;
-    return strcasecmp(cls, "Edit") == 0 || strcasecmp(cls, "ComboBox") == 0;
-}
 
 // Moves to the answer's first row (the cursor starts before it); FALSE without one.
 inline BOOL FirstRow(IKxJob* pJob) {

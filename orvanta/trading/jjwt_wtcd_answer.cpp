@@ -3,6 +3,7 @@
 #include "orvanta/trading/jjwt_wtcd.h"
 
 #include "orvanta/frame/config/config_settings.h"
+#include "orvanta/frame/feature_request.h"
 #include "orvanta/resources/dialogs_trading.h"
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/host_profile_doc.h"
@@ -48,20 +49,16 @@ int CJJWT_WTCD::QueryOrders() {
     const CString strBegin = DateText(now - CTimeSpan(kListDays, 0, 0, 0));
 
     IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    CKxJobPtr job(NewPortJob(pPort, m_nFuncNo));
     if (!job) {
         DebugTrace("order cancellation: no job for the list query %d\n", static_cast<int>(m_nFuncNo));
         return 1;
     }
-    job->Reset(0);
-    job->SetFuncNo(m_nFuncNo);
     job->SetField(FIELD_BEGIN_DATE, strBegin, 0);
     job->SetField(FIELD_END_DATE, strEnd, 0);
     if (m_nMode == CANCEL_MODE_BANK)
         job->SetFieldInt(FIELD_OP_MODE, 2);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     job->Send(m_hWnd, WM_JOB_ANSWER, m_nFuncNo, 0);
     return 1;
 }
@@ -69,8 +66,7 @@ int CJJWT_WTCD::QueryOrders() {
 void CJJWT_WTCD::EndWaitUnlessBatch() {
     if (m_batch.IsRunning())
         return;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
 }
 
 LRESULT CJJWT_WTCD::OnJobAnswer(WPARAM wParam, LPARAM) {
@@ -85,8 +81,7 @@ LRESULT CJJWT_WTCD::OnJobAnswer(WPARAM wParam, LPARAM) {
             m_batch.Reset();
             m_nAnswered = m_nSucceeded = m_nFailed = 0;
         }
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         Box(IDS_CANCEL_NO_JOB, IDS_CANCEL_CAPTION, MB_ICONERROR);
         return -1;
     }
@@ -186,8 +181,7 @@ void CJJWT_WTCD::OnCancelAnswer(IKxJob* pJob) {
     const CString strSummary = m_batch.Summary(g_FirmVariant);
     m_batch.Reset();
     m_nAnswered = m_nSucceeded = m_nFailed = 0;
-    EndWait();
-    EnableControls(TRUE);
+    EndWaitAndEnable();
     BoxText(strSummary, IDS_CANCEL_CAPTION, MB_ICONINFORMATION);
     QueryOrders();
 }

@@ -10,6 +10,7 @@
 #include "orvanta/support/verify.h"
 #include "orvanta/trading/cancel_mode_table.h"
 #include "orvanta/trading/cancel_request.h"
+#include "orvanta/trading/batch_report.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/non_trading_question.h"
 #include "orvanta/trading/query_only_guard.h"
@@ -63,29 +64,22 @@ LRESULT CJJWT_WTCD::CancelRows(const char* pszReport) {
     if (!pMode)
         return -1;
     // 3, 4. The rows reported, each once; a report that names none asks to choose.
-    const std::vector<int> reported = ParseRowReport(pszReport);
-    if (reported.empty())
+    // The kept list answer is the reference of every row of the batch; 5. a batch is confirmed as
+    // a whole.
+    CKxJobPtr stored;
+    std::vector<int> rows;
+    switch (ReadBatchReport(this, pszReport, CacheName(FUNC_BANKLC_ORDERS_QUERY),
+                            {IDS_CANCEL_NO_STORED_LIST, IDS_CANCEL_CAPTION, IDS_CANCEL_CONFIRM_BATCH,
+                             MB_OKCANCEL | MB_ICONQUESTION},
+                            stored, rows)) {
+    case BATCH_REPORT::kNoRows:
         return AskToChoose();
-
-    // The kept list answer is the reference of every row of the batch.
-    CKxJobPtr stored(OpenNamedAnswer(GetPort(), CacheName(FUNC_BANKLC_ORDERS_QUERY)));
-    if (!stored) {
-        Box(IDS_CANCEL_NO_STORED_LIST, IDS_CANCEL_CAPTION, MB_ICONERROR);
+    case BATCH_REPORT::kStopped:
         return -1;
+    case BATCH_REPORT::kRows:
+        break;
     }
-    // Only the rows the kept answer has take part.
-    const std::vector<int> rows = ParseRowReport(pszReport, stored->GetRowCount());
-    if (rows.empty())
-        return AskToChoose();
     const int nRows = static_cast<int>(rows.size());
-
-    // 5. A batch is confirmed as a whole.
-    if (nRows > 1) {
-        CString text;
-        text.Format(GetString(nullptr, IDS_CANCEL_CONFIRM_BATCH), nRows);
-        if (BoxText(text, IDS_CAPTION_TIP, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-            return -1;
-    }
     // 6. Firm variant 71 asks its configured question before a termination instead of the row's.
     BOOL bConfirmed = FALSE;
     if (g_FirmVariant == kVariantConfiguredTermination && m_nMode == CANCEL_MODE_ZZJH && g_BVKRXJBJYTS[0]) {
@@ -113,8 +107,7 @@ LRESULT CJJWT_WTCD::CancelRows(const char* pszReport) {
     if (m_batch.Sent() == 0) {
         DebugTrace("order cancellation: no request of the batch could be sent\n");
         m_batch.Reset();
-        EndWait();
-        EnableControls(TRUE);
+        EndWaitAndEnable();
         return -1;
     }
     return 0;
@@ -135,8 +128,7 @@ BOOL CJJWT_WTCD::SendCancel(IKxJob* pStored, int nRow, int nTag) {
         return FALSE;
     }
     FillCancelRequest(job, *pMode, row);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     m_batch.Sent(job);
     job->Send(m_hWnd, WM_JOB_ANSWER, nTag, 0);
     return TRUE;

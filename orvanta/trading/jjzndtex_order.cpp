@@ -21,7 +21,7 @@
 #include "orvanta/trading/gbk_field.h"
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
-#include "orvanta/trading/query_only_guard.h"
+#include "orvanta/trading/order_submit.h"
 #include "orvanta/trading/row_report.h"
 #include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/trading_literals.h"
@@ -168,11 +168,8 @@ void CJJZNDTEX::OnAmountSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 // ---- The order -----------------------------------------------------------------------------------------
 
 void CJJZNDTEX::OnOrder() {
-    if (RefuseInQueryOnlyMode(GetGuiUtility(), m_hWnd))
+    if (!BeginOrderSubmit(*this, m_guard))
         return;
-    if (!m_guard.Begin())
-        return;
-    UpdateData(TRUE);
     m_strFundCode.Trim();
     PLAN_EXTENDED_ORDER order;
     if (!CheckOrder(order)) {
@@ -232,13 +229,8 @@ BOOL CJJZNDTEX::CheckOrder(PLAN_EXTENDED_ORDER& order) {
         FocusItem(IDC_EX_DAY);
         return FALSE;
     }
-    CString strAmount = m_strAmount;
-    strAmount.Trim();
-    bool bOk = false;
-    const CMoneyText amount = CMoneyText::FromTyped(strAmount, -1, &bOk);
-    if (!bOk || !(amount > CMoneyText())) {
-        Box(IDS_EX_ENTER_AMOUNT, IDS_CAPTION_TIP, kInfoFlags);
-        FocusItem(IDC_EX_AMOUNT);
+    CString strAmount;
+    if (!CheckPlanAmount(this, m_strAmount, IDC_EX_AMOUNT, IDS_EX_ENTER_AMOUNT, &strAmount)) {
         return FALSE;
     }
     order.strAccount = m_strFundAccount;

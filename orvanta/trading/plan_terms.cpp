@@ -7,6 +7,7 @@
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/trading/gbk_field.h"
+#include "orvanta/trading/money_text.h"
 
 #include <cstdlib>
 
@@ -82,5 +83,20 @@ BOOL CheckPlanFundCode(CFeatureDlg* pScreen, const CString& strCode, CEdit& edit
         }
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CheckPlanAmount(CFeatureDlg* pScreen, const CString& strTyped, UINT nItem, UINT nMessage,
+                     CString* pTrimmed) {
+    CString strAmount = strTyped;
+    strAmount.Trim();
+    bool bOk = false;
+    const CMoneyText amount = CMoneyText::FromTyped(strAmount, -1, &bOk);
+    if (!bOk || !(amount > CMoneyText())) {
+        pScreen->Box(nMessage, IDS_CAPTION_TIP, MB_ICONINFORMATION);
+        pScreen->FocusItem(nItem);
+        return FALSE;
+    }
+    *pTrimmed = strAmount;
     return TRUE;
 }

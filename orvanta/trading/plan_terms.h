@@ -56,3 +56,9 @@ struct PLAN_CODE_TEXTS {
 // "提示"), and for a code too long its edit selected and focused. TRUE when the code passes.
 BOOL CheckPlanFundCode(CFeatureDlg* pScreen, const CString& strCode, CEdit& edit,
                        const PLAN_CODE_TEXTS& texts);
+
+// A plan screen's amount must be an exact decimal above 0: otherwise the message nMessage (caption
+// "提示") and the focus on the item nItem. TRUE when it passes, with the typed text trimmed in
+// *pTrimmed.
+BOOL CheckPlanAmount(CFeatureDlg* pScreen, const CString& strTyped, UINT nItem, UINT nMessage,
+                     CString* pTrimmed);

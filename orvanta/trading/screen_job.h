@@ -14,3 +14,6 @@ IKxJob* NewScreenJob(CFeatureDlg* pScreen, int nFuncNo);
 // BeginWait, EnableControls(FALSE), IKxJob::Send(window, WM_JOB_ANSWER, tag, 0). TRUE when it went
 // out; otherwise EndWait and EnableControls(TRUE), FALSE.
 BOOL SendScreenJob(CFeatureDlg* pScreen, IKxJob* pJob, int nTag);
+// The plain query of nFuncNo (fields 132 and 113 "-1") sent to the screen's window with tag nFuncNo,
+// without a wait; nothing without a job.
+void SendPlainQuery(CFeatureDlg* pScreen, int nFuncNo);

@@ -11,6 +11,7 @@
 #include "orvanta/resources/strings_trading.h"
 #include "orvanta/support/string_table.h"
 #include "orvanta/trading/named_answers.h"
+#include "orvanta/trading/screen_job.h"
 #include "orvanta/trading/trading_literals.h"
 
 #include "host/ikxclient.h"
@@ -135,11 +136,6 @@ void CWT_JJSH::EnableControls(BOOL bEnable) {
         pButton->EnableWindow(bOn);
 }
 
-void CWT_JJSH::EndWaitAndEnable() {
-    EndWait();
-    EnableControls(TRUE);
-}
-
 // ---- Helpers --------------------------------------------------------------------------------------
 
 void CWT_JJSH::MoveItemTo(UINT nID, int nLeft, int nTop) {
@@ -193,26 +189,12 @@ void CWT_JJSH::SendFundInfo(const CString& strCode, LPCSTR pszCompany) {
     if (pszCompany)
         job->SetField(FIELD_COMPANY_CODE, pszCompany, 0);
     job->SetField(FIELD_SCREEN_MODE, strKind, 0);
-    BeginWait();
-    EnableControls(FALSE);
+    BeginWaitAndDisable();
     if (job->Send(m_hWnd, WM_JOB_ANSWER, FUNC_FUND_INFO_QUERY, 0))
         m_infoJob.Reset(job->GetRef());
     else
         EndWaitAndEnable();
     FocusItem(IDC_JJSH_SHARES);
-}
-
-void CWT_JJSH::SendPlain(int nFuncNo) {
-    IAddinPort* pPort = GetPort();
-    CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
-    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
-    if (!job)
-        return;
-    job->Reset(0);
-    job->SetFuncNo(nFuncNo);
-    job->SetField(FIELD_CURRENCY, "-1", 0);
-    job->SetField(FIELD_OP_MODE, "-1", 0);
-    job->Send(m_hWnd, WM_JOB_ANSWER, nFuncNo, 0);
 }
 
 // ---- Queries, activation, refresh ---------------------------------------------------------------------
@@ -221,8 +203,8 @@ void CWT_JJSH::QueryHoldings() {
     const REDEEM_KIND_INFO& kind = Kind();
     CKxJobPtr accounts(OpenNamedAnswer(GetPort(), kind.pszAccountsName));
     if (!accounts)
-        SendPlain(kind.nAccountsFunc);
-    SendPlain(kind.nHoldingsFunc);
+        SendPlainQuery(this, kind.nAccountsFunc);
+    SendPlainQuery(this, kind.nHoldingsFunc);
 }
 
 LRESULT CWT_JJSH::OnFeatureActivate(WPARAM, LPARAM) {

@@ -110,7 +110,6 @@ private:
     void SetSharesWords(LPCSTR pszText);
     // The fund-information query of a code (with a company from a list row, or none).
     void SendFundInfo(const CString& strCode, LPCSTR pszCompany);
-    void SendPlain(int nFuncNo);
     void ClearForm();
     CString FeatureId();
     void TakePassedHolding();
@@ -139,7 +138,6 @@ private:
     void OnOrderAnswer(IKxJob* pJob);
     void ShowAnswerError(IKxJob* pJob, int nFuncNo);
     void RebuildChargeList();
-    void EndWaitAndEnable();
 };
 
 // Gives the "CWT_JJSH" record its factory (done at module load).

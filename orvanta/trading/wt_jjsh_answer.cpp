@@ -205,8 +205,7 @@ void CWT_JJSH::OnFundInfoAnswer(IKxJob* pJob) {
         CKxClientPtr client(pPort ? pPort->GetClient() : nullptr);
         CKxJobPtr cash(client ? client->CreateJob(0, 0) : nullptr);
         if (cash) {
-            BeginWait();
-            EnableControls(FALSE);
+            BeginWaitAndDisable();
             cash->Reset(0);
             cash->SetFuncNo(FUNC_CASH_QUERY);
             cash->SetField(FIELD_CURRENCY, "-1", 0);

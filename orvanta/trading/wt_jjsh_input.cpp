@@ -13,26 +13,17 @@
 #include "orvanta/trading/gbk_field.h"
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
+#include "orvanta/trading/order_form_keys.h"
 #include "orvanta/trading/row_report.h"
 
 #include "host/ikxclient.h"
 #include "host/ikxjob.h"
 #include "win/window.h"
 
-#include <strings.h>
-
 namespace {
 
 constexpr int kCodeLength = 6;
 constexpr int kFieldBytes = 31; // the screen reads row fields into 32-byte buffers
-
-// The keys move the focus only onto edits and combo boxes.
-bool IsEditOrCombo(HWND hWnd) {
-    char cls[32] = {};
-    if (!hWnd || !::GetClassNameA(hWnd, cls, sizeof(cls)))
-        return false;
-    return strcasecmp(cls, "Edit") == 0 || strcasecmp(cls, "ComboBox") == 0;
-}
 
 } // namespace
 
@@ -162,82 +153,26 @@ LRESULT CWT_JJSH::OnListRowActivate(WPARAM, LPARAM lParam) {
 }
 
 BOOL CWT_JJSH::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_DOWN || pMsg->wParam == VK_RETURN)) {
-        CWnd* pFocus = GetFocus();
-        const BOOL bReturn = pMsg->wParam == VK_RETURN;
-        const int nFocusId = pFocus ? pFocus->GetDlgCtrlID() : 0;
-        auto visible = [this](UINT nID) {
-            CWnd* p = GetDlgItem(static_cast<int>(nID));
-            return p && p->IsWindowVisible();
-        };
-        auto usable = [this, &visible](UINT nID) {
-            CWnd* p = GetDlgItem(static_cast<int>(nID));
-            return visible(nID) && p->IsWindowEnabled();
-        };
-        if (nFocusId == IDC_JJSH_ORDER && pFocus && pFocus->GetParent() == this) {
-            // Enter on the order button runs the order once; the key is taken here so the button
-            // does not press itself a second time.
-            if (bReturn)
-                OnOrder();
-            return TRUE;
-        }
-        if (nFocusId == IDC_JJSH_SHARES) {
-            if (visible(IDC_JJSH_LARGE))
-                FocusItem(IDC_JJSH_LARGE);
-            else if (visible(IDC_JJSH_DATE))
-                FocusItem(IDC_JJSH_DATE);
-            else if (visible(IDC_JJSH_CHARGE))
-                FocusItem(IDC_JJSH_CHARGE);
-            else if (bReturn)
-                OnOrder();
-            return TRUE;
-        }
-        if (nFocusId == IDC_JJSH_LARGE) {
-            if (visible(IDC_JJSH_DATE))
-                FocusItem(IDC_JJSH_DATE);
-            else if (usable(IDC_JJSH_CHARGE))
-                FocusItem(IDC_JJSH_CHARGE);
-            else if (bReturn)
-                OnOrder();
-            return TRUE;
-        }
-        if (nFocusId == IDC_JJSH_DATE) {
-            if (visible(IDC_JJSH_CHARGE))
-                FocusItem(IDC_JJSH_CHARGE);
-            else if (bReturn)
-                OnOrder();
-            return TRUE;
-        }
-        if (nFocusId == IDC_JJSH_CHARGE) {
-            if (bReturn)
-                OnOrder();
-            return TRUE;
-        }
-        if (pFocus) {
-            CWnd* pNext = GetNextDlgTabItem(pFocus, FALSE);
-            if (pNext && IsEditOrCombo(pNext->GetSafeHwnd())) {
-                pNext->SetFocus();
-                return TRUE;
-            }
-        }
-    } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_UP) {
-        CWnd* pFocus = GetFocus();
-        if (pFocus) {
-            CWnd* pPrev = GetNextDlgTabItem(pFocus, TRUE);
-            if (pPrev && IsEditOrCombo(pPrev->GetSafeHwnd()))
-                pPrev->SetFocus();
-        }
+    // After the shares: the large-redemption choice, the date and the charge type, each when shown
+    // (the charge type after the large choice only when it can be chosen).
+    const ORDER_FORM_KEYS keys{
+        IDC_JJSH_ORDER,
+        IDC_JJSH_SHARES,
+        {{IDC_JJSH_SHARES, {{IDC_JJSH_LARGE, FALSE}, {IDC_JJSH_DATE, FALSE}, {IDC_JJSH_CHARGE, FALSE}}},
+         {IDC_JJSH_LARGE, {{IDC_JJSH_DATE, FALSE}, {IDC_JJSH_CHARGE, TRUE}}},
+         {IDC_JJSH_DATE, {{IDC_JJSH_CHARGE, FALSE}}},
+         {IDC_JJSH_CHARGE, {}}},
+        {},
+        {IDC_JJSH_CODE},
+        [this](HWND) { return m_strFundCode; }};
+    switch (HandleOrderFormKey(*this, *pMsg, keys)) {
+    case FORM_KEY::kOrder:
+        OnOrder();
         return TRUE;
-    } else if (pMsg->message == WM_CHAR) {
-        const int nId = pMsg->hwnd ? ::GetDlgCtrlID(pMsg->hwnd) : 0;
-        const UINT ch = static_cast<UINT>(pMsg->wParam);
-        if (nId == IDC_JJSH_SHARES && ::GetParent(pMsg->hwnd) == m_hWnd) {
-            if (!(ch >= '0' && ch <= '9') && ch != 8 && ch != '.')
-                return TRUE;
-        } else if (nId == IDC_JJSH_CODE && ::GetParent(pMsg->hwnd) == m_hWnd) {
-            if (ch == '0' && m_strFundCode == "00000")
-                return TRUE;
-        }
+    case FORM_KEY::kTaken:
+        return TRUE;
+    case FORM_KEY::kPassed:
+        break;
     }
     return CFeatureDlg::PreTranslateMessage(pMsg);
 }

@@ -21,7 +21,7 @@
 #include "orvanta/trading/money_text.h"
 #include "orvanta/trading/named_answers.h"
 #include "orvanta/trading/non_trading_question.h"
-#include "orvanta/trading/query_only_guard.h"
+#include "orvanta/trading/order_submit.h"
 #include "orvanta/trading/trading_literals.h"
 
 namespace {
@@ -105,11 +105,8 @@ BOOL CWT_JJSH::CheckFormInput() {
 
 void CWT_JJSH::OnOrder() {
     // 1-3. Query-only mode, a submission already under way.
-    if (RefuseInQueryOnlyMode(GetGuiUtility(), m_hWnd))
+    if (!BeginOrderSubmit(*this, m_guard))
         return;
-    if (!m_guard.Begin())
-        return;
-    UpdateData(TRUE);
     auto stop = [this]() {
         m_guard.Stop();
         EnableControls(!IsWaiting());

@@ -1,5 +1,6 @@
 #include "mfc/cstring.h"
 
+#include "mfc/cstring_buffers.h"
 #include "win/codepage.h"
 
 #include <algorithm>
@@ -59,10 +60,40 @@ bool InCharSet(const char* c, int n, LPCSTR set) {
 // A set of bytes, for sets of single-byte characters.
 struct ByteSet {
     uint64_t bits[4] = {0, 0, 0, 0};
-    void Add(unsigned char b) { bits[b >> 6] |= uint64_t(1) << (b & 63); }
+    int count = 0;   // distinct bytes
+    char single = 0; // the byte, when there is one
+    void Add(unsigned char b) {
+        if (((bits[b >> 6] >> (b & 63)) & 1) == 0) {
+            ++count;
+            single = static_cast<char>(b);
+        }
+        bits[b >> 6] |= uint64_t(1) << (b & 63);
+    }
+    // The set of that one byte (the set must be empty).
+    void AddOnly(unsigned char b) {
+        bits[b >> 6] = uint64_t(1) << (b & 63);
+        count = 1;
+        single = static_cast<char>(b);
+    }
     bool Has(char c) const {
+        if (count == 1) {
+            return c == single;
+        }
         const auto b = static_cast<unsigned char>(c);
         return ((bits[b >> 6] >> (b & 63)) & 1) != 0;
+    }
+    // The first place at or after `from` of [s, s + len) that holds a byte of the
+    // set, or len; a set of one byte is searched for by memchr.
+    int Next(const char* s, int len, int from) const {
+        if (count == 1) {
+            const void* p =
+                from < len ? std::memchr(s + from, single, static_cast<size_t>(len - from)) : nullptr;
+            return p ? static_cast<int>(static_cast<const char*>(p) - s) : len;
+        }
+        while (from < len && !Has(s[from])) {
+            ++from;
+        }
+        return from;
     }
 };
 
@@ -74,10 +105,7 @@ struct ByteSet {
 // is even (as in CString::Find).
 int FindSingleByteChar(const char* s, int len, int from, const ByteSet& set) {
     int walk = from;
-    for (int j = from; j < len; ++j) {
-        if (!set.Has(s[j])) {
-            continue;
-        }
+    for (int j = set.Next(s, len, from); j < len; j = set.Next(s, len, j + 1)) {
         bool start = true;
         if (IsGbkTrailByte(static_cast<unsigned char>(s[j]))) {
             int k = j - 1;
@@ -110,6 +138,25 @@ bool MatchesAt(const char* s, int len, int i, const char* sub, int subLen) {
         j += CharSize(s + j, end);
     }
     return j == i + subLen;
+}
+
+// memcpy of n bytes, short counts without a call.
+void CopyBytes(char* to, const char* from, int n) {
+    if (n >= 8 && n <= 16) {
+        uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + n - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + n - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + n - 4, &b, 4);
+    } else {
+        std::memcpy(to, from, static_cast<size_t>(n));
+    }
 }
 
 int CompareBytes(const char* a, int na, const char* b, int nb) {
@@ -220,7 +267,7 @@ CString::CString(LPCWSTR pwch, int nLength) {
 }
 
 CString::~CString() {
-    delete[] m_buf;
+    FreeCStringBuffer(m_buf, m_cap);
 }
 
 CString& CString::operator=(const CString& other) {
@@ -232,7 +279,7 @@ CString& CString::operator=(const CString& other) {
 
 CString& CString::operator=(CString&& other) noexcept {
     if (this != &other) {
-        delete[] m_buf;
+        FreeCStringBuffer(m_buf, m_cap);
         m_buf = other.m_buf;
         m_len = other.m_len;
         m_cap = other.m_cap;
@@ -288,12 +335,12 @@ void CString::Reserve(int nChars) {
         return;
     }
     int cap = std::max(nChars, m_cap + m_cap / 2);
-    char* buf = new char[static_cast<size_t>(cap) + 1];
+    char* buf = AllocCStringBuffer(cap);
     std::memset(buf, 0, static_cast<size_t>(cap) + 1);
     if (m_buf != nullptr) {
         std::memcpy(buf, m_buf, static_cast<size_t>(m_len));
     }
-    delete[] m_buf;
+    FreeCStringBuffer(m_buf, m_cap);
     m_buf = buf;
     m_cap = cap;
 }
@@ -310,9 +357,9 @@ void CString::Assign(const char* p, int n) {
         std::memmove(m_buf, p, static_cast<size_t>(n));
     } else {
         // p may point into the current buffer: copy before releasing it.
-        char* buf = new char[static_cast<size_t>(n) + 1];
+        char* buf = AllocCStringBuffer(n);
         std::memcpy(buf, p, static_cast<size_t>(n));
-        delete[] m_buf;
+        FreeCStringBuffer(m_buf, m_cap);
         m_buf = buf;
         m_cap = n;
     }
@@ -328,12 +375,12 @@ void CString::Append(const char* p, int n) {
         std::memmove(m_buf + m_len, p, static_cast<size_t>(n));
     } else {
         int cap = std::max(m_len + n, m_cap + m_cap / 2);
-        char* buf = new char[static_cast<size_t>(cap) + 1];
+        char* buf = AllocCStringBuffer(cap);
         if (m_buf != nullptr) {
             std::memcpy(buf, m_buf, static_cast<size_t>(m_len));
         }
         std::memcpy(buf + m_len, p, static_cast<size_t>(n));
-        delete[] m_buf;
+        FreeCStringBuffer(m_buf, m_cap);
         m_buf = buf;
         m_cap = cap;
     }
@@ -342,7 +389,7 @@ void CString::Append(const char* p, int n) {
 }
 
 void CString::Empty() {
-    delete[] m_buf;
+    FreeCStringBuffer(m_buf, m_cap);
     m_buf = nullptr;
     m_len = 0;
     m_cap = 0;
@@ -391,9 +438,9 @@ void CString::FreeExtra() {
         Empty();
         return;
     }
-    char* buf = new char[static_cast<size_t>(m_len) + 1];
+    char* buf = AllocCStringBuffer(m_len);
     std::memcpy(buf, m_buf, static_cast<size_t>(m_len) + 1);
-    delete[] m_buf;
+    FreeCStringBuffer(m_buf, m_cap);
     m_buf = buf;
     m_cap = m_len;
 }
@@ -455,7 +502,17 @@ CString CString::Mid(int iFirst, int nCount) const {
         return CString();
     }
     nCount = std::min(nCount, m_len - iFirst);
-    return CString(GetString() + iFirst, nCount);
+    // As CString(GetString() + iFirst, nCount), without the checks of an assignment:
+    // tokens and fields are cut out by the thousand.
+    CString out;
+    if (nCount > 0) {
+        out.m_buf = AllocCStringBuffer(nCount);
+        CopyBytes(out.m_buf, m_buf + iFirst, nCount);
+        out.m_buf[nCount] = '\0';
+        out.m_len = nCount;
+        out.m_cap = nCount;
+    }
+    return out;
 }
 
 CString CString::SpanIncluding(LPCSTR pszCharSet) const {
@@ -583,7 +640,11 @@ CString CString::Tokenize(LPCSTR pszTokens, int& iStart) const {
     // by byte; the walk by characters is needed only where one of its bytes stands.
     bool singles = true;
     ByteSet set;
-    for (const char* p = pszTokens; *p != '\0' && singles; ++p) {
+    const bool one = pszTokens[1] == '\0'; // one byte: never a double-byte character
+    if (one) {
+        set.AddOnly(static_cast<unsigned char>(pszTokens[0]));
+    }
+    for (const char* p = pszTokens; !one && *p != '\0' && singles; ++p) {
         const auto* u = reinterpret_cast<const unsigned char*>(p);
         singles = !(IsGbkLeadByte(u[0]) && IsGbkTrailByte(u[1]));
         set.Add(u[0]);

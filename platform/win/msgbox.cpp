@@ -151,10 +151,28 @@ struct PumpContext {
     BoxContext* ctx;
 };
 
-// The box's loop: its dialog pump, then the next scripted answer.
+// One message of the box's loop. As in Windows' own message-box loop, the box's own input (its
+// buttons, Enter, Escape) is taken by the box itself and never offered to the installed filter (the
+// class library's pre-translation, which for instance eats clicks while the host is busy): a box is
+// answerable whatever the application's state. Messages of other windows pass the filter as in any
+// dialog's loop.
+bool BoxMessage(MSG* m, void* context) {
+    HWND box = static_cast<HWND>(context);
+    const bool own = m->hwnd == box || IsChild(box, m->hwnd);
+    if (!own) {
+        if (wm::MessageFilter f = wm::GetMessageFilter()) {
+            if (f(m)) {
+                return true;
+            }
+        }
+    }
+    return IsDialogMessageA(box, m) != FALSE;
+}
+
+// The box's loop: its own pump, then the next scripted answer.
 bool BoxPump(void* context) {
     PumpContext* p = static_cast<PumpContext*>(context);
-    if (dlg::DialogPump(p->box)) {
+    if (wm::PumpOnce(&BoxMessage, p->box)) {
         return true;
     }
     if (wm::RunIdleHooks()) {

@@ -340,6 +340,34 @@ TEST_F(BatchOpening, TheRiskStatusAnswerIsStoredAndTheQueriesFollow) {
     EXPECT_THAT(TextOf(kCertNo), orvtest::TextIs("310101199001011234"));
 }
 
+// A status asked for one investor that comes after another has logged in is for no one here: no
+// one's flags are written and no reading follows (the first investor's user may be gone, and was
+// once called after its last release).
+TEST_F(BatchOpening, ARiskStatusThatComesAfterAnotherInvestorLoggedInIsIgnored) {
+    IFeature* f = OpenBatch();
+    ASSERT_NE(f, nullptr);
+    const std::string first = Host().CurrentUser()->GetUserId();
+    hostsim::ProfileStore& profile = Profile(hostsim::ProfileKind::kUser);
+    ASSERT_TRUE(profile.SetValue(first + "_JJCPCheckRiskFlag", "HaveJJCPCheckRiskFlag", "0"));
+    Answer(140, {{{1223, "1"}, {450, "0"}}});
+    HoldAnswers();
+    ::SendMessageA(f->GetHwnd(), WM_FEATURE_REFRESH, 0, 0);
+    Pump();
+    ASSERT_EQ(LastRequest(140).hwnd, f->GetHwnd());
+    const std::string second = "87654321";
+    Host().LogIn(second);
+    const size_t before = AllRequests().size();
+    HoldAnswers(false);
+    ReleaseAnswers();
+    for (size_t i = before; i < AllRequests().size(); ++i)
+        EXPECT_NE(AllRequests()[i].hwnd, f->GetHwnd()) << AllRequests()[i].Describe();
+    for (const std::string& user : {first, second}) {
+        const char* state = profile.GetValue(user + "_JJCPCheckRiskFlag", "JJCPCheckRiskFlag");
+        EXPECT_EQ(state, nullptr) << user;
+    }
+    EXPECT_TRUE(Faults().empty()) << Host().FaultText();
+}
+
 // ---- Submission ----
 
 TEST_F(BatchOpening, TwoTickedCompaniesOpenWithTheBatchTagAndOneSummary) {

@@ -494,11 +494,19 @@ struct SexCase {
 };
 
 const SexCase kSexes[] = {
-    {"EmptyIsMale", "", 0, "0"},          {"EmptyWithOffsetIsMale", "", 1, "1"},
-    {"FemaleWithOffset", "2", 1, "2"},    {"MaleWithOffset", "1", 1, "1"},
-    {"FemaleWithoutOffset", "1", 0, "1"}, {"TwoWithoutOffsetIsNone", "2", 0, ""},
-    {"NineIsNone", "9", 0, ""},           {"NineWithOffsetIsNone", "9", 1, ""},
-    {"LetterIsNone", "x", 0, ""},         {"LetterWithOffsetIsNone", "x", 1, ""},
+    {"EmptyIsMale", "", 0, "0"},
+    {"EmptyWithOffsetIsMale", "", 1, "1"},
+    {"FemaleWithOffset", "2", 1, "2"},
+    {"MaleWithOffset", "1", 1, "1"},
+    {"FemaleWithoutOffset", "1", 0, "1"},
+    {"TwoWithoutOffsetIsNone", "2", 0, ""},
+    {"NineIsNone", "9", 0, ""},
+    {"NineWithOffsetIsNone", "9", 1, ""},
+    {"LetterIsNone", "x", 0, ""},
+    {"LetterWithOffsetIsNone", "x", 1, ""},
+    // More digits than a number holds name no entry (their reading once overflowed).
+    {"TwentyDigitsAreNone", "33333333333333333333", 0, ""},
+    {"TenDigitsAreNone", "0000000001", 0, ""},
 };
 
 void PrintTo(const SexCase& c, std::ostream* os) {
@@ -623,8 +631,13 @@ struct MailCase {
 };
 
 const MailCase kMails[] = {
-    {"Zero", "0", -1}, {"Six", "6", -1}, {"Letter", "x", -1},
-    {"Empty", "", -1}, {"One", "1", 1},  {"Five", "5", 5},
+    {"Zero", "0", -1},
+    {"Six", "6", -1},
+    {"Letter", "x", -1},
+    {"Empty", "", -1},
+    {"One", "1", 1},
+    {"Five", "5", 5},
+    {"TwentyDigits", "33333333333333333333", -1},
 };
 
 void PrintTo(const MailCase& c, std::ostream* os) {

@@ -186,6 +186,7 @@ TEST_F(EContractChoice, CheckRiskFlagTruthTable) {
         {"1", "3", "0", 0, 1, 3},             // through the link setting
         {"1", "0", "0", 0, 0, 1},             // neither setting
         {"1", "0", "1", 1, 0, 1},             // completed
+        {"1", "3", "1", 1, 0, 1},             // expired, then the questionnaire taken here
         {"1", "2", "0", 1, 0, 1},             // another state
     };
     ASSERT_NE(OpenScreen(0), nullptr);

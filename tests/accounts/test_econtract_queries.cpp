@@ -86,6 +86,28 @@ TEST_F(EContractTest, CountLinesInSignedListVariants) {
     }
 }
 
+// Opening asks for each list once: the signed list of variants 24 and 71 too (it was asked both
+// when the screen was made and on its first activation).
+TEST_F(EContractTest, OpeningAsksForEachListOnce) {
+    for (int variant : {0, 24, 71}) {
+        SCOPED_TRACE(variant);
+        const size_t signable = Requests(160).size();
+        const size_t signedList = Requests(158).size();
+        Answer(160, {Product("391001", "稳盈一号")});
+        Answer(158, {Product("391001", "稳盈一号")});
+        IFeature* f = OpenScreen(variant);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Requests(160).size() - signable, 1u);
+        EXPECT_EQ(Requests(158).size() - signedList, variant == 0 ? 0u : 1u);
+        if (variant != 0) {
+            ASSERT_NE(List(kList2), nullptr);
+            EXPECT_EQ(List(kList2)->RowCount(), 1);
+        }
+        Close(f);
+        Pump();
+    }
+}
+
 TEST_F(EContractTest, AgreementLineByFlag) {
     struct Case {
         const char* flag; // null: no key

@@ -463,5 +463,25 @@ TEST_F(SimpleOpening, ActivationPutsTheFocusIntoTheCompanyListAndAsksNothing) {
     EXPECT_EQ(Requests(2124).size(), 1u);
 }
 
+// While the host is busy (another screen waits for its answer) a click is eaten, but Enter still
+// presses the focused "开户": the system box that asks for the missing input is then answered by a
+// click like any box, the focus goes to the input and nothing is sent.
+TEST_F(SimpleOpening, TheRequiredInputBoxIsAnsweredWhileTheHostIsBusy) {
+    AnswerTwoCompanies();
+    ASSERT_NE(OpenSimple(), nullptr);
+    Fill({kSName});
+    Host().SetBusy(TRUE);
+    ::SetFocus(Item(kSOpen));
+    ExpectRequired("用户姓名");
+    Key(kSOpen, VK_RETURN);
+    EXPECT_TRUE(Dialogs().Done());
+    ASSERT_FALSE(msgbox::Boxes().IsEmpty());
+    EXPECT_EQ(msgbox::Boxes().Last().answer, IDOK);
+    EXPECT_EQ(msgbox::Boxes().Last().owner, nullptr);
+    EXPECT_EQ(FocusId(), kSName);
+    EXPECT_TRUE(Requests(2118).empty());
+    Host().SetBusy(FALSE);
+}
+
 } // namespace
 } // namespace accounttest

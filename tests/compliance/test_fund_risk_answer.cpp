@@ -599,3 +599,51 @@ TEST_F(FundRiskPrompts, NoClientForTheConfirmation) {
 }
 
 } // namespace
+
+// An own answer for an investor who is no longer logged in: no one's flags are written, no box
+// asks and nothing is sent again (the first investor's user may be gone; its status once went to
+// a released user, and a failed account list asked again for the next investor).
+TEST_F(FundRiskAnswer, AnAnswerThatComesAfterAnotherInvestorLoggedInIsDropped) {
+    struct Case {
+        const char* name;
+        bool fail;
+        int func;
+        int tag;
+    };
+    const Case cases[] = {
+        {"status", false, FUNC_RISK_STATUS_QUERY, OWN_TAG_FUND_STATUS},
+        {"failed accounts", true, FUNC_FUND_ACCOUNTS_QUERY, OWN_TAG_FUND_ACCOUNTS},
+    };
+    g_JJCP = 1;
+    std::string user = kUser;
+    int next = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fail)
+            FailOnce(c.func, "(-1)");
+        else
+            AnswerOnce(c.func, Row{{FIELD_RESULT_CODE, "0"}, {FIELD_450, "0"}});
+        HoldAnswers();
+        Send(c.func, c.tag);
+        const int seq = static_cast<int>(AllRequests().size()) - 1;
+        const std::string other = "8765432" + std::to_string(next++);
+        Host().LogIn(other);
+        const size_t sent = AllRequests().size();
+        const size_t boxes = Boxes().size();
+        ASSERT_TRUE(Host().Answers().Release(seq));
+        Pump();
+        EXPECT_EQ(AllRequests().size(), sent) << "nothing asked again";
+        EXPECT_EQ(Boxes().size(), boxes);
+        for (const std::string& u : {user, other})
+            EXPECT_EQ("<none>", Stored("JJCPCheckRiskFlag", "JJCPCheckRiskFlag", u)) << u;
+        EXPECT_TRUE(Faults().empty()) << Host().FaultText();
+        // What the logins asked is not answered: the host lets go of those jobs.
+        HoldAnswers(false);
+        while (Host().Answers().Count() > 0) {
+            const hostsim::PendingAnswer p = Host().Answers().Waiting().front();
+            Host().Answers().Drop(p.request.seq);
+            p.job->HostDrop();
+        }
+        user = other;
+    }
+}

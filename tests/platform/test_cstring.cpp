@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -382,6 +384,40 @@ TEST(CStringBuffer, GetBufferKeepsLengthUntilReleased) {
     EXPECT_EQ(*p, '\0');
     empty.ReleaseBuffer();
     EXPECT_TRUE(empty.IsEmpty());
+}
+
+// Short buffers are kept for reuse by the thread that gives them back: strings made
+// in one thread and dropped in another, of every short size and at the edges of the
+// size classes, keep their texts, and a thread that ends with buffers kept loses none
+// of anybody's text.
+TEST(CStringBuffer, ShortBuffersMoveBetweenThreadsIntact) {
+    auto make = [](int n) { return CString(static_cast<char>('a' + n % 26), n); };
+    std::vector<CString> made;
+    std::thread maker([&] {
+        for (int n = 1; n <= 80; ++n) {
+            made.push_back(make(n));
+            CString dropped = make(n); // kept by this thread, which then ends
+        }
+    });
+    maker.join();
+    for (int n = 1; n <= 80; ++n) {
+        ASSERT_EQ(made[n - 1], make(n)) << n;
+    }
+    std::thread dropper([&] { made.clear(); });
+    dropper.join();
+    std::vector<CString> again;
+    for (int n = 1; n <= 80; ++n) {
+        again.push_back(make(n));
+        again.back() += "|";
+        EXPECT_EQ(again.back().GetLength(), n + 1);
+        EXPECT_EQ(again.back().Right(1), "|");
+    }
+    CString s("0123456789abcde"); // 15 bytes and the terminator: one class
+    s += 'f';                     // the next
+    EXPECT_EQ(s, "0123456789abcdef");
+    s.FreeExtra();
+    EXPECT_EQ(s.GetAllocLength(), 16);
+    EXPECT_EQ(s.Mid(3, 20), "3456789abcdef");
 }
 
 TEST(CStringEdit, ReplaceRemoveCountAllOccurrences) {

@@ -88,6 +88,47 @@ TEST_F(MsgBoxTest, DriverPressesButtonsAndKeys) {
     EXPECT_EQ(asked, 2);
 }
 
+// The installed filter (the class library's pre-translation) may eat clicks, as the module does
+// while the host is busy. The box takes its own input itself, as Windows' box loop does: it is
+// answered by a click all the same, with or without an owner, and the messages of other windows
+// still pass the filter meanwhile.
+int g_filtered = 0;
+HWND g_other = nullptr;
+BOOL EatClicks(MSG* m) {
+    if (m->hwnd == g_other) {
+        ++g_filtered;
+    }
+    return m->message >= WM_LBUTTONDOWN && m->message <= WM_MBUTTONDBLCLK;
+}
+
+TEST_F(MsgBoxTest, AFilterThatEatsClicksCannotKeepTheBoxFromItsAnswer) {
+    HWND owner = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
+                                 nullptr, nullptr);
+    g_other = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const wm::MessageFilter previous = wm::SetMessageFilter(&EatClicks);
+    for (HWND hOwner : {static_cast<HWND>(nullptr), owner}) {
+        g_filtered = 0;
+        int asked = 0;
+        ui::ScopedDriver d([&](const ui::ModalInfo& info) {
+            if (++asked > 3) {
+                return false;
+            }
+            PostMessageA(g_other, WM_NULL, 0, 0);
+            return ui::Answer(info.dialog, IDCANCEL);
+        });
+        EXPECT_EQ(MessageBoxA(hOwner, "忙时", "提示", MB_OKCANCEL), IDCANCEL) << hOwner;
+        EXPECT_EQ(asked, 1) << hOwner;
+        EXPECT_EQ(g_filtered, 1) << "another window's message passes the filter";
+        EXPECT_EQ(msgbox::Boxes().Last().source, msgbox::Box::Driver);
+    }
+    EXPECT_TRUE(ui::UnattendedDialogs().IsEmpty());
+    // Outside a box the filter goes on eating clicks.
+    EXPECT_EQ(wm::GetMessageFilter(), &EatClicks);
+    wm::SetMessageFilter(previous);
+    DestroyWindow(g_other);
+    DestroyWindow(owner);
+}
+
 TEST_F(MsgBoxTest, BoxTakesTheFocusAndGivesItBack) {
     HWND owner = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr,
                                  nullptr, nullptr);

@@ -1,9 +1,15 @@
 // The random-user soak: from a seed, thousands of user actions across every screen on the demo
 // data (open and close entries, type, click, choose rows, answer boxes and dialogs, move the clock,
-// log in and out). It fails on a crash, a fault the host records, a dialog left unattended, a
-// reference or host control not released at the end, or heap growth between the first thousand
-// actions and the end of more than a tenth. A failure prints the seed and the last actions, so it
-// can be replayed with ORV_SOAK_SEED=N (and ORV_SOAK_ACTIONS=M for another count).
+// log in and out). It fails on a crash, a fault the host records, a dialog left unattended, the
+// investor's password in a trace or a box, a reference or host control not released at the end,
+// or memory in use after the soak more than a tenth above what it was after the first thousand
+// actions. A failure prints the seed and the last actions, so it can be replayed with
+// ORV_SOAK_SEED=N (and ORV_SOAK_ACTIONS=M for another count).
+//
+// Like a terminal that runs all day, the soak lets the host forget what it has checked after each
+// action (SimHost::ForgetHistory, the platform's sinks), and the host frees what the module has
+// released; memory is measured with every screen closed, at the thousandth action and at the end,
+// so that what it compares is what the module and the host keep between screens.
 #include "fixture/host_fixture.h"
 
 #include "hostsim/list_control.h"
@@ -11,6 +17,10 @@
 #include "hostsim/utf8_gbk.h"
 
 #include "win/controls.h"
+#include "win/debug_output.h"
+#include "win/msgbox.h"
+#include "win/shell.h"
+#include "win/unsupported.h"
 #include "win/window.h"
 
 #include <malloc.h>
@@ -22,6 +32,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -54,14 +65,57 @@ constexpr int kWarmUp = 1000;
 constexpr int kKeep = 20;           // actions shown with a failure
 constexpr int kDialogPatience = 12; // driver questions for one dialog before it is closed
 
-// The heap in use by the process.
-size_t HeapInUse() {
+// Memory in use by the process's allocations, by the first measure that sees them: the
+// sanitizer's allocator when the program is built with it (malloc's own figures then show only
+// what the runtime itself took), else malloc's (its arenas and the chunks it maps on their own).
+class HeapMeter {
+public:
+    HeapMeter() {
 #ifdef ORV_SOAK_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
+        Try("the sanitizer's allocator", [] { return __sanitizer_get_current_allocated_bytes(); });
 #endif
-}
+        Try("malloc", [] {
+            const struct mallinfo2 m = mallinfo2();
+            return m.uordblks + m.hblkhd;
+        });
+    }
+    // False when no measure sees an allocation of this program.
+    bool Works() const {
+        return m_measure != nullptr;
+    }
+    const char* Name() const {
+        return m_name;
+    }
+    size_t InUse() const {
+        return m_measure ? m_measure() : 0;
+    }
+
+private:
+    // A measure works when a block allocated and written shows in it.
+    void Try(const char* name, size_t (*measure)()) {
+        if (m_measure) {
+            return;
+        }
+        constexpr size_t kProbe = 1 << 20;
+        const size_t before = measure();
+        s_probe = std::malloc(kProbe);
+        if (!s_probe) {
+            return;
+        }
+        std::memset(s_probe, 1, kProbe);
+        const size_t during = measure();
+        std::free(s_probe);
+        s_probe = nullptr;
+        if (during >= before + kProbe) {
+            m_measure = measure;
+            m_name = name;
+        }
+    }
+
+    static inline void* volatile s_probe = nullptr; // volatile: the probe is not optimised away
+    size_t (*m_measure)() = nullptr;
+    const char* m_name = "none";
+};
 
 uint64_t EnvNumber(const char* name, uint64_t fallback) {
     const char* v = std::getenv(name);
@@ -377,6 +431,63 @@ protected:
         return false;
     }
 
+    // ---- What the soak checks after each action, and then lets go of -------------------
+    // The investor's password in a trace or a box (host or system) shown since the last action.
+    std::string SecretShown() {
+        if (m_password.empty()) {
+            return std::string();
+        }
+        for (const std::string& line : debugsink::Output().Records()) {
+            if (line.find(m_password) != std::string::npos) {
+                return "a trace line";
+            }
+        }
+        for (const hostsim::BoxRecord& box : Host().Gui().Boxes()) {
+            if (box.text.find(m_password) != std::string::npos ||
+                box.caption.find(m_password) != std::string::npos) {
+                return "a host box";
+            }
+        }
+        for (const msgbox::Box& box : msgbox::Boxes().Records()) {
+            if (box.text.find(m_password) != std::string::npos) {
+                return "a message box";
+            }
+        }
+        return std::string();
+    }
+    // The records checked are let go of, as a terminal that runs all day does.
+    void ForgetChecked() {
+        Host().ForgetHistory();
+        debugsink::Output().Clear();
+        debugsink::VerifyBoxes().Clear();
+        msgbox::Boxes().Clear();
+        msgbox::Beeps().Clear();
+        shellsink::Calls().Clear();
+        unsupported::Calls().Clear();
+    }
+    // The user closes every screen; then memory in use is read.
+    size_t MemoryWithNoScreen(const HeapMeter& meter) {
+        Note("close every screen");
+        Host().CloseAllScreens();
+        Pump();
+        ForgetChecked();
+        return meter.InUse();
+    }
+    // What the host holds, for the failure message.
+    std::string Holdings() {
+        size_t held = 0;
+        for (const auto& job : Host().Jobs()) {
+            held += job->Alive() ? 1 : 0;
+        }
+        size_t controls = 0;
+        for (const auto& control : Host().Controls()) {
+            controls += control->WindowGone() ? 0 : 1;
+        }
+        return "the host holds " + std::to_string(held) + " jobs, " + std::to_string(controls) +
+               " host controls and " + std::to_string(Host().Answers().Count()) + " answers on their way; " +
+               std::to_string(wm::WindowCount()) + " windows";
+    }
+
     // ---- The screens -------------------------------------------------------------------
     void OneAction() {
         const size_t roll = Rand(100);
@@ -469,32 +580,41 @@ protected:
             }
         }
         ASSERT_FALSE(m_entries.empty());
+        const HeapMeter meter;
+        ASSERT_TRUE(meter.Works()) << "no measure of the memory in use sees this program's allocations";
         size_t warm = 0;
+        std::string secret;
         for (m_step = 1; m_step <= actions; ++m_step) {
             m_asked.clear();
             alarm(kActionSeconds);
             OneAction();
             alarm(0);
-            if (HasFatalFailure() || !Faults().empty() || !ui::UnattendedDialogs().Records().empty()) {
+            secret = SecretShown();
+            if (HasFatalFailure() || !Faults().empty() || !ui::UnattendedDialogs().Records().empty() ||
+                !secret.empty()) {
                 break;
             }
+            ForgetChecked();
             if (m_step == kWarmUp) {
-                warm = HeapInUse();
+                warm = MemoryWithNoScreen(meter);
             }
         }
         ASSERT_TRUE(Faults().empty()) << Host().FaultText();
         ASSERT_TRUE(ui::UnattendedDialogs().Records().empty()) << "a dialog was left unattended";
-        // The simulated host keeps every job and host control it made (a call after the last release is
-        // recorded, not undefined) and logs every request, so its own share grows with the actions;
-        // the check is asked for with ORV_SOAK_HEAP=1.
-        if (warm > 0 && EnvNumber("ORV_SOAK_HEAP", 0) != 0) {
-            const size_t end = HeapInUse();
-            EXPECT_LE(end, warm + warm / 10)
-                << "heap after " << kWarmUp << " actions: " << warm << " bytes, after " << actions << ": "
-                << end << " (the host holds " << Host().Jobs().size() << " jobs and "
-                << Host().Controls().size() << " controls)";
-        }
+        ASSERT_TRUE(secret.empty()) << "the investor's password was shown in " << secret;
         --m_step;
+        if (warm > 0) {
+            const size_t end = MemoryWithNoScreen(meter);
+            std::printf(
+                "soak seed %llu: memory in use (%s) after %d actions %zu bytes, after %d actions %zu bytes\n",
+                static_cast<unsigned long long>(m_seed), meter.Name(), kWarmUp, warm, actions, end);
+            const size_t tenths = (end >= warm ? end - warm : warm - end) * 1000 / warm; // of a percent
+            EXPECT_LE(end, warm + warm / 10)
+                << "soak seed " << m_seed << ": memory in use (" << meter.Name() << ") after " << kWarmUp
+                << " actions: " << warm << " bytes, after " << actions << ": " << end << " bytes, "
+                << (end >= warm ? "+" : "-") << tenths / 10 << "." << tenths % 10 << "% (at most +10%); "
+                << Holdings();
+        }
         FinishHost();
     }
 

@@ -57,4 +57,44 @@ TEST(PlainTextHtml, CutsAtACharacterBoundary) {
     EXPECT_EQ(CString(""), CutAtCharBoundary(nullptr, 5));
 }
 
+// A lead byte before a byte that is no trail byte: with any pairing the two make a character and
+// the lead goes when only it would fit; with trail pairing the lead stands alone and stays.
+TEST(PlainTextHtml, CutPairsALeadByteAsAsked) {
+    struct Case {
+        const char* text;
+        int max;
+        GBK_PAIRING pairing;
+        const char* cut;
+        bool bCut;
+    };
+    const Case cases[] = {
+        {"a\x81"
+         "0b",
+         2, GBK_PAIR_ANY_BYTE, "a", true},
+        {"a\x81"
+         "0b",
+         2, GBK_PAIR_TRAIL_BYTE, "a\x81", true},
+        {"a\x81"
+         "0b",
+         3, GBK_PAIR_ANY_BYTE,
+         "a\x81"
+         "0",
+         true},
+        {"a\x81"
+         "0b",
+         3, GBK_PAIR_TRAIL_BYTE,
+         "a\x81"
+         "0",
+         true},
+        {"ab基金", 5, GBK_PAIR_TRAIL_BYTE, "ab基", true},
+        {"ab基金", 6, GBK_PAIR_TRAIL_BYTE, "ab基金", false},
+    };
+    for (const Case& c : cases) {
+        bool bCut = !c.bCut;
+        EXPECT_EQ(CString(c.cut), CutAtCharBoundary(c.text, c.max, c.pairing, &bCut))
+            << c.text << " " << c.max;
+        EXPECT_EQ(c.bCut, bCut) << c.text << " " << c.max;
+    }
+}
+
 } // namespace

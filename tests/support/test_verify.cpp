@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstdio>
 #include <string>
 
@@ -148,6 +150,52 @@ TEST_F(VerifyTest, HeapBatchFreeReportsLikeSingleFreesAndKeepsTheOrder) {
     heap->FreeMany(rest, 4);
     EXPECT_EQ(heap->GetUsedCount(), 0);
     DestroyNamedHeap(heap);
+}
+
+// A batch given back in element order: the same reports and counts as FreeMany, but
+// the elements are reused in block order, by address within a block, whatever the
+// batch's order; a pooled heap of several blocks and an unpooled one.
+TEST_F(VerifyTest, HeapBatchFreeInElementOrderReportsLikeFreeManyAndReusesByAddress) {
+    INamedHeap* heap = CreateNamedHeap("XMLNODE", 0, 1, 3, 24, 0, TRUE, nullptr);
+    std::vector<void*> e;
+    for (int i = 0; i < 6; ++i) {
+        e.push_back(heap->Alloc()); // two blocks of three
+    }
+    ASSERT_EQ(heap->GetBlockCount(), 2);
+    int local = 0;
+    void* batch[] = {e[4], e[1], nullptr, e[5], e[1], &local, static_cast<char*>(e[0]) + 1, e[3]};
+    heap->FreeManyInElementOrder(batch, 8);
+    ASSERT_EQ(debugsink::VerifyBoxes().Count(), 3u); // e[1] again, the local, inside e[0]
+    for (const auto& box : debugsink::VerifyBoxes().Records()) {
+        EXPECT_EQ(box.text, "FILE: LINE:0 EXCEPTION: IsLive(pElement)");
+    }
+    EXPECT_EQ(heap->GetUsedCount(), 2);
+    EXPECT_EQ(heap->GetFreeCount(), 4);
+    // Freed before them all: nothing. Then the block made first, then the second.
+    EXPECT_EQ(heap->Alloc(), e[1]);
+    EXPECT_EQ(heap->Alloc(), e[3]);
+    EXPECT_EQ(heap->Alloc(), e[4]);
+    EXPECT_EQ(heap->Alloc(), e[5]);
+    EXPECT_EQ(heap->GetBlockCount(), 2);
+    // An element freed one by one earlier still comes first.
+    heap->Free(e[2]);
+    void* rest[] = {e[5], e[0]};
+    heap->FreeManyInElementOrder(rest, 2);
+    EXPECT_EQ(heap->Alloc(), e[2]);
+    EXPECT_EQ(heap->Alloc(), e[0]);
+    EXPECT_EQ(heap->Alloc(), e[5]);
+    heap->FreeManyInElementOrder(nullptr, 3);
+    heap->FreeManyInElementOrder(batch, 0);
+    EXPECT_EQ(debugsink::VerifyBoxes().Count(), 3u);
+    DestroyNamedHeap(heap);
+
+    INamedHeap* unpooled = CreateNamedHeap("XMLATTRIB", 0, 0, 4, 16, 0, FALSE, nullptr);
+    void* u[] = {unpooled->Alloc(), unpooled->Alloc()};
+    void* twice[] = {u[1], u[0], u[1]};
+    unpooled->FreeManyInElementOrder(twice, 3);
+    EXPECT_EQ(debugsink::VerifyBoxes().Count(), 4u);
+    EXPECT_EQ(unpooled->GetUsedCount(), 0);
+    DestroyNamedHeap(unpooled);
 }
 
 TEST_F(VerifyTest, PlexBlocksChainAtTheHeadAndFreeAsAWhole) {

@@ -26,12 +26,16 @@ constexpr int kApply = 6161;
 constexpr int kExpiry = 6166;
 constexpr int kPeriods = 7356;
 constexpr int kStart = 6160;
+constexpr int kEnd = 6168;
 constexpr int kUpper = 6163;
 constexpr int kCompany = 6110;
 constexpr int kList = 100;
 
 class PlanApplication : public orvtest::TradingFixture {
 protected:
+    using orvtest::HostFixture::Key;
+    using orvtest::TradingFixture::Key;
+
     void SetUp() override {
         TradingFixture::SetUp();
         ASSERT_NE(LoadModule(), nullptr);
@@ -79,6 +83,18 @@ protected:
         ::SendMessageA(Window(), WM_COMMAND, MAKEWPARAM(kPeriods, EN_KILLFOCUS),
                        reinterpret_cast<LPARAM>(Item(kPeriods)));
         Type(kAmount, amount);
+    }
+    // The end date of the picker, yyyymmdd.
+    std::string EndDate() {
+        SYSTEMTIME st = {};
+        ::SendMessageA(Item(kEnd), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st));
+        char buf[16];
+        snprintf(buf, sizeof(buf), "%04d%02d%02d", st.wYear, st.wMonth, st.wDay);
+        return buf;
+    }
+    int FocusId() {
+        HWND h = ::GetFocus();
+        return h ? ::GetDlgCtrlID(h) : 0;
     }
 };
 
@@ -230,6 +246,74 @@ TEST_F(PlanApplication, ARefusalShowsTheTextAndCodeAndClearsTheForm) {
     PressApply();
     EXPECT_EQ(TextOf(kCode), "");
     EXPECT_TRUE(IsEnabled(kApply));
+}
+
+// ---- The keyboard ----
+
+// Enter and Esc reach the screen as OK and Cancel, which never close it or apply: the form stays as
+// typed, nothing is asked and nothing is sent.
+TEST_F(PlanApplication, EnterAndEscInTheFormNeitherCloseTheScreenNorApply) {
+    Start();
+    FillForm();
+    IFeature* screen = Active();
+    for (int id : {kCode, kDay, kAmount, kExpiry, kPeriods, kCompany}) {
+        ::SetFocus(Item(id));
+        Key(id, VK_RETURN);
+        Key(id, VK_ESCAPE);
+        EXPECT_EQ(Active(), screen) << id;
+        EXPECT_TRUE(::IsWindowVisible(Window())) << id;
+    }
+    EXPECT_TRUE(Requests(2130).empty());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(TextOf(kCode), "990002");
+    EXPECT_EQ(TextOf(kAmount), "500");
+    EXPECT_EQ(EndDate(), "20260331");
+}
+
+// Enter on the focused "申请" presses it; while the application is out the button is off, and
+// Enter elsewhere sends nothing either.
+TEST_F(PlanApplication, EnterOnTheApplyButtonAppliesOnce) {
+    Start();
+    FillForm();
+    ::SetFocus(Item(kApply));
+    HoldAnswers();
+    ExpectBoxContaining("操作类别:基金定时定额申请\r\n", Ok());
+    Key(kApply, VK_RETURN);
+    ASSERT_EQ(Requests(2130).size(), 1u);
+    EXPECT_FALSE(IsEnabled(kApply));
+    ::SetFocus(Item(kAmount));
+    Key(kAmount, VK_RETURN);
+    EXPECT_EQ(Requests(2130).size(), 1u);
+    ExpectBox("定额定投申请请求已提交,合同号是：HT0001", Ok());
+    ReleaseAnswers();
+    Pump();
+    EXPECT_TRUE(IsEnabled(kApply));
+    EXPECT_EQ(TextOf(kCode), "");
+}
+
+// In "定投期数" the end date follows the keyboard: Tab out of the periods counts it, the arrows in
+// the debit day count it again for the new day; in "日期区间" the arrows leave the date alone.
+TEST_F(PlanApplication, TabOutOfThePeriodsAndArrowsInTheDayCountTheEndDate) {
+    Start();
+    PickRow(1, kList);
+    Select(kExpiry, 1);
+    Select(kDay, 4); // the 5th: today (the 5th of January) is not after it
+    Type(kPeriods, "3");
+    // Counted for no periods when the day was chosen; typing the periods counts nothing yet.
+    EXPECT_EQ(EndDate(), "20251231");
+    Key(kPeriods, VK_TAB);
+    EXPECT_NE(FocusId(), kPeriods);
+    EXPECT_EQ(EndDate(), "20260331");
+    ::SetFocus(Item(kDay));
+    Key(kDay, VK_UP); // the 4th: the first debit falls in February
+    EXPECT_EQ(TextOf(kDay), "4");
+    EXPECT_EQ(EndDate(), "20260430");
+    Key(kDay, VK_DOWN);
+    EXPECT_EQ(EndDate(), "20260331");
+    Select(kExpiry, 0);
+    Key(kDay, VK_UP);
+    EXPECT_EQ(TextOf(kDay), "4");
+    EXPECT_EQ(EndDate(), "20260331");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // submission with its checks, the confirmation, the agreement and the statement, the order compared
 // whole, the risk question's second send, the answers and the list's query again on IDOK; a
 // change loaded from the list's parameter set; the day numbers and the agreement text.
-#include "plan_list_fixture.h"
+#include "plan_dialog_fixture.h"
 
 #include "orvanta/trading/plan_terms.h"
 
@@ -10,75 +10,6 @@
 
 namespace plantest {
 namespace {
-
-using hostsim::Text;
-using orvtest::No;
-using orvtest::SameCalls;
-using orvtest::Yes;
-
-constexpr int kDialog = 6041;
-constexpr int kCode = 6002;
-constexpr int kAmount = 6154;
-constexpr int kCycle = 6163;
-constexpr int kDay = 6164;
-constexpr int kApplyButton = 6161;
-constexpr int kCancelButton = 6162;
-constexpr int kReadDialog = 6057;
-constexpr int kReadConfirm = 6123;
-
-// The focus moves on from the amount: its check goes out.
-void LeaveAmount(HWND hDlg) {
-    ::SetFocus(::GetDlgItem(hDlg, kCycle));
-}
-
-std::string ItemText(HWND hDlg, int id) {
-    char text[512] = {};
-    ::GetWindowTextA(::GetDlgItem(hDlg, id), text, sizeof(text));
-    return text;
-}
-
-class PlanDialog : public PlanListTest {
-protected:
-    void SetUp() override {
-        PlanListTest::SetUp();
-        Server().On(2126, hostsim::RowsReply({hostsim::Row{{426, "80001"}, {417, "A900"}},
-                                              hostsim::Row{{426, "000082"}, {417, "A80012"}}}));
-        Server().On(2130, {{113, "2"}},
-                    hostsim::RowsReply({hostsim::Row{{402, "000001"},
-                                                     {403, "平安定投"},
-                                                     {406, "1.2345"},
-                                                     {448, "X448"},
-                                                     {252, "100"},
-                                                     {429, "1"},
-                                                     {426, "80001"},
-                                                     {149, "0@约定书正文"},
-                                                     {1223, "0"}}}));
-        Server().On(2130, {{113, "3"}}, hostsim::RowsReply({hostsim::Row{{253, "(起点100元)"}}}));
-        Server().On(2130, {{113, "0"}}, hostsim::RowsReply({hostsim::Row{{146, "HT001"}}}));
-        Server().On(2130, {{113, "1"}}, hostsim::RowsReply({hostsim::Row{{146, "HT002"}}}));
-        Server().On(2110,
-                    hostsim::RowsReply({hostsim::Row{{403, "基金2新名"}, {406, "1.5000"}, {429, "2"}}}));
-    }
-    // The agreement in the reading-confirmation dialog, confirmed.
-    void AcceptAgreement() { Dialogs().On(kReadDialog).Click(kReadConfirm); }
-    // The requests of 2130 with an operation mode.
-    std::vector<hostsim::Request> Orders(const std::string& opMode) {
-        std::vector<hostsim::Request> out;
-        for (const hostsim::Request& r : Requests(2130))
-            if (r.Get(113) == opMode)
-                out.push_back(r);
-        return out;
-    }
-    // Types a code and an amount, leaves the amount, presses "申请".
-    ui::Script& TypeAndApply(const char* code, const char* amount) {
-        return Dialogs()
-            .On(kDialog)
-            .Type(kCode, code)
-            .Type(kAmount, amount)
-            .Do(LeaveAmount)
-            .Click(kApplyButton);
-    }
-};
 
 TEST_F(PlanDialog, ANewPlanIsLookedUpConfirmedAgreedAndOrderedAndTheListAsksAgain) {
     HomeFile("jjzndtfx3.txt", "客户声明正文");
@@ -375,10 +306,7 @@ class PlanDialogCombos : public PlanDialog, public ::testing::WithParamInterface
 
 TEST_P(PlanDialogCombos, TheListsFollowTheSettings) {
     const ComboCase& c = GetParam();
-    for (const auto& k : c.keys) {
-        const size_t slash = k.first.find('/');
-        Key(k.first.substr(0, slash), k.first.substr(slash + 1), k.second);
-    }
+    Keys(c.keys);
     Load();
     ASSERT_NE(OpenWith("fund.CX_JJZNDT", 2160, FundRows(1)), nullptr);
     std::vector<std::string> cycles, ends, purposes;

@@ -69,8 +69,8 @@ protected:
 
 TEST_F(ValueAddedTest, AQuotaForAContractFromTheListGoesOutAndTheFormEmptiesAfterTheAnswer) {
     ChooseContract("ZZJHBLDSZ");
-    // Opening and the first activation each ask.
-    ASSERT_EQ(Requests(2216).size(), 2u);
+    // Opening asks once.
+    ASSERT_EQ(Requests(2216).size(), 1u);
     EXPECT_TRUE(Requests(2216)[0].fields.empty());
     const hostsim::Request query = LastRequest(2218);
     EXPECT_EQ(query.fields,
@@ -92,7 +92,7 @@ TEST_F(ValueAddedTest, AQuotaForAContractFromTheListGoesOutAndTheFormEmptiesAfte
     EXPECT_EQ(Boxes()[1].caption, "信息提示");
     EXPECT_EQ(TextOf(kCode), "");
     EXPECT_EQ(TextOf(kQuota), "");
-    EXPECT_EQ(Requests(2216).size(), 3u) << "the contracts asked again";
+    EXPECT_EQ(Requests(2216).size(), 2u) << "the contracts asked again";
     EXPECT_FALSE(Host().IsBusy());
 }
 
@@ -183,6 +183,33 @@ TEST_F(ValueAddedTest, SettingsDatesAreSetUnchangedAndADateOfNoDayKeepsThePicker
     }
 }
 
+struct OpeningCase {
+    const char* name;
+    const char* feature;
+    int query; // the query each opening sends
+};
+
+class OpeningQueries : public ValueAddedTest, public ::testing::WithParamInterface<OpeningCase> {};
+
+// The screen's making asks, and its first activation (posted right after) not once more; the host
+// bringing the open screen back asks again.
+TEST_P(OpeningQueries, OpeningAsksOnceAndBringingTheScreenBackAsksAgain) {
+    const OpeningCase& c = GetParam();
+    ASSERT_NE(Open(c.feature), nullptr);
+    EXPECT_EQ(Requests(c.query).size(), 1u) << "opening";
+    ASSERT_NE(Open(c.feature), nullptr);
+    EXPECT_EQ(Requests(c.query).size(), 2u) << "brought back";
+    EXPECT_EQ(Host().Screens().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OpeningQueries,
+                         ::testing::Values(OpeningCase{"Quota", "ZZJHBLDSZ", 2216},
+                                           OpeningCase{"Status", "ZZJHZTWH", 2216},
+                                           OpeningCase{"ReservedFunds", "ZZJHYLZJSZ", 2218}),
+                         [](const ::testing::TestParamInfo<OpeningCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(ValueAddedTest, WhileARequestIsOutNothingElseGoesAndAnOlderAnswerIsDropped) {
     ASSERT_NE(Open("ZZJHBLDSZ"), nullptr);
     HoldAnswers();
@@ -220,7 +247,7 @@ TEST_F(ValueAddedTest, ARefusedSettingShowsTheServersTextAndKeepsTheForm) {
     Click(kSubmit);
     EXPECT_EQ(Boxes().back().flags, static_cast<UINT>(MB_ICONINFORMATION));
     EXPECT_EQ(TextOf(kCode), "880001");
-    EXPECT_EQ(Requests(2216).size(), 2u);
+    EXPECT_EQ(Requests(2216).size(), 1u);
     EXPECT_TRUE(IsEnabled(kSubmit));
 }
 
@@ -243,7 +270,7 @@ TEST_F(ValueAddedTest, TheReservedFundsModeAsksAtOnceAndShowsTheTipInRed) {
     HomeFile("KnbsTradeTips.cfg", "[Tips]\r\nZZJHYLZJSZ_TipInfo=第一行\\r\\n第二行\\r\\n第三行\r\n");
     ASSERT_NE(Open("ZZJHYLZJSZ"), nullptr);
     EXPECT_EQ(Requests(2216).size(), 0u);
-    ASSERT_EQ(Requests(2218).size(), 2u);
+    ASSERT_EQ(Requests(2218).size(), 1u);
     EXPECT_TRUE(Requests(2218)[0].fields.empty());
     EXPECT_EQ(List(kListId), nullptr) << "no list";
     EXPECT_EQ(TextOf(kSubmit), "确定");
@@ -284,7 +311,7 @@ TEST_F(ValueAddedTest, TheReservedFundsAmountInWordsRefillAndZeroSent) {
     ExpectBox("额度已设置", Ok());
     Click(kSubmit);
     EXPECT_EQ(LastRequest(2220).calls, (std::vector<hostsim::FieldValue>{Text(405, "0"), Text(1227, "P-1")}));
-    EXPECT_EQ(Requests(2218).size(), 3u) << "the settings asked again";
+    EXPECT_EQ(Requests(2218).size(), 2u) << "the settings asked again";
 }
 
 TEST_F(ValueAddedTest, AMissingTipFileOrATipOfManyEscapesIsSafe) {
