@@ -178,7 +178,8 @@ int SimJob::Wait(int ms, int) {
         m_host.WaitPasses(m_syncReply->latencyMs);
         auto data = std::make_shared<AnswerData>();
         data->funcNo = m_syncFuncNo;
-        data->answer = m_syncReply->answer;
+        // The reply is dropped just below: its rows are moved, as a delivered answer's are.
+        data->answer = std::move(m_syncReply->answer);
         m_syncPending = false;
         m_syncReply.reset();
         ApplyAnswer(std::move(data));
