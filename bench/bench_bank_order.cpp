@@ -1,12 +1,14 @@
-// The bank wealth-product order screen with a large product list: a 20,000-row 2256 answer
-// asked at an account change, cached, filtered and handed to the host list; and a typed
-// six-character code looked up in the list's rows (the last row, the longest walk), which then
-// sends the product-information request.
-#include "host/messages.h"
-#include "hostsim/list_control.h"
+// The bank wealth-product order screen with a large product list: an n-row 2256 answer asked at
+// an account change, cached, filtered and handed to the host list; and a typed six-character code
+// looked up in the list's rows (the last row, the longest walk), which then sends the
+// product-information request. The references do the same by the host and the standard library
+// alone: the query asked, kept and handed to the list with the same filter; the kept answer walked
+// for the code and the product-information request asked.
+#include "bench_pair.h"
+#include "bench_reference.h"
+
 #include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
-#include "orvanta/frame/orvanta_app.h"
 #include "orvanta/queries/dlg_bank_lc.h"
 
 #include "win/window.h"
@@ -14,13 +16,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRows = 20000;
 constexpr int kListId = 100;
 constexpr int kCodeEdit = 6002;
 
@@ -46,9 +46,9 @@ std::vector<hostsim::Row> ProductRows(int n) {
 
 class BankOrderBench : public orvbench::ModuleBench {
 public:
-    BankOrderBench() : ModuleBench(&RegisterBankLcScreen) {
+    explicit BankOrderBench(long n) : ModuleBench(&RegisterBankLcScreen) {
         m_host->Server().DefineColumns(2256, {1136, 403, 393, 406, 425});
-        m_host->Server().On(2256, hostsim::RowsReply(ProductRows(kRows)));
+        m_host->Server().On(2256, hostsim::RowsReply(ProductRows(static_cast<int>(n))));
         m_host->Server().On(2262, hostsim::RowsReply({hostsim::Row{{393, "B001"}, {417, "BK01"}}}));
         m_host->Server().On(
             2110, hostsim::RowsReply({hostsim::Row{{403, "银行理财"}, {426, "B001"}, {301, "1.00"}}}));
@@ -63,7 +63,7 @@ public:
     // The code typed whole: the list's rows are searched for it.
     size_t TypeCode(const std::string& code) {
         const size_t before = m_host->Requests().size();
-        HWND edit = GetDlgItem(Screen(), kCodeEdit);
+        HWND edit = Item(kCodeEdit);
         SetWindowTextA(edit, "");
         SetWindowTextA(edit, code.c_str());
         m_host->Pump();
@@ -71,32 +71,68 @@ public:
     }
 };
 
-BankOrderBench& Bench() {
-    static BankOrderBench bench;
-    return bench;
+BankOrderBench& Bench(long n) {
+    return orvbench::PerSize<BankOrderBench>(n);
 }
 
-void BM_BankProductListShown(benchmark::State& state) {
-    BankOrderBench& b = Bench();
+void ListShownOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    BankOrderBench& b = Bench(n);
     b.MeasureShownAfter(
-        state, [&b] { b.AccountChange(); }, kRows, kRows, "the list does not show the answer's rows",
-        kListId);
+        state, [&b] { b.AccountChange(); }, n, n, "the list does not show the answer's rows", kListId);
 }
-BENCHMARK(BM_BankProductListShown)->Unit(benchmark::kMillisecond);
 
-void BM_BankCodeLookup(benchmark::State& state) {
-    BankOrderBench& b = Bench();
+// The same query asked, kept under a name and handed to the screen's list with the screen's filter.
+void ListShownRef(benchmark::State& state) {
+    const long n = state.range(0);
+    BankOrderBench& b = Bench(n);
+    size_t shown = 0;
+    for (auto _ : state) {
+        shown = orvbench::AskKeepAndShow(b.Host(), b.Item(kListId), 2256, "BENCH_2256", {{425, "1"}});
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != static_cast<size_t>(n))
+        state.SkipWithError("the list does not show the answer's rows");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void CodeLookupOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    BankOrderBench& b = Bench(n);
     b.AccountChange();
-    const std::string last = CodeOf(kRows - 1);
+    const std::string last = CodeOf(static_cast<int>(n) - 1);
     for (auto _ : state) {
         if (b.TypeCode(last) == 0) {
             state.SkipWithError("the typed code was not found");
             break;
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_BankCodeLookup)->Unit(benchmark::kMillisecond);
+
+// The kept answer walked for the code (read into strings) and the product-information request
+// asked.
+void CodeLookupRef(benchmark::State& state) {
+    const long n = state.range(0);
+    BankOrderBench& b = Bench(n);
+    IKxJob* kept = orvbench::Ask(b.Host(), 2256);
+    const std::string last = CodeOf(static_cast<int>(n) - 1);
+    for (auto _ : state) {
+        if (orvbench::FindRow(kept, 1136, last) < 0) {
+            state.SkipWithError("the code was not found");
+            break;
+        }
+        IKxJob* info = orvbench::Ask(b.Host(), 2110);
+        benchmark::DoNotOptimize(info->GetRowCount());
+        info->Release();
+    }
+    kept->Release();
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+[[maybe_unused]] const bool g_registered =
+    (orvbench::Pair("BankProductListShown", ListShownOrv, ListShownRef, {2000, 20000}),
+     orvbench::Pair("BankCodeLookup", CodeLookupOrv, CodeLookupRef, {2000, 20000}), true);
 
 } // namespace
 

@@ -1,8 +1,10 @@
-// The holdings query screen with a large answer: a 20,000-row holdings answer stored under
-// "JJFECX" and shown, with the cash answer after it whose balance lines sum the market values and
-// profits of all 20,000 stored rows; and the cash lines alone over N holdings rows, beside a
-// reference that sums the same two fields with strtod.
+// The holdings query screen with a large answer: an n-row holdings answer stored under "JJFECX" and
+// shown, with the cash answer after it whose balance lines sum the market values and profits of all
+// n stored rows, beside the same two queries asked by the host alone, the holdings kept and handed
+// to the list and their two fields summed with strtod; and the cash lines alone over N holdings
+// rows, beside a reference that sums the same two fields with strtod.
 #include "bench_pair.h"
+#include "bench_reference.h"
 #include "bench/module_bench.h"
 
 #include "orvanta/queries/cx_jjfe.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr int kRows = 20000;
 constexpr int kRefresh = 6049;
 constexpr int kLine1 = 6046;
 constexpr int kListId = 100;
@@ -67,10 +68,10 @@ std::vector<CTableAnswerRows::Row> TableRows(int n) {
 
 class HoldingsBench {
 public:
-    HoldingsBench() : m_screen(&RegisterHoldingsQueryScreen) {
+    explicit HoldingsBench(long n) : m_screen(&RegisterHoldingsQueryScreen) {
         hostsim::TradingServer& server = m_screen.Host().Server();
         server.DefineColumns(2106, {417, 402, 403, 410, 202, 205, 204});
-        server.On(2106, hostsim::RowsReply(HoldingRows(kRows)));
+        server.On(2106, hostsim::RowsReply(HoldingRows(static_cast<int>(n))));
         server.On(104, hostsim::RowsReply({hostsim::Row{{132, "0"}, {300, "186520.35"}, {301, "150000.00"}},
                                            hostsim::Row{{132, "1"}, {300, "5200.125"}, {301, "4800"}}}));
         m_screen.Open("fund.CX_JJFECX");
@@ -80,30 +81,58 @@ public:
     // The refresh button: the holdings go out and come back, the list shows them, the cash query
     // follows and its answer builds the lines from the stored holdings.
     void Refresh() { m_screen.Click(kRefresh); }
-    int LineLength() { return GetWindowTextLengthA(GetDlgItem(m_screen.Screen(), kLine1)); }
+    int LineLength() { return GetWindowTextLengthA(m_screen.Item(kLine1)); }
+    hostsim::SimHost& Host() { return m_screen.Host(); }
+    HWND List() { return m_screen.Item(kListId); }
 
 private:
     orvbench::ModuleBench m_screen;
 };
 
-HoldingsBench& Bench() {
-    static HoldingsBench bench;
-    return bench;
+HoldingsBench& Bench(long n = 2000) {
+    return orvbench::PerSize<HoldingsBench>(n);
 }
 
-void BM_HoldingsAnswerShownAndSummed(benchmark::State& state) {
-    HoldingsBench& b = Bench();
+void ShownAndSummedOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    HoldingsBench& b = Bench(n);
     size_t shown = 0;
     for (auto _ : state) {
         b.Refresh();
         benchmark::DoNotOptimize(shown = b.ShownRows());
     }
-    if (shown != static_cast<size_t>(kRows) || b.LineLength() == 0) {
+    if (shown != static_cast<size_t>(n) || b.LineLength() == 0) {
         state.SkipWithError("the list or the balance lines are missing");
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_HoldingsAnswerShownAndSummed)->Unit(benchmark::kMillisecond);
+
+void ShownAndSummedRef(benchmark::State& state) {
+    const long n = state.range(0);
+    HoldingsBench& b = Bench(n);
+    size_t shown = 0;
+    for (auto _ : state) {
+        IKxJob* holdings = orvbench::Ask(b.Host(), 2106);
+        b.Host().PutCachedAnswer("BENCH_2106", holdings, 0);
+        shown = orvbench::HandOver(b.Host(), b.List(), holdings);
+        IKxJob* cash = orvbench::Ask(b.Host(), 104);
+        double market[3] = {0, 0, 0};
+        double profit[3] = {0, 0, 0};
+        for (BOOL bRow = holdings->FirstRow() && holdings->NextRow(); bRow; bRow = holdings->NextRow()) {
+            const std::string code = orvbench::FieldText(holdings, 132);
+            const int k = code == "1" ? 1 : (code == "2" ? 2 : 0);
+            market[k] += std::strtod(orvbench::FieldText(holdings, 205).c_str(), nullptr);
+            profit[k] += std::strtod(orvbench::FieldText(holdings, 204).c_str(), nullptr);
+        }
+        benchmark::DoNotOptimize(market);
+        benchmark::DoNotOptimize(profit);
+        cash->Release();
+        holdings->Release();
+    }
+    if (shown != static_cast<size_t>(n))
+        state.SkipWithError("the list does not show the holdings");
+    state.SetItemsProcessed(state.iterations() * n);
+}
 
 // The balance lines over N stored holdings (exact decimal sums of fields 205 and 204).
 void BM_HoldingsCashLines(benchmark::State& state) {
@@ -138,7 +167,8 @@ void BM_HoldingsCashLinesStrtod(benchmark::State& state) {
 }
 
 [[maybe_unused]] const bool g_registered =
-    (orvbench::Pair("HoldingsCashLines", &BM_HoldingsCashLines, &BM_HoldingsCashLinesStrtod,
+    (orvbench::Pair("HoldingsAnswerShownAndSummed", ShownAndSummedOrv, ShownAndSummedRef, {2000, 20000}),
+     orvbench::Pair("HoldingsCashLines", &BM_HoldingsCashLines, &BM_HoldingsCashLinesStrtod,
                     {2000, 20000, 200000}),
      true);
 

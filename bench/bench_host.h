@@ -1,6 +1,6 @@
 // What the benchmarks on the simulated host share: the module linked into the program attached
-// to the host with its settings loaded, and an answer the host keeps under a name, as a screen
-// would have stored it, without a screen asking for it.
+// to the host with its settings loaded, a query asked through the host, and an answer the host
+// keeps under a name, as a screen would have stored it, without a screen asking for it.
 #pragma once
 
 #include "hostsim/sim_host.h"
@@ -25,19 +25,26 @@ inline IAddin* AttachModule(hostsim::SimHost& host, void (*registerScreen)()) {
     return addin;
 }
 
-// The server answers func once with the rows; the answer is kept under the name.
-inline void StoreAnswer(hostsim::SimHost& host, const char* name, int func,
-                        const std::vector<hostsim::Row>& rows) {
-    host.Server().Once(func, hostsim::RowsReply(rows));
+// The query sent through the host's client and its answer waited for; the job, released by the
+// caller.
+inline IKxJob* Ask(hostsim::SimHost& host, int func) {
     IKxClient* client = host.GetClient();
     IKxJob* job = client->CreateJob(0, 0);
     job->Reset(0);
     job->SetFuncNo(func);
     job->Send(nullptr, 0, 0, 0);
     job->Wait(10000, 1);
+    client->Release();
+    return job;
+}
+
+// The server answers func once with the rows; the answer is kept under the name.
+inline void StoreAnswer(hostsim::SimHost& host, const char* name, int func,
+                        const std::vector<hostsim::Row>& rows) {
+    host.Server().Once(func, hostsim::RowsReply(rows));
+    IKxJob* job = Ask(host, func);
     host.PutCachedAnswer(name, job, 0);
     job->Release();
-    client->Release();
 }
 
 } // namespace orvbench

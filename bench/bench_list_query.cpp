@@ -1,10 +1,13 @@
-// The list query screen with a large answer: a 20,000-row fund-code list sent,
-// answered, handed to the host list, counted, stored and shown; and the export
-// of those 20,000 rows as a CSV file.
+// The list query screen with a large answer: an n-row fund-code list sent, answered, handed to the
+// host list, counted, stored and shown; and the export of those n rows as a CSV file. The
+// references: the same query asked, kept and handed to the list by the host alone; the same answer
+// exported by a host list of no screen.
+#include "bench_pair.h"
+#include "bench_reference.h"
+
 #include "bench/module_bench.h"
 #include "host/messages.h"
 #include "hostsim/sim_host.h"
-#include "hostsim/list_control.h"
 #include "orvanta/queries/cx_wtcx.h"
 
 #include "win/window.h"
@@ -13,13 +16,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kRows = 20000;
 constexpr int kRefresh = 6061;
 constexpr int kListId = 100;
 
@@ -43,62 +44,121 @@ std::string MakeExportDir() {
     return mkdtemp(pattern) ? std::string(pattern) : std::string();
 }
 
-// The module linked into the program, attached to a simulated host with the fund-code list open.
+// The module linked into the program, attached to a simulated host with the fund-code list open;
+// its exports go to a directory of its own, removed with it.
 class ListQueryBench : public orvbench::ModuleBench {
 public:
-    ListQueryBench()
-        : ModuleBench(&RegisterListQueryScreen,
-                      [](hostsim::SimHost& host) { host.Settings().exportDir = ExportDir(); }) {
-        m_host->Server().DefineColumns(2116, {402, 403, 406, 401, 182});
-        m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(kRows)));
-        Open("fund.CX_JJDMCX");
-    }
+    explicit ListQueryBench(long n) : ListQueryBench(n, MakeExportDir()) {}
     ~ListQueryBench() {
+        if (m_bare)
+            m_host->DestroyControl(m_bare);
+        if (m_bareParent)
+            DestroyWindow(m_bareParent);
         std::error_code ec;
-        std::filesystem::remove_all(ExportDir(), ec);
+        std::filesystem::remove_all(m_exportDir, ec);
     }
 
-    static const std::string& ExportDir() {
-        static const std::string dir = MakeExportDir();
-        return dir;
-    }
     // The refresh button: the query goes out, the answer comes and the list shows it.
     void Refresh() { Click(kRefresh); }
     // TLM_EXPORT to the list; the file written (removed again by the caller).
     std::string Export() {
-        SendMessageA(GetDlgItem(Screen(), kListId), TLM_EXPORT, 0, 0);
+        SendMessageA(Item(kListId), TLM_EXPORT, 0, 0);
         return LastExport();
     }
+    // A host list of no screen, given the same answer; its export (removed again by the caller).
+    std::string BareExport() {
+        if (!m_bare) {
+            m_bareParent = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
+                                           nullptr, nullptr);
+            RECT rc{0, 0, 800, 600};
+            m_bare =
+                m_host->CreateControl("AddinTList", m_bareParent, &rc, kListId, WS_CHILD | WS_VISIBLE, "");
+            IKxJob* job = orvbench::Ask(*m_host, 2116);
+            orvbench::HandOver(*m_host, m_bare->GetHwnd(), job);
+            job->Release();
+        }
+        SendMessageA(m_bare->GetHwnd(), TLM_EXPORT, 0, 0);
+        return LastExport();
+    }
+
+private:
+    ListQueryBench(long n, const std::string& exportDir)
+        : ModuleBench(&RegisterListQueryScreen,
+                      [exportDir](hostsim::SimHost& host) { host.Settings().exportDir = exportDir; }),
+          m_exportDir(exportDir) {
+        m_host->Server().DefineColumns(2116, {402, 403, 406, 401, 182});
+        m_host->Server().On(2116, hostsim::RowsReply(FundCodeRows(static_cast<int>(n))));
+        Open("fund.CX_JJDMCX");
+    }
+
+    std::string m_exportDir;
+    HWND m_bareParent = nullptr;
+    IControl* m_bare = nullptr;
 };
 
-ListQueryBench& Bench() {
-    static ListQueryBench bench;
-    return bench;
+ListQueryBench& Bench(long n) {
+    return orvbench::PerSize<ListQueryBench>(n);
 }
 
-void BM_ListQueryAnswerShown(benchmark::State& state) {
-    ListQueryBench& b = Bench();
+void AnswerShownOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    ListQueryBench& b = Bench(n);
     b.MeasureShownAfter(
-        state, [&b] { b.Refresh(); }, kRows, kRows, "the list does not show the answer's rows", kListId);
+        state, [&b] { b.Refresh(); }, n, n, "the list does not show the answer's rows", kListId);
 }
-BENCHMARK(BM_ListQueryAnswerShown)->Unit(benchmark::kMillisecond);
 
-void BM_ListQueryExport(benchmark::State& state) {
-    ListQueryBench& b = Bench();
+void AnswerShownRef(benchmark::State& state) {
+    const long n = state.range(0);
+    ListQueryBench& b = Bench(n);
+    size_t shown = 0;
     for (auto _ : state) {
-        std::string file = b.Export();
+        shown = orvbench::AskKeepAndShow(b.Host(), b.Item(kListId), 2116, "BENCH_2116");
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != static_cast<size_t>(n))
+        state.SkipWithError("the list does not show the answer's rows");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void RemoveFile(benchmark::State& state, const std::string& file) {
+    state.PauseTiming();
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    state.ResumeTiming();
+}
+
+void ExportOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    ListQueryBench& b = Bench(n);
+    b.Refresh();
+    for (auto _ : state) {
+        const std::string file = b.Export();
         if (file.empty()) {
             state.SkipWithError("the export failed");
             break;
         }
-        state.PauseTiming();
-        std::error_code ec;
-        std::filesystem::remove(file, ec);
-        state.ResumeTiming();
+        RemoveFile(state, file);
     }
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_ListQueryExport)->Unit(benchmark::kMillisecond);
+
+void ExportRef(benchmark::State& state) {
+    const long n = state.range(0);
+    ListQueryBench& b = Bench(n);
+    for (auto _ : state) {
+        const std::string file = b.BareExport();
+        if (file.empty()) {
+            state.SkipWithError("the export failed");
+            break;
+        }
+        RemoveFile(state, file);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+[[maybe_unused]] const bool g_registered =
+    (orvbench::Pair("ListQueryAnswerShown", AnswerShownOrv, AnswerShownRef, {2000, 20000}),
+     orvbench::Pair("ListQueryExport", ExportOrv, ExportRef, {2000, 20000}), true);
 
 } // namespace
 

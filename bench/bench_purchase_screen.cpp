@@ -1,8 +1,14 @@
-// The subscription and purchase screen with a large code list: a 20,000-row "JJDMCX" kept by the
-// host handed to the list with the mode's status filter (the account change reloads it), and a
-// keystroke that completes a code with that list cached: the walk of every row that fills the
-// drop-down of the code's three companies and asks for the fund's information; and a 20,000-row
-// 2116 answer arriving at the screen: stored under its name, filtered and handed to the list.
+// The subscription and purchase screen with a large code list: an n-row "JJDMCX" kept by the host
+// handed to the list with the mode's status filter (the account change reloads it), and a keystroke
+// that completes a code with that list cached: the walk of every row that fills the drop-down of
+// the code's three companies and asks for the fund's information; and an n-row 2116 answer
+// arriving at the screen: stored under its name, filtered and handed to the list. The references
+// do the same by the host and the standard library alone: the kept list handed to the list with
+// the same filter; the kept list walked for the code's companies (read into strings) and the fund
+// asked for; the same answer asked, kept and handed to the list with the filter.
+#include "bench_pair.h"
+#include "bench_reference.h"
+
 #include "host/iaddinport.h"
 #include "host/ikxclient.h"
 #include "host/ikxjob.h"
@@ -21,7 +27,6 @@
 
 namespace {
 
-constexpr int kRows = 20000;
 constexpr int kListId = 100;
 constexpr int kCodeEdit = 6002;
 constexpr int kCodeChoice = 6079;
@@ -47,28 +52,31 @@ std::vector<hostsim::Row> FundCodeRows(int n) {
 }
 
 // The module linked into the program, attached to a simulated host with the subscription screen
-// open over a cached 20,000-row code list.
+// open over a cached n-row code list.
 class PurchaseBench : public orvbench::ModuleBench {
 public:
-    PurchaseBench() : ModuleBench(&RegisterPurchaseScreen) {
+    explicit PurchaseBench(long n)
+        : ModuleBench(&RegisterPurchaseScreen), m_codeRows(FundCodeRows(static_cast<int>(n))) {
         m_host->Server().On(2110, hostsim::RowsReply({hostsim::Row{{402, kCode}, {403, "新能源主题"}}}));
         Put("JJZHCX", 2126, {hostsim::Row{{417, "A80012345678"}, {426, "000088"}}});
-        Put("JJDMCX", 2116, FundCodeRows(kRows));
+        Put("JJDMCX", 2116, m_codeRows);
         Open("fund.WT_JJRG");
     }
 
     // Five characters typed, then the sixth completes the code; the items of the drop-down.
     int CompleteCode() {
-        HWND edit = GetDlgItem(Screen(), kCodeEdit);
+        HWND edit = Item(kCodeEdit);
         ShowWindow(edit, SW_SHOW);
         SetWindowTextA(edit, "99999");
         SendMessageA(edit, EM_SETSEL, 5, 5);
         SendMessageA(edit, WM_CHAR, '5', 1);
         m_host->Pump();
-        return static_cast<int>(SendMessageA(GetDlgItem(Screen(), kCodeChoice), CB_GETCOUNT, 0, 0));
+        return static_cast<int>(SendMessageA(Item(kCodeChoice), CB_GETCOUNT, 0, 0));
     }
 
-    // A 2116 answer of kRows rows arrives at the screen as the answer of its code-list query (tag 0,
+    const std::vector<hostsim::Row>& CodeRowsKept() const { return m_codeRows; }
+
+    // A 2116 answer of n rows arrives at the screen as the answer of its code-list query (tag 0,
     // the subscription mode); the rows the list shows then.
     size_t CodeListArrives() {
         m_host->Server().Once(2116, hostsim::RowsReply(m_codeRows));
@@ -82,40 +90,52 @@ public:
         m_host->Pump();
         return Shown(kListId);
     }
-    // Rows of the named answer the host keeps under the name.
-    int StoredRows(const char* name) {
-        IKxClient* client = m_host->GetClient();
-        IKxJob* job = m_host->GetCachedAnswer(client, name, 0);
-        const int n = job ? job->GetRowCount() : 0;
-        if (job)
-            job->Release();
-        client->Release();
-        return n;
-    }
 
 private:
-    std::vector<hostsim::Row> m_codeRows = FundCodeRows(kRows);
+    std::vector<hostsim::Row> m_codeRows;
     void Put(const char* name, int func, const std::vector<hostsim::Row>& rows) {
         orvbench::StoreAnswer(*m_host, name, func, rows);
     }
 };
 
-PurchaseBench& Bench() {
-    static PurchaseBench bench;
-    return bench;
+PurchaseBench& Bench(long n) {
+    return orvbench::PerSize<PurchaseBench>(n);
 }
 
-void BM_PurchaseCodeListShown(benchmark::State& state) {
-    PurchaseBench& b = Bench();
-    // The subscription filter (status 1) shows every other row and the code's three.
+// The subscription filter (status 1) shows every other row and the code's three.
+size_t SubscriptionRows(long n) {
+    return static_cast<size_t>((n - 3) / 2 + 3);
+}
+
+void CodeListShownOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    PurchaseBench& b = Bench(n);
     b.MeasureShownAfter(
-        state, [&b] { b.AccountChanged(); }, (kRows - 3) / 2 + 3, kRows,
+        state, [&b] { b.AccountChanged(); }, SubscriptionRows(n), n,
         "the list does not show the subscription rows", kListId);
 }
-BENCHMARK(BM_PurchaseCodeListShown)->Unit(benchmark::kMillisecond);
 
-void BM_PurchaseCodeCompleted(benchmark::State& state) {
-    PurchaseBench& b = Bench();
+// The kept list taken from the host and handed to the list with the status filter.
+void CodeListShownRef(benchmark::State& state) {
+    const long n = state.range(0);
+    PurchaseBench& b = Bench(n);
+    size_t shown = 0;
+    for (auto _ : state) {
+        IKxClient* client = b.Host().GetClient();
+        IKxJob* job = b.Host().GetCachedAnswer(client, "JJDMCX", 0);
+        shown = orvbench::HandOver(b.Host(), b.Item(kListId), job, {{425, "1"}});
+        job->Release();
+        client->Release();
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != SubscriptionRows(n))
+        state.SkipWithError("the list does not show the subscription rows");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void CodeCompletedOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    PurchaseBench& b = Bench(n);
     int items = 0;
     for (auto _ : state) {
         items = b.CompleteCode();
@@ -123,22 +143,65 @@ void BM_PurchaseCodeCompleted(benchmark::State& state) {
     }
     if (items != 3)
         state.SkipWithError("the drop-down does not offer the code's three companies");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_PurchaseCodeCompleted)->Unit(benchmark::kMillisecond);
 
-void BM_PurchaseCodeListArrives(benchmark::State& state) {
-    PurchaseBench& b = Bench();
+// Every row of the kept list walked for the code, its companies collected, and the fund asked for.
+void CodeCompletedRef(benchmark::State& state) {
+    const long n = state.range(0);
+    PurchaseBench& b = Bench(n);
+    size_t items = 0;
+    for (auto _ : state) {
+        IKxClient* client = b.Host().GetClient();
+        IKxJob* job = b.Host().GetCachedAnswer(client, "JJDMCX", 0);
+        std::vector<std::string> companies;
+        for (BOOL bRow = job->FirstRow() && job->NextRow(); bRow; bRow = job->NextRow()) {
+            if (orvbench::FieldText(job, 402) == kCode)
+                companies.push_back(orvbench::FieldText(job, 426));
+        }
+        job->Release();
+        client->Release();
+        IKxJob* fund = orvbench::Ask(b.Host(), 2110);
+        benchmark::DoNotOptimize(fund->GetRowCount());
+        fund->Release();
+        items = companies.size();
+    }
+    if (items != 3)
+        state.SkipWithError("the walk does not find the code's three companies");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void CodeListArrivesOrv(benchmark::State& state) {
+    const long n = state.range(0);
+    PurchaseBench& b = Bench(n);
     size_t shown = 0;
     for (auto _ : state) {
         shown = b.CodeListArrives();
         benchmark::DoNotOptimize(shown);
     }
-    if (shown != static_cast<size_t>((kRows - 3) / 2 + 3) || b.StoredRows("JJDMCX") != kRows)
+    if (shown != SubscriptionRows(n) || b.KeptRows("JJDMCX") != n)
         state.SkipWithError("the arrived code list is not stored and shown with the subscription filter");
-    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_PurchaseCodeListArrives)->Unit(benchmark::kMillisecond);
+
+void CodeListArrivesRef(benchmark::State& state) {
+    const long n = state.range(0);
+    PurchaseBench& b = Bench(n);
+    size_t shown = 0;
+    for (auto _ : state) {
+        b.Host().Server().Once(2116, hostsim::RowsReply(b.CodeRowsKept()));
+        shown = orvbench::AskKeepAndShow(b.Host(), b.Item(kListId), 2116, "BENCH_2116", {{425, "1"}});
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != SubscriptionRows(n))
+        state.SkipWithError("the arrived code list is not shown with the subscription filter");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+[[maybe_unused]] const bool g_registered =
+    (orvbench::Pair("PurchaseCodeListShown", CodeListShownOrv, CodeListShownRef, {2000, 20000}),
+     orvbench::Pair("PurchaseCodeCompleted", CodeCompletedOrv, CodeCompletedRef, {2000, 20000}),
+     orvbench::Pair("PurchaseCodeListArrives", CodeListArrivesOrv, CodeListArrivesRef, {2000, 20000}), true);
 
 } // namespace
 

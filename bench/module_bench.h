@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -44,7 +45,9 @@ public:
         IFeature* active = m_host->GetActiveFeature();
         return active ? active->GetHwnd() : nullptr;
     }
-    hostsim::ListControl* List(int nListId = 100) { return m_host->ListOf(::GetDlgItem(Screen(), nListId)); }
+    // An item of the active screen.
+    HWND Item(int nId) { return ::GetDlgItem(Screen(), nId); }
+    hostsim::ListControl* List(int nListId = 100) { return m_host->ListOf(Item(nListId)); }
     size_t Shown(int nListId = 100) {
         hostsim::ListControl* list = List(nListId);
         return list ? list->ShownRows().size() : 0;
@@ -89,6 +92,17 @@ public:
         ::SetWindowTextA(edit, pszSix);
         m_host->Pump();
     }
+    // The rows of the answer the host keeps under the name (0 when none is kept).
+    int KeptRows(const char* pszName) {
+        IKxClient* client = m_host->GetClient();
+        IKxJob* job = m_host->GetCachedAnswer(client, pszName, 0);
+        const int n = job ? job->GetRowCount() : 0;
+        if (job) {
+            job->Release();
+        }
+        client->Release();
+        return n;
+    }
     // The file of the last export, or "" when it failed.
     std::string LastExport() const {
         const auto& exports = m_host->Records().exports;
@@ -97,21 +111,10 @@ public:
     // The reference round trip: the same query answered and handed to the screen's list by the
     // host alone; the rows shown.
     size_t DirectList(int nFuncNo, int nListId = 100) {
-        IKxClient* client = m_host->GetClient();
-        IKxJob* job = client ? client->CreateJob(0, 0) : nullptr;
-        size_t shown = 0;
-        if (job) {
-            job->Reset(0);
-            job->SetFuncNo(nFuncNo);
-            job->Send(nullptr, 0, 0, 0);
-            job->Wait(1000, 0);
-            ::SendMessageA(::GetDlgItem(Screen(), nListId), TLM_SETJOB, reinterpret_cast<WPARAM>(job), 0);
-            shown = Shown(nListId);
-            job->Release();
-        }
-        if (client) {
-            client->Release();
-        }
+        IKxJob* job = Ask(*m_host, nFuncNo);
+        ::SendMessageA(Item(nListId), TLM_SETJOB, reinterpret_cast<WPARAM>(job), 0);
+        const size_t shown = Shown(nListId);
+        job->Release();
         return shown;
     }
     // A case of a step of the active screen that ends in its list (nListId): each iteration the step
@@ -153,5 +156,16 @@ protected:
     std::unique_ptr<hostsim::SimHost> m_host;
     IAddin* m_addin = nullptr;
 };
+
+// The benchmark's host B made for a size (B(n)) on first use and kept for the program's run, so
+// that every case and its reference at that size share it.
+template <class B> B& PerSize(long n) {
+    static std::map<long, std::unique_ptr<B>> benches;
+    std::unique_ptr<B>& b = benches[n];
+    if (!b) {
+        b = std::make_unique<B>(n);
+    }
+    return *b;
+}
 
 } // namespace orvbench

@@ -140,7 +140,7 @@ void CDlg_BankLC::OnCodeChange() {
     if (IKxJob* pList = ListJob()) {
         CJobAnswerRows rows(pList);
         for (BOOL bRow = rows.FirstRow(); bRow; bRow = rows.NextRow()) {
-            if (rows.Field(FIELD_1136) != m_strCode) {
+            if (!rows.FieldIs(FIELD_1136, m_strCode)) {
                 continue;
             }
             bFound = TRUE;

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+BOOL CAnswerRows::FieldIs(int fieldId, const char* pszText) {
+    return Field(fieldId) == (pszText ? pszText : "");
+}
+
 int CJobAnswerRows::GetRowCount() {
     return m_pJob ? m_pJob->GetRowCount() : 0;
 }
@@ -26,6 +30,7 @@ CString CJobAnswerRows::Field(int fieldId) {
     // GetField cuts to the buffer: most fields fit the one on the stack; a longer one is read
     // again into a buffer grown until the text fits whole.
     char local[1024];
+    local[0] = '\0';
     const int localCopied = m_pJob->GetField(fieldId, local, static_cast<int>(sizeof(local)), 0);
     if (localCopied < static_cast<int>(sizeof(local)) - 1)
         return CString(local);
@@ -49,6 +54,7 @@ BOOL CJobAnswerRows::TrimmedFieldIs(int fieldId, const CString& strText) {
     if (!m_bOnRow)
         return strText.IsEmpty();
     char local[1024];
+    local[0] = '\0';
     const int copied = m_pJob->GetField(fieldId, local, static_cast<int>(sizeof(local)), 0);
     if (copied >= static_cast<int>(sizeof(local)) - 1)
         return CAnswerRows::TrimmedFieldIs(fieldId, strText); // a longer field: read whole
@@ -65,6 +71,21 @@ BOOL CJobAnswerRows::TrimmedFieldIs(int fieldId, const CString& strText) {
            std::memcmp(pBegin, static_cast<LPCSTR>(strText), nLength) == 0;
 }
 
+BOOL CJobAnswerRows::FieldIs(int fieldId, const char* pszText) {
+    const char* text = pszText ? pszText : "";
+    if (!m_bOnRow)
+        return *text == '\0';
+    // Room for one byte more than the text: a longer field (up to its first zero byte, as Field
+    // reads it) shows as a longer copy.
+    const size_t length = std::strlen(text);
+    char local[256];
+    if (length + 2 > sizeof(local))
+        return CAnswerRows::FieldIs(fieldId, pszText);
+    local[0] = '\0';
+    m_pJob->GetField(fieldId, local, static_cast<int>(length + 2), 0);
+    return std::strcmp(local, text) == 0;
+}
+
 BOOL CTableAnswerRows::FirstRow() {
     m_nRow = 0;
     m_bOnRow = !m_rows.empty();
@@ -79,11 +100,21 @@ BOOL CTableAnswerRows::NextRow() {
     return m_bOnRow;
 }
 
-CString CTableAnswerRows::Field(int fieldId) {
+const std::string* CTableAnswerRows::Find(int fieldId) const {
     if (!m_bOnRow)
-        return CString();
+        return nullptr;
     for (const auto& field : m_rows[m_nRow])
         if (field.first == fieldId)
-            return CString(field.second.c_str());
-    return CString();
+            return &field.second;
+    return nullptr;
+}
+
+CString CTableAnswerRows::Field(int fieldId) {
+    const std::string* value = Find(fieldId);
+    return value ? CString(value->c_str()) : CString();
+}
+
+BOOL CTableAnswerRows::FieldIs(int fieldId, const char* pszText) {
+    const std::string* value = Find(fieldId);
+    return std::strcmp(value ? value->c_str() : "", pszText ? pszText : "") == 0;
 }

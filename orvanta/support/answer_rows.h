@@ -25,6 +25,9 @@ public:
     virtual CString Field(int fieldId) = 0;
     // Whether a field of the current row, with the blanks around it dropped, is the text.
     virtual BOOL TrimmedFieldIs(int fieldId, const CString& strText);
+    // TRUE when the whole text of the field is pszText (null reads as ""): Field(fieldId) ==
+    // pszText, without making the text, for the lookups that walk every row.
+    virtual BOOL FieldIs(int fieldId, const char* pszText);
 };
 
 // The rows of an answer job (borrowed; the caller keeps its reference). Fields are read
@@ -38,6 +41,7 @@ public:
     CString Field(int fieldId) override;
     // Compared in a buffer on the stack, without a copy of the field.
     BOOL TrimmedFieldIs(int fieldId, const CString& strText) override;
+    BOOL FieldIs(int fieldId, const char* pszText) override;
 
 private:
     IKxJob* m_pJob;
@@ -56,8 +60,11 @@ public:
     BOOL FirstRow() override;
     BOOL NextRow() override;
     CString Field(int fieldId) override;
+    BOOL FieldIs(int fieldId, const char* pszText) override;
 
 private:
+    const std::string* Find(int fieldId) const;
+
     std::vector<Row> m_rows;
     size_t m_nRow = 0;
     bool m_bOnRow = false;

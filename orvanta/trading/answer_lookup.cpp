@@ -25,7 +25,7 @@ ACCOUNT_MATCH FindCompanyAccount(CAnswerRows& rows, AccountKind kind, const char
     const int companyField = kind == ACCOUNT_WEALTH ? FIELD_393 : FIELD_COMPANY_CODE;
     const int accountField = kind == ACCOUNT_WEALTH ? FIELD_390 : FIELD_FUND_ACCOUNT;
     for (BOOL on = rows.FirstRow(); on; on = rows.NextRow()) {
-        if (rows.Field(companyField) != pszCompanyCode)
+        if (!rows.FieldIs(companyField, pszCompanyCode))
             continue;
         match.bCompanyFound = TRUE;
         CString account = Trimmed(rows.Field(accountField));
@@ -43,9 +43,9 @@ int FindCodeRow(CAnswerRows& rows, int nCodeField, const char* pszCode, int nSta
         return -1;
     int row = 0;
     for (BOOL on = rows.FirstRow(); on; on = rows.NextRow(), ++row) {
-        if (rows.Field(nCodeField) != pszCode)
+        if (!rows.FieldIs(nCodeField, pszCode))
             continue;
-        if (nStatusField != 0 && rows.Field(nStatusField) != (pszStatus ? pszStatus : ""))
+        if (nStatusField != 0 && !rows.FieldIs(nStatusField, pszStatus))
             continue;
         return row;
     }

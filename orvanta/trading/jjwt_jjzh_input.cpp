@@ -85,7 +85,7 @@ void CJJWT_JJZH::OnSourceCodeChange() {
     BOOL bFound = FALSE;
     if (FirstRow(holdings.Get())) {
         do {
-            if (ReadFieldGbk(holdings.Get(), FIELD_FUND_CODE, kFieldBytes) == m_strSourceCode) {
+            if (FieldReadsAsGbk(holdings.Get(), FIELD_FUND_CODE, kFieldBytes, m_strSourceCode)) {
                 m_strMaxShares = ReadFieldGbk(holdings.Get(), FIELD_410, kFieldBytes);
                 m_strCompanyCode = ReadFieldGbk(holdings.Get(), FIELD_COMPANY_CODE, kFieldBytes);
                 ApplyChargeType(

@@ -41,9 +41,12 @@ PURCHASE_CODE_LOOKUP LookUpPurchaseCode(CAnswerRows& rows, WORD nMode, LPCSTR ps
         return result;
     const PURCHASE_LISTS& lists = PurchaseListsOf(nMode);
     const int nWanted = WantedFundStatus(nMode);
+    // A code shorter than any cut field is compared with each row's field as it is.
+    const BOOL bWholeOnly = CutCanMatchOnlyWhole(kFieldBytes, strCode);
     int nRow = 0;
     for (BOOL bRow = rows.FirstRow(); bRow; bRow = rows.NextRow(), ++nRow) {
-        if (CutGbk(rows.Field(lists.nCodeField), kFieldBytes) != strCode)
+        if (bWholeOnly ? !rows.FieldIs(lists.nCodeField, strCode)
+                       : CutGbk(rows.Field(lists.nCodeField), kFieldBytes) != strCode)
             continue;
         if (IsWealthMode(nMode)) {
             result.bFound = TRUE;

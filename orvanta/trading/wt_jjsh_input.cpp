@@ -63,7 +63,7 @@ void CWT_JJSH::OnCodeChange() {
     BOOL bFound = FALSE;
     if (MoveToFirstRow(holdings)) {
         do {
-            if (ReadFieldGbk(holdings.Get(), kind.nCodeField, kFieldBytes) == strCode) {
+            if (FieldReadsAsGbk(holdings.Get(), kind.nCodeField, kFieldBytes, strCode)) {
                 m_strRedeemable = ReadFieldGbk(holdings.Get(), FIELD_410, kFieldBytes);
                 bFound = TRUE;
                 break;

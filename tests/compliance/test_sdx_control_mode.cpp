@@ -80,6 +80,27 @@ TEST_F(SdxControlMode, EntryCount) {
     }
 }
 
+// An entry's section is the one a lookup by name finds: letter case ignored, the first of two of
+// the same name, a node of a hidden kind passed over.
+TEST_F(SdxControlMode, EntrySectionsAsALookupByNameFindsThem) {
+    SetCount("3");
+    hostsim::ProfileStore& p = Profile(hostsim::ProfileKind::kClient);
+    XMLNODE* section = p.FindPath("//Configs/" SDX_CONFIG_SECTION);
+    ASSERT_NE(section, nullptr);
+    XMLNODE* one = p.AddChild(section, "sdx_fid_01", XML_NODE_ELEMENT, XML_ADD_DEFAULT);
+    ASSERT_TRUE(p.SetAttribute(one, "Val", "fund.WT_JJRG;1"));
+    XMLNODE* hidden = p.AddChild(section, "SDX_FID_02", XML_NODE_HIDDEN5, XML_ADD_DEFAULT | XML_ADD_ALWAYS);
+    if (hidden)
+        p.SetAttribute(hidden, "Val", "fund.WT_JJSG;9");
+    for (const char* value : {"fund.WT_JJSG;4", "fund.WT_JJSG;5"}) {
+        XMLNODE* two = p.AddChild(section, "SDX_FID_02", XML_NODE_ELEMENT, XML_ADD_DEFAULT | XML_ADD_ALWAYS);
+        ASSERT_TRUE(p.SetAttribute(two, "Val", value));
+    }
+    EXPECT_EQ(1, Mode("fund.WT_JJRG"));
+    EXPECT_EQ(4, Mode("fund.WT_JJSG"));
+    EXPECT_EQ(0, Mode("fund.WT_JJZH"));
+}
+
 TEST_F(SdxControlMode, MissingConfiguration) {
     // No TOTAL_SDX section at all.
     EXPECT_EQ(0, Mode("fund.WT_JJSG"));

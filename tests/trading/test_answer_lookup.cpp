@@ -4,10 +4,16 @@
 #include "orvanta/frame/config/config_settings.h"
 #include "orvanta/support/answer_rows.h"
 #include "orvanta/trading/answer_lookup.h"
+#include "orvanta/trading/gbk_field.h"
+
+#include "host/ikxclient.h"
+#include "hostsim/sim_host.h"
 
 #include "host/protocol.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace orvtest {
 namespace {
@@ -90,6 +96,64 @@ TEST(CompanyFiltersTable, BuildsOneEntryPerCode) {
     char full[2][16];
     std::memset(full, 'Z', sizeof(full));
     EXPECT_EQ(std::string(BuildExclusionText(full, 1)), "-ZZZZZZZZZZZZZZZZ,");
+}
+
+// The quick field tests of the row walks give what reading the field whole and comparing gives: on
+// the host's answer job and on rows in memory, for fields shorter, longer and as long as the text,
+// fields past the stack buffer, a field cut on a two-byte character and a missing field.
+TEST(FieldTests, AgreeWithReadingTheFieldWhole) {
+    const std::string longCode(300, '7');
+    const std::string cutOnCharacter = std::string(30, 'a') + "\xD6\xD0"; // ReadFieldGbk(31): 30 'a'
+    const std::string cutPlain = std::string(31, 'b') + "c";              // ReadFieldGbk(31): 31 'b'
+    const std::vector<std::string> fields = {"000001", "0000012",      "00000", "",
+                                             longCode, cutOnCharacter, cutPlain};
+    const std::vector<std::string> texts = {"000001",
+                                            "00000",
+                                            "",
+                                            "0000012",
+                                            longCode,
+                                            std::string(30, 'a'),
+                                            cutOnCharacter,
+                                            std::string(31, 'b'),
+                                            cutPlain,
+                                            std::string(29, 'a')};
+    std::vector<hostsim::Row> rows;
+    std::vector<CTableAnswerRows::Row> table;
+    for (const std::string& f : fields) {
+        rows.push_back(hostsim::Row{{FIELD_FUND_CODE, f}});
+        table.push_back({{FIELD_FUND_CODE, f}});
+    }
+    rows.push_back(hostsim::Row{{FIELD_FUND_NAME, "no code"}});
+    table.push_back({{FIELD_FUND_NAME, "no code"}});
+
+    hostsim::SimHost host;
+    host.Server().On(2116, hostsim::RowsReply(rows));
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFuncNo(2116);
+    job->Send(nullptr, 0, 0, 0);
+    job->Wait(10000, 1);
+    CJobAnswerRows onJob(job);
+    CTableAnswerRows inMemory(table);
+    int row = 0;
+    for (BOOL a = onJob.FirstRow(), b = inMemory.FirstRow(); a && b;
+         a = onJob.NextRow(), b = inMemory.NextRow(), ++row) {
+        for (const std::string& t : texts) {
+            SCOPED_TRACE("row " + std::to_string(row) + ", text of " + std::to_string(t.size()) + " bytes");
+            EXPECT_EQ(onJob.FieldIs(FIELD_FUND_CODE, t.c_str()), onJob.Field(FIELD_FUND_CODE) == t.c_str());
+            EXPECT_EQ(inMemory.FieldIs(FIELD_FUND_CODE, t.c_str()),
+                      inMemory.Field(FIELD_FUND_CODE) == t.c_str());
+            EXPECT_EQ(FieldReadsAsGbk(job, FIELD_FUND_CODE, 31, t.c_str()),
+                      ReadFieldGbk(job, FIELD_FUND_CODE, 31) == t.c_str());
+            EXPECT_EQ(FieldReadsAsGbk(job, FIELD_FUND_CODE, 8, t.c_str()),
+                      ReadFieldGbk(job, FIELD_FUND_CODE, 8) == t.c_str());
+        }
+        EXPECT_EQ(onJob.FieldIs(FIELD_FUND_CODE, nullptr), onJob.Field(FIELD_FUND_CODE).IsEmpty());
+        EXPECT_EQ(std::string(onJob.Field(FIELD_FUND_CODE)), std::string(inMemory.Field(FIELD_FUND_CODE)));
+    }
+    EXPECT_EQ(row, static_cast<int>(rows.size()));
+    job->Release();
+    client->Release();
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+// The references of the screen benchmarks: the work a screen does for a list, done by the host and
+// the standard library alone (the query asked through the host's client, the answer handed to a
+// host list, its rows walked and read into std::string).
+#pragma once
+
+#include "bench/bench_host.h"
+#include "host/ikxclient.h"
+#include "host/ikxjob.h"
+#include "host/messages.h"
+#include "hostsim/list_control.h"
+#include "hostsim/sim_host.h"
+
+#include "win/message_queue.h"
+#include "win/window.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace orvbench {
+
+// A list filter as TLM_SETCOLUMN takes it: the field and its text.
+struct ListFilter {
+    int nField;
+    const char* pszText;
+};
+
+// The answer handed to a host list with the filters set first; the rows the list shows.
+inline size_t HandOver(hostsim::SimHost& host, HWND list, IKxJob* job,
+                       std::initializer_list<ListFilter> filters = {}) {
+    for (const ListFilter& f : filters)
+        SendMessageA(list, TLM_SETCOLUMN, static_cast<WPARAM>(f.nField), reinterpret_cast<LPARAM>(f.pszText));
+    SendMessageA(list, TLM_SETJOB, reinterpret_cast<WPARAM>(job), 0);
+    hostsim::ListControl* control = host.ListOf(list);
+    return control ? control->ShownRows().size() : 0;
+}
+
+// The query asked, its answer kept by the host under the name and handed to the list with the
+// filters: what a screen does when its list arrives, without the screen; the rows shown.
+inline size_t AskKeepAndShow(hostsim::SimHost& host, HWND list, int nFuncNo, const char* pszName,
+                             std::initializer_list<ListFilter> filters = {}) {
+    IKxJob* job = Ask(host, nFuncNo);
+    host.PutCachedAnswer(pszName, job, 0);
+    const size_t shown = HandOver(host, list, job, filters);
+    job->Release();
+    return shown;
+}
+
+// A field of the job's current row as a string ("" when missing).
+inline std::string FieldText(IKxJob* job, int nField) {
+    char buf[256];
+    const int n = job->GetField(nField, buf, sizeof(buf), 0);
+    return std::string(buf, static_cast<size_t>(n > 0 ? n : 0));
+}
+
+// The first row whose field is the text, walked from the first row; -1 when none.
+inline int FindRow(IKxJob* job, int nField, const std::string& text) {
+    int row = 0;
+    for (BOOL b = job->FirstRow() && job->NextRow(); b; b = job->NextRow(), ++row) {
+        if (FieldText(job, nField) == text)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace orvbench
