@@ -132,8 +132,16 @@ void BM_ShareholderComboRef(benchmark::State& state) {
                 accounts.emplace_back(list.substr(start, comma - start), std::string());
             start = comma + 1;
         }
-        items = accounts.size();
-        benchmark::DoNotOptimize(accounts.data());
+        // What the screen's combo and seat list then hold: each account's text with the index of
+        // its seat as the item's data, and the seats.
+        std::vector<std::pair<std::string, size_t>> combo;
+        std::vector<std::string> seats;
+        for (auto& [account, seat] : accounts) {
+            combo.emplace_back(account, seats.size());
+            seats.push_back(std::move(seat));
+        }
+        items = seats.size();
+        benchmark::DoNotOptimize(combo.data());
     }
     if (items != static_cast<size_t>(state.range(0)))
         state.SkipWithError("the split does not give every account");
