@@ -548,6 +548,10 @@ ProfileResult ProfileStore::SaveUtf8(std::string* pText) const {
                 if (!utf8(a->value, &av))
                     return ProfileResult::Fail(ProfileResult::kBadGbk,
                                                where(cur) + ": the value of " + an + " is not GBK");
+                // A file cannot hold one name twice in an element (a rename can make it so).
+                if (made.attribute(an.c_str()))
+                    return ProfileResult::Fail(ProfileResult::kNotWritable,
+                                               where(cur) + ": two attributes named " + an);
                 made.append_attribute(an.c_str()) = av.c_str();
             }
         }

@@ -266,6 +266,14 @@ TEST(ProfileStoreSave, RefusesWhatAFileCannotHold) {
         {"an attribute without name",
          [](ProfileStore& s) { s.InsertAttrib(s.GetFirstChild(nullptr), nullptr); },
          ProfileResult::kNotWritable, "attribute"},
+        {"two attributes of one name (the second renamed to the first)",
+         [](ProfileStore& s) {
+             XMLNODE* root = s.GetFirstChild(nullptr);
+             s.SetAttribute(root, "Value", "1");
+             s.SetAttribute(root, "Other", "2");
+             s.SetAttrib(s.GetNextAttrib(s.GetFirstAttrib(root)), "Value", nullptr);
+         },
+         ProfileResult::kNotWritable, "two attributes named Value"},
         {"a name with a blank", [](ProfileStore& s) { s.AddChild(s.GetFirstChild(nullptr), "a b", 2, 0); },
          ProfileResult::kNotWritable, "element name"},
         {"an empty element name", [](ProfileStore& s) { s.AddChild(s.GetFirstChild(nullptr), "", 2, 0); },
