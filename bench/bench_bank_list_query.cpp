@@ -109,13 +109,6 @@ void AnswerShownRef(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void RemoveFile(benchmark::State& state, const std::string& file) {
-    state.PauseTiming();
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    state.ResumeTiming();
-}
-
 void ExportOrv(benchmark::State& state) {
     const long n = state.range(0);
     BankListBench& b = Bench(n);
@@ -127,7 +120,7 @@ void ExportOrv(benchmark::State& state) {
             state.SkipWithError("the export failed");
             break;
         }
-        RemoveFile(state, file);
+        orvbench::RemoveUntimed(state, file);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -143,7 +136,7 @@ void ExportRef(benchmark::State& state) {
             state.SkipWithError("the export failed");
             break;
         }
-        RemoveFile(state, exports.back().file);
+        orvbench::RemoveUntimed(state, exports.back().file);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

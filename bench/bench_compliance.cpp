@@ -187,10 +187,10 @@ std::vector<PlainQuestion> ReadPlainQuestions(IKxJob* job) {
     for (BOOL b = job->FirstRow() && job->NextRow(); b && questions.size() < CP_MAX_QUESTIONS;
          b = job->NextRow()) {
         PlainQuestion q;
-        q.text = orvbench::FieldText(job, 149);
-        const int options = std::atoi(orvbench::FieldText(job, 197).c_str());
+        q.text = orvbench::FieldOf(job, 149);
+        const int options = std::atoi(orvbench::FieldOf(job, 197).c_str());
         for (int k = 0; k < options && k < CP_MAX_OPTIONS; ++k)
-            q.options.push_back(orvbench::FieldText(job, 340 + k));
+            q.options.push_back(orvbench::FieldOf(job, 340 + k));
         questions.push_back(std::move(q));
     }
     return questions;

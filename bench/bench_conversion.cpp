@@ -125,7 +125,7 @@ void SourceCompletedRef(benchmark::State& state) {
             state.SkipWithError("the code was not found");
             break;
         }
-        const std::string company = orvbench::FieldText(holdings, 426);
+        const std::string company = orvbench::FieldOf(holdings, 426);
         IKxClient* client = b.Host().GetClient();
         IKxJob* codes = b.Host().GetCachedAnswer(client, "BENCH_2116", 0);
         shown = orvbench::HandOver(b.Host(), b.Item(kRefList), codes, {{426, company.c_str()}});

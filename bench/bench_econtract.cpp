@@ -139,20 +139,8 @@ void BM_LastRowAsked(benchmark::State& state) {
     EContractBench& b = Bench(static_cast<int>(state.range(0)));
     b.Refresh();
     for (auto _ : state) {
-        IKxClient* client = b.Host().GetClient();
-        IKxJob* kept = b.Host().GetCachedAnswer(client, "HYLB", 0);
-        client->Release();
-        std::vector<std::string> row;
-        if (kept && kept->FirstRow()) {
-            for (int i = 0; i < state.range(0) && kept->NextRow(); ++i) {
-            }
-            for (int id : {391, 392, 1227, 1249, 1256, 251}) {
-                row.push_back(orvbench::FieldOf(kept, id));
-            }
-        }
-        if (kept) {
-            kept->Release();
-        }
+        const std::vector<std::string> row =
+            orvbench::KeptRowAt(b.Host(), "HYLB", state.range(0), {391, 392, 1227, 1249, 1256, 251});
         if (row.empty()) {
             state.SkipWithError("the kept answer is gone");
             break;

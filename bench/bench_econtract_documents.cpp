@@ -171,20 +171,8 @@ void RunLastRowAsked(benchmark::State& state, bool ordered) {
     b.Requery(ordered);
     const char* name = ordered ? "HYLB" : "HYLBCache";
     for (auto _ : state) {
-        IKxClient* client = b.Host().GetClient();
-        IKxJob* kept = b.Host().GetCachedAnswer(client, name, 0);
-        client->Release();
-        std::vector<std::string> row;
-        if (kept && kept->FirstRow()) {
-            for (long i = 0; i < state.range(0) && kept->NextRow(); ++i) {
-            }
-            for (int id : {391, 392, 1227, 397, 395}) {
-                row.push_back(orvbench::FieldOf(kept, id));
-            }
-        }
-        if (kept) {
-            kept->Release();
-        }
+        const std::vector<std::string> row =
+            orvbench::KeptRowAt(b.Host(), name, state.range(0), {391, 392, 1227, 397, 395});
         if (row.empty()) {
             state.SkipWithError("the kept answer is gone");
             break;

@@ -119,10 +119,10 @@ void ShownAndSummedRef(benchmark::State& state) {
         double market[3] = {0, 0, 0};
         double profit[3] = {0, 0, 0};
         for (BOOL bRow = holdings->FirstRow() && holdings->NextRow(); bRow; bRow = holdings->NextRow()) {
-            const std::string code = orvbench::FieldText(holdings, 132);
+            const std::string code = orvbench::FieldOf(holdings, 132);
             const int k = code == "1" ? 1 : (code == "2" ? 2 : 0);
-            market[k] += std::strtod(orvbench::FieldText(holdings, 205).c_str(), nullptr);
-            profit[k] += std::strtod(orvbench::FieldText(holdings, 204).c_str(), nullptr);
+            market[k] += std::strtod(orvbench::FieldOf(holdings, 205).c_str(), nullptr);
+            profit[k] += std::strtod(orvbench::FieldOf(holdings, 204).c_str(), nullptr);
         }
         benchmark::DoNotOptimize(market);
         benchmark::DoNotOptimize(profit);

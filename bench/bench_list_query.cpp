@@ -120,13 +120,6 @@ void AnswerShownRef(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void RemoveFile(benchmark::State& state, const std::string& file) {
-    state.PauseTiming();
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    state.ResumeTiming();
-}
-
 void ExportOrv(benchmark::State& state) {
     const long n = state.range(0);
     ListQueryBench& b = Bench(n);
@@ -137,7 +130,7 @@ void ExportOrv(benchmark::State& state) {
             state.SkipWithError("the export failed");
             break;
         }
-        RemoveFile(state, file);
+        orvbench::RemoveUntimed(state, file);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -151,7 +144,7 @@ void ExportRef(benchmark::State& state) {
             state.SkipWithError("the export failed");
             break;
         }
-        RemoveFile(state, file);
+        orvbench::RemoveUntimed(state, file);
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

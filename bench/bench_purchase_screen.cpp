@@ -156,8 +156,8 @@ void CodeCompletedRef(benchmark::State& state) {
         IKxJob* job = b.Host().GetCachedAnswer(client, "JJDMCX", 0);
         std::vector<std::string> companies;
         for (BOOL bRow = job->FirstRow() && job->NextRow(); bRow; bRow = job->NextRow()) {
-            if (orvbench::FieldText(job, 402) == kCode)
-                companies.push_back(orvbench::FieldText(job, 426));
+            if (orvbench::FieldOf(job, 402) == kCode)
+                companies.push_back(orvbench::FieldOf(job, 426));
         }
         job->Release();
         client->Release();

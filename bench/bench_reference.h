@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bench/bench_host.h"
+#include "bench/job_rows.h"
 #include "host/ikxclient.h"
 #include "host/ikxjob.h"
 #include "host/messages.h"
@@ -45,18 +46,11 @@ inline size_t AskKeepAndShow(hostsim::SimHost& host, HWND list, int nFuncNo, con
     return shown;
 }
 
-// A field of the job's current row as a string ("" when missing).
-inline std::string FieldText(IKxJob* job, int nField) {
-    char buf[256];
-    const int n = job->GetField(nField, buf, sizeof(buf), 0);
-    return std::string(buf, static_cast<size_t>(n > 0 ? n : 0));
-}
-
 // The first row whose field is the text, walked from the first row; -1 when none.
 inline int FindRow(IKxJob* job, int nField, const std::string& text) {
     int row = 0;
     for (BOOL b = job->FirstRow() && job->NextRow(); b; b = job->NextRow(), ++row) {
-        if (FieldText(job, nField) == text)
+        if (FieldOf(job, nField) == text)
             return row;
     }
     return -1;

@@ -154,8 +154,8 @@ void LookupsOnJobRef(benchmark::State& state) {
     for (auto _ : state) {
         std::string account;
         for (BOOL b = job->FirstRow() && job->NextRow(); b; b = job->NextRow()) {
-            if (orvbench::FieldText(job, FIELD_COMPANY_CODE) == last) {
-                account = orvbench::FieldText(job, FIELD_FUND_ACCOUNT);
+            if (orvbench::FieldOf(job, FIELD_COMPANY_CODE) == last) {
+                account = orvbench::FieldOf(job, FIELD_FUND_ACCOUNT);
                 if (!account.empty())
                     break;
             }
@@ -164,8 +164,7 @@ void LookupsOnJobRef(benchmark::State& state) {
         int found = -1;
         int row = 0;
         for (BOOL b = job->FirstRow() && job->NextRow(); b && found < 0; b = job->NextRow(), ++row) {
-            if (orvbench::FieldText(job, FIELD_FUND_CODE) == last &&
-                orvbench::FieldText(job, FIELD_425) == "1")
+            if (orvbench::FieldOf(job, FIELD_FUND_CODE) == last && orvbench::FieldOf(job, FIELD_425) == "1")
                 found = row;
         }
         benchmark::DoNotOptimize(found);

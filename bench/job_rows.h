@@ -86,4 +86,27 @@ inline std::vector<std::vector<std::string>> KeptRows(hostsim::SimHost& host, co
     return rows;
 }
 
+// The fields of the row after `index` rows of the answer the host keeps under the name (its
+// last row when the answer is shorter), in the order asked for; empty when nothing is kept.
+inline std::vector<std::string> KeptRowAt(hostsim::SimHost& host, const char* name, long index,
+                                          std::initializer_list<int> ids) {
+    IKxClient* client = host.GetClient();
+    IKxJob* kept = client ? host.GetCachedAnswer(client, name, 0) : nullptr;
+    if (client) {
+        client->Release();
+    }
+    std::vector<std::string> row;
+    if (kept && kept->FirstRow()) {
+        for (long i = 0; i < index && kept->NextRow(); ++i) {
+        }
+        for (int id : ids) {
+            row.push_back(FieldOf(kept, id));
+        }
+    }
+    if (kept) {
+        kept->Release();
+    }
+    return row;
+}
+
 } // namespace orvbench

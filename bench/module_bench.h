@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -159,6 +160,14 @@ protected:
 
 // The benchmark's host B made for a size (B(n)) on first use and kept for the program's run, so
 // that every case and its reference at that size share it.
+// A file a case wrote, removed outside the timing.
+inline void RemoveUntimed(benchmark::State& state, const std::string& file) {
+    state.PauseTiming();
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    state.ResumeTiming();
+}
+
 template <class B> B& PerSize(long n) {
     static std::map<long, std::unique_ptr<B>> benches;
     std::unique_ptr<B>& b = benches[n];
