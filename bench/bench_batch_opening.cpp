@@ -163,7 +163,7 @@ void BM_ConfirmReference(benchmark::State& state) {
     for (long i = 0; i < n; ++i) {
         report += std::to_string(2 * i + 1) + ",";
     }
-    IKxJob* companies = orvbench::AskHost(b.Host(), 2124);
+    IKxJob* companies = orvbench::Ask(b.Host(), 2124);
     size_t sent = 0;
     for (auto _ : state) {
         std::vector<std::string> codes;
@@ -176,34 +176,34 @@ void BM_ConfirmReference(benchmark::State& state) {
             }
         }
         for (const std::string& code : codes) {
-            IKxJob* job = orvbench::AskHost(b.Host(), 2118,
-                                            {{1, "张明远"},
-                                             {426, code.c_str()},
-                                             {950, "示例路1号"},
-                                             {455, ""},
-                                             {2, ""},
-                                             {450, "1"},
-                                             {417, ""},
-                                             {452, "0"},
-                                             {454, ""},
-                                             {3, ""},
-                                             {456, ""},
-                                             {463, ""},
-                                             {457, ""},
-                                             {458, ""},
-                                             {464, "张明远"},
-                                             {459, ""},
-                                             {465, ""},
-                                             {466, "1"},
-                                             {467, "1"},
-                                             {4, ""},
-                                             {469, ""},
-                                             {402, ""},
-                                             {952, ""},
-                                             {953, "200120"},
-                                             {125, "-1"},
-                                             {123, ""},
-                                             {5, "2"}});
+            IKxJob* job = orvbench::Ask(b.Host(), 2118,
+                                        {{1, "张明远"},
+                                         {426, code.c_str()},
+                                         {950, "示例路1号"},
+                                         {455, ""},
+                                         {2, ""},
+                                         {450, "1"},
+                                         {417, ""},
+                                         {452, "0"},
+                                         {454, ""},
+                                         {3, ""},
+                                         {456, ""},
+                                         {463, ""},
+                                         {457, ""},
+                                         {458, ""},
+                                         {464, "张明远"},
+                                         {459, ""},
+                                         {465, ""},
+                                         {466, "1"},
+                                         {467, "1"},
+                                         {4, ""},
+                                         {469, ""},
+                                         {402, ""},
+                                         {952, ""},
+                                         {953, "200120"},
+                                         {125, "-1"},
+                                         {123, ""},
+                                         {5, "2"}});
             sent += job ? 1 : 0;
             if (job) {
                 job->Release();

@@ -190,7 +190,7 @@ void BM_CodeScan(benchmark::State& state) {
     CustomerDataBench& b = Bench(0);
     b.Answer(state.range(0));
     // The registered answer as the host keeps it: a job whose rows are read through its interface.
-    IKxJob* registered = orvbench::AskHost(b.Host(), 2122);
+    IKxJob* registered = orvbench::Ask(b.Host(), 2122);
     long index = 0;
     for (auto _ : state) {
         index = index == 0 ? state.range(0) - 1 : 0;

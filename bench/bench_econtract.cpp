@@ -145,7 +145,7 @@ void BM_LastRowAsked(benchmark::State& state) {
             state.SkipWithError("the kept answer is gone");
             break;
         }
-        IKxJob* job = orvbench::AskHost(b.Host(), 162, {{140, row[0].c_str()}});
+        IKxJob* job = orvbench::Ask(b.Host(), 162, {{140, row[0].c_str()}});
         benchmark::DoNotOptimize(job);
         if (job) {
             job->Release();

@@ -77,7 +77,7 @@ public:
     }
     // The host's round trip of the same query handed to the screen's list; the rows it holds.
     int DirectRequery(bool ordered) {
-        IKxJob* job = orvbench::AskHost(*m_host, 160);
+        IKxJob* job = orvbench::Ask(*m_host, 160);
         ::SendMessageA(::GetDlgItem(Screen(ordered), LIST_ID_PRODUCTS), TLM_SETJOB,
                        reinterpret_cast<WPARAM>(job), 0);
         if (job) {
@@ -177,7 +177,7 @@ void RunLastRowAsked(benchmark::State& state, bool ordered) {
             state.SkipWithError("the kept answer is gone");
             break;
         }
-        IKxJob* job = orvbench::AskHost(b.Host(), 162, {{140, row[0].c_str()}});
+        IKxJob* job = orvbench::Ask(b.Host(), 162, {{140, row[0].c_str()}});
         benchmark::DoNotOptimize(job);
         if (job) {
             job->Release();

@@ -6,6 +6,8 @@
 #include "hostsim/sim_host.h"
 #include "orvanta/frame/orvanta_app.h"
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace orvbench {
@@ -25,16 +27,25 @@ inline IAddin* AttachModule(hostsim::SimHost& host, void (*registerScreen)()) {
     return addin;
 }
 
-// The query sent through the host's client and its answer waited for; the job, released by the
-// caller.
-inline IKxJob* Ask(hostsim::SimHost& host, int func) {
+// The job of func sent through the host's client with the fields and its answer waited for; the
+// job, released by the caller (null when the host has no client).
+inline IKxJob* Ask(hostsim::SimHost& host, int func,
+                   std::initializer_list<std::pair<int, const char*>> fields = {}) {
     IKxClient* client = host.GetClient();
-    IKxJob* job = client->CreateJob(0, 0);
+    IKxJob* job = client ? client->CreateJob(0, 0) : nullptr;
+    if (client) {
+        client->Release();
+    }
+    if (!job) {
+        return nullptr;
+    }
     job->Reset(0);
     job->SetFuncNo(func);
+    for (const auto& f : fields) {
+        job->SetField(f.first, f.second, 0);
+    }
     job->Send(nullptr, 0, 0, 0);
-    job->Wait(10000, 1);
-    client->Release();
+    job->Wait(10000, 0);
     return job;
 }
 

@@ -3,6 +3,7 @@
 // std::string, so that the reference and the module pay the same host round trip.
 #pragma once
 
+#include "bench/bench_host.h"
 #include "host/ikxclient.h"
 #include "host/ikxjob.h"
 #include "hostsim/sim_host.h"
@@ -13,27 +14,6 @@
 #include <vector>
 
 namespace orvbench {
-
-// The job of func sent with the fields and answered (the caller releases it); null when none.
-inline IKxJob* AskHost(hostsim::SimHost& host, int func,
-                       std::initializer_list<std::pair<int, const char*>> fields = {}) {
-    IKxClient* client = host.GetClient();
-    IKxJob* job = client ? client->CreateJob(0, 0) : nullptr;
-    if (client) {
-        client->Release();
-    }
-    if (!job) {
-        return nullptr;
-    }
-    job->Reset(0);
-    job->SetFuncNo(func);
-    for (const auto& f : fields) {
-        job->SetField(f.first, f.second, 0);
-    }
-    job->Send(nullptr, 0, 0, 0);
-    job->Wait(10000, 0);
-    return job;
-}
 
 // A field of the job's current row.
 inline std::string FieldOf(IKxJob* job, int id) {
@@ -63,7 +43,7 @@ inline std::vector<std::vector<std::string>> ReadRows(IKxJob* job, std::initiali
 // The rows of func asked for and read, the job released.
 inline std::vector<std::vector<std::string>> AskRows(hostsim::SimHost& host, int func,
                                                      std::initializer_list<int> ids) {
-    IKxJob* job = AskHost(host, func);
+    IKxJob* job = Ask(host, func);
     std::vector<std::vector<std::string>> rows = ReadRows(job, ids);
     if (job) {
         job->Release();
