@@ -11,6 +11,10 @@
 #include <limits>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 CStringLoader g_loader = nullptr;
@@ -97,6 +101,34 @@ struct ByteSet {
     }
 };
 
+// The number of lead bytes that stand right before s[j], going back no further than
+// s[walk]. Sixteen bytes at a time where SSE2 is there: a search for a trail byte
+// asks this for every place it finds, and a byte-by-byte walk costs a guess per byte.
+int LeadBytesBefore(const char* s, int j, int walk) {
+    int k = j;
+    if (k == walk || !IsGbkLeadByte(static_cast<unsigned char>(s[k - 1]))) {
+        return 0; // the usual case: the byte before is ASCII
+    }
+#if defined(__SSE2__)
+    while (k - walk >= 16) {
+        // The signed bytes 0x81..0xFE are -127..-2.
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k - 16));
+        const __m128i lead =
+            _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(-128)), _mm_cmplt_epi8(v, _mm_set1_epi8(-1)));
+        const unsigned notLead = ~static_cast<unsigned>(_mm_movemask_epi8(lead)) & 0xFFFFu;
+        if (notLead != 0) {
+            // The highest byte that can't lead ends the run.
+            return j - k + (15 - (31 - __builtin_clz(notLead)));
+        }
+        k -= 16;
+    }
+#endif
+    while (k > walk && IsGbkLeadByte(static_cast<unsigned char>(s[k - 1]))) {
+        --k;
+    }
+    return j - k;
+}
+
 // The first character at or after `from` (a character start) of [s, s + len) that is
 // one byte of the set, or len. Candidates are the places of the set's bytes; one
 // counts where the walk by characters arrives: a byte that is no trail byte always
@@ -108,11 +140,7 @@ int FindSingleByteChar(const char* s, int len, int from, const ByteSet& set) {
     for (int j = set.Next(s, len, from); j < len; j = set.Next(s, len, j + 1)) {
         bool start = true;
         if (IsGbkTrailByte(static_cast<unsigned char>(s[j]))) {
-            int k = j - 1;
-            while (k >= walk && IsGbkLeadByte(static_cast<unsigned char>(s[k]))) {
-                --k;
-            }
-            start = (j - (k + 1)) % 2 == 0;
+            start = LeadBytesBefore(s, j, walk) % 2 == 0;
         }
         if (!start) {
             walk = j + 1; // the trail byte of the character before it
@@ -127,17 +155,81 @@ int FindSingleByteChar(const char* s, int len, int from, const ByteSet& set) {
     return len;
 }
 
-// Whether the whole characters starting at i of [s, s + len) spell sub.
-bool MatchesAt(const char* s, int len, int i, const char* sub, int subLen) {
-    if (i + subLen > len || std::memcmp(s + i, sub, subLen) != 0) {
-        return false;
+// A text to find by whole characters. Its own walk by characters is the walk of the
+// text it matches, but for its last byte: a lone lead byte there takes a trail byte
+// after the match as its second byte, and then the match ends inside a character.
+struct Pattern {
+    const char* bytes = nullptr;
+    int len = 0;
+    bool alwaysStart = false; // its first byte is no trail byte: every place of it starts a character
+    bool endsInLeadByte = false;
+};
+
+// The pattern of a NUL-terminated text (its length bounded as SafeLength's), found
+// in one pass: it is searched for again and again, often a byte or two long.
+inline Pattern MakePattern(const char* sub) {
+    constexpr int kMaxLength = std::numeric_limits<int>::max() / 2;
+    Pattern p;
+    p.bytes = sub;
+    p.alwaysStart = !IsGbkTrailByte(static_cast<unsigned char>(sub[0]));
+    int j = 0;
+    while (sub[j] != '\0' && j < kMaxLength) {
+        const auto lead = static_cast<unsigned char>(sub[j]);
+        if (IsGbkLeadByte(lead) && IsGbkTrailByte(static_cast<unsigned char>(sub[j + 1]))) {
+            j += 2; // the NUL is no trail byte: never past the end
+        } else {
+            p.endsInLeadByte = IsGbkLeadByte(lead) && sub[j + 1] == '\0';
+            ++j;
+        }
     }
-    int j = i;
-    const char* end = s + len;
-    while (j < i + subLen) {
-        j += CharSize(s + j, end);
+    p.len = std::min(j, kMaxLength);
+    return p;
+}
+
+// Whether the bytes at at[1..] are those of the pattern after its first (short
+// patterns without a call).
+inline bool RestMatches(const char* at, const Pattern& p) {
+    if (p.len > 8) {
+        return std::memcmp(at + 1, p.bytes + 1, static_cast<size_t>(p.len - 1)) == 0;
     }
-    return j == i + subLen;
+    for (int i = 1; i < p.len; ++i) {
+        if (at[i] != p.bytes[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first place at or after `from` (a character start) of [s, s + len) where the
+// whole characters spell the pattern, or -1. Candidates are the places of its first
+// byte (memchr); one counts only where the walk by characters from `from` arrives: a
+// first byte that is no trail byte (nor so a lead byte) always stands for itself.
+// Otherwise a byte that can't lead ends a character, so the walk arrives after it;
+// the bytes between there and the candidate can all lead, pair up, and the candidate
+// is a start when their count is even. `walk` is a start already known.
+int FindPattern(const char* s, int len, int from, const Pattern& p) {
+    const char first = p.bytes[0];
+    int walk = from;
+    while (from + p.len <= len) {
+        const void* hit = std::memchr(s + from, first, static_cast<size_t>(len - p.len + 1 - from));
+        if (hit == nullptr) {
+            break;
+        }
+        const int j = static_cast<int>(static_cast<const char*>(hit) - s);
+        bool start = true;
+        if (!p.alwaysStart) {
+            start = LeadBytesBefore(s, j, walk) % 2 == 0;
+            // Not a start: the character before it takes it as its trail byte.
+            walk = start ? j : j + 1;
+        }
+        if (start && RestMatches(s + j, p) &&
+            !(p.endsInLeadByte && j + p.len < len &&
+              IsGbkTrailByte(static_cast<unsigned char>(s[j + p.len])))) {
+            return j;
+        }
+        from = j + 1;
+    }
+    return -1;
 }
 
 // memcpy of n bytes, short counts without a call.
@@ -596,57 +688,21 @@ int CString::Find(char ch, int iStart) const {
     if (iStart < 0 || iStart >= m_len) {
         return -1;
     }
-    const char* end = m_buf + m_len;
-    for (int i = iStart; i < m_len;) {
-        int n = CharSize(m_buf + i, end);
-        if (n == 1 && m_buf[i] == ch) {
-            return i;
-        }
-        i += n;
-    }
-    return -1;
+    ByteSet set;
+    set.AddOnly(static_cast<unsigned char>(ch));
+    const int j = FindSingleByteChar(m_buf, m_len, iStart, set);
+    return j < m_len ? j : -1;
 }
 
 int CString::Find(LPCSTR pszSub, int iStart) const {
     if (pszSub == nullptr || iStart < 0 || iStart > m_len) {
         return -1;
     }
-    int subLen = SafeLength(pszSub);
-    if (subLen == 0) {
+    const Pattern pattern = MakePattern(pszSub);
+    if (pattern.len == 0) {
         return iStart;
     }
-    const char* s = GetString();
-    const unsigned char first = static_cast<unsigned char>(pszSub[0]);
-    // Candidates are the places of the first byte (memchr); a match counts only where
-    // the walk by characters from iStart arrives. A first byte that is no trail byte
-    // (nor so a lead byte) always stands for itself: every place of it is such a start.
-    // Otherwise: a byte that can't lead ends a character, so the walk arrives after it;
-    // the bytes between there and the candidate can all lead, pair up, and the
-    // candidate is a start when their count is even. `walk` is a start already known.
-    const bool alwaysStart = !IsGbkTrailByte(first);
-    int walk = iStart;
-    for (int from = iStart; from + subLen <= m_len;) {
-        const void* hit = std::memchr(s + from, first, static_cast<size_t>(m_len - subLen + 1 - from));
-        if (hit == nullptr) {
-            break;
-        }
-        const int j = static_cast<int>(static_cast<const char*>(hit) - s);
-        bool start = true;
-        if (!alwaysStart) {
-            int k = j - 1;
-            while (k >= walk && IsGbkLeadByte(static_cast<unsigned char>(s[k]))) {
-                --k;
-            }
-            start = (j - (k + 1)) % 2 == 0;
-            // Not a start: the character before it takes it as its trail byte.
-            walk = start ? j : j + 1;
-        }
-        if (start && MatchesAt(s, m_len, j, pszSub, subLen)) {
-            return j;
-        }
-        from = j + 1;
-    }
-    return -1;
+    return FindPattern(GetString(), m_len, iStart, pattern);
 }
 
 int CString::ReverseFind(char ch) const {
@@ -734,26 +790,29 @@ int CString::Replace(char chOld, char chNew) {
     if (chOld == chNew) {
         return 0;
     }
+    ByteSet set;
+    set.AddOnly(static_cast<unsigned char>(chOld));
     int count = 0;
-    const char* end = m_buf + m_len;
-    for (int i = 0; i < m_len;) {
-        int n = CharSize(m_buf + i, end);
-        if (n == 1 && m_buf[i] == chOld) {
-            m_buf[i] = chNew;
-            ++count;
-        }
-        i += n;
+    // A byte written never changes where the walk after it goes: it goes on from the next byte.
+    for (int i = FindSingleByteChar(m_buf, m_len, 0, set); i < m_len;
+         i = FindSingleByteChar(m_buf, m_len, i + 1, set)) {
+        m_buf[i] = chNew;
+        ++count;
     }
     return count;
 }
 
 int CString::Replace(LPCSTR pszOld, LPCSTR pszNew) {
-    int oldLen = SafeLength(pszOld);
-    if (oldLen == 0) {
+    if (pszOld == nullptr) {
         return 0;
     }
     // The matches are those Find meets going on from the end of the one before.
-    int j = Find(pszOld, 0);
+    const Pattern pattern = MakePattern(pszOld);
+    const int oldLen = pattern.len;
+    if (oldLen == 0) {
+        return 0;
+    }
+    int j = FindPattern(GetString(), m_len, 0, pattern);
     if (j < 0) {
         return 0;
     }
@@ -765,7 +824,7 @@ int CString::Replace(LPCSTR pszOld, LPCSTR pszNew) {
     };
     if (newLen == oldLen && !inside(pszOld) && !inside(pszNew)) {
         // Same length, and neither text is a part of this one: in place.
-        for (; j >= 0; j = Find(pszOld, j + oldLen)) {
+        for (; j >= 0; j = FindPattern(m_buf, m_len, j + oldLen, pattern)) {
             std::memcpy(m_buf + j, pszNew, static_cast<size_t>(newLen));
             ++count;
         }
@@ -775,7 +834,7 @@ int CString::Replace(LPCSTR pszOld, LPCSTR pszNew) {
     out.reserve(static_cast<size_t>(m_len));
     const char* s = GetString();
     int copied = 0;
-    for (; j >= 0; j = Find(pszOld, j + oldLen)) {
+    for (; j >= 0; j = FindPattern(s, m_len, j + oldLen, pattern)) {
         out.append(s + copied, static_cast<size_t>(j - copied));
         out.append(pszNew ? pszNew : "", static_cast<size_t>(newLen));
         copied = j + oldLen;

@@ -156,23 +156,34 @@ TEST(CStringFind, AgreesWithTheCharacterWalkOnMixedBytes) {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
         return static_cast<unsigned>(seed >> 33);
     };
+    const unsigned char leads[] = {0x81, 0xB0, 0xD5, 0xFE};
     int matches = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 6000; ++round) {
         std::string text, sub;
         const unsigned n = next() % 24, m = 1 + next() % 3;
         for (unsigned i = 0; i < n; ++i) {
             text += static_cast<char>(alphabet[next() % sizeof alphabet]);
+            // Every other round has long runs of lead bytes, whose parity a search
+            // counts more than a byte at a time.
+            if (round % 2 == 1 && next() % 6 == 0) {
+                for (unsigned r = next() % 40; r > 0; --r) {
+                    text += static_cast<char>(leads[next() % sizeof leads]);
+                }
+            }
         }
         for (unsigned i = 0; i < m; ++i) {
             sub += static_cast<char>(alphabet[next() % sizeof alphabet]);
         }
-        const int start = n ? static_cast<int>(next() % (n + 1)) : 0;
+        const int size = static_cast<int>(text.size());
+        const int start = size ? static_cast<int>(next() % (size + 1)) : 0;
         const int expected = WalkFind(text, sub, start);
         matches += expected >= 0;
-        ASSERT_EQ(CString(text.c_str()).Find(sub.c_str(), start), expected)
+        const CString s(text.c_str());
+        ASSERT_EQ(s.Find(sub.c_str(), start), expected) << "round " << round << " from " << start;
+        ASSERT_EQ(s.Find(sub[0], start), WalkFind(text, sub.substr(0, 1), start))
             << "round " << round << " from " << start;
     }
-    EXPECT_GT(matches, 200); // the table is not all misses
+    EXPECT_GT(matches, 400); // the table is not all misses
 }
 
 // The searching and editing functions treat a GBK character as one unit: a trail
