@@ -9,8 +9,9 @@
 #include <new>
 
 CPoolHeap::CPoolHeap(const char* name, DWORD id, int initialBlocks, UINT elementsPerBlock, UINT elementSize,
-                     int maximum, BOOL pooled)
-    : m_nId(id), m_nElementsPerBlock(elementsPerBlock < 1 ? 1 : elementsPerBlock),
+                     int maximum, BOOL pooled, CPoolHeap* lockOwner)
+    : m_pLock(lockOwner != nullptr ? lockOwner->m_pLock : &m_lock), m_nId(id),
+      m_nElementsPerBlock(elementsPerBlock < 1 ? 1 : elementsPerBlock),
       m_nElementSize(elementSize < 1 ? 1 : elementSize), m_nMaximum(maximum), m_bPooled(pooled), m_nLive(0),
       m_blocks(m_nElementsPerBlock), m_blockMap(m_nElementsPerBlock, m_nElementSize) {
     InitializeCriticalSection(&m_lock);
@@ -89,7 +90,7 @@ bool CPoolHeap::AddBlockElements(void* block) {
 }
 
 void* CPoolHeap::Alloc() {
-    CAutoLock lock(&m_lock);
+    CAutoLock lock(m_pLock);
     if (!m_bPooled) {
         if (m_nMaximum > 0 && m_nLive >= m_nMaximum) {
             return nullptr;
@@ -132,7 +133,7 @@ void CPoolHeap::Free(void* pElement) {
     if (pElement == nullptr) {
         return;
     }
-    CAutoLock lock(&m_lock);
+    CAutoLock lock(m_pLock);
     FreeLocked(pElement);
 }
 
@@ -140,7 +141,7 @@ void CPoolHeap::FreeMany(void* const* elements, int count) {
     if (elements == nullptr || count <= 0) {
         return;
     }
-    CAutoLock lock(&m_lock);
+    CAutoLock lock(m_pLock);
     if (!m_bPooled) {
         for (int i = 0; i < count; ++i) {
             if (elements[i] != nullptr) {
@@ -169,7 +170,7 @@ void CPoolHeap::FreeManyInElementOrder(void* const* elements, int count) {
     if (elements == nullptr || count <= 0) {
         return;
     }
-    CAutoLock lock(&m_lock);
+    CAutoLock lock(m_pLock);
     if (m_bPooled) {
         try {
             m_releasing.resize((static_cast<size_t>(m_blocks.GetCount()) * m_nElementsPerBlock + 63) / 64, 0);
@@ -266,7 +267,7 @@ int CPoolHeap::GetMaxCount() {
 }
 
 POSITION CPoolHeap::HasAllocations() {
-    CAutoLock lock(&m_lock);
+    CAutoLock lock(m_pLock);
     if (m_bPooled) {
         return m_nLive > 0 ? BEFORE_START_POSITION : nullptr;
     }
@@ -274,7 +275,7 @@ POSITION CPoolHeap::HasAllocations() {
 }
 
 void* CPoolHeap::GetNextAllocation(POSITION& pos) {
-    CAutoLock lock(&m_lock);
+    CAutoLock lock(m_pLock);
     if (!m_bPooled) {
         return m_liveSet.GetNext(pos);
     }
@@ -299,6 +300,21 @@ INamedHeap* CreateNamedHeap(const char* name, DWORD id, int initialBlocks, UINT 
     (void)quota;
     return new (std::nothrow)
         CPoolHeap(name, id, initialBlocks, elementsPerBlock, elementSize, maximum, pooled);
+}
+
+INamedHeap* CreateNamedHeapSharingLock(const char* name, DWORD id, int initialBlocks, UINT elementsPerBlock,
+                                       UINT elementSize, int maximum, BOOL pooled, INamedHeap* lockOwner) {
+    CPoolHeap* owner = lockOwner != nullptr ? dynamic_cast<CPoolHeap*>(lockOwner) : nullptr;
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    return new (std::nothrow)
+        CPoolHeap(name, id, initialBlocks, elementsPerBlock, elementSize, maximum, pooled, owner);
+}
+
+CRITICAL_SECTION* GetNamedHeapLock(INamedHeap* heap) {
+    CPoolHeap* pool = heap != nullptr ? dynamic_cast<CPoolHeap*>(heap) : nullptr;
+    return pool != nullptr ? pool->GetLock() : nullptr;
 }
 
 void DestroyNamedHeap(INamedHeap* heap) {

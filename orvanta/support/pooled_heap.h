@@ -54,8 +54,10 @@ protected:
 
 class CPoolHeap : public INamedHeap {
 public:
+    // `lockOwner`, when given, is a heap whose lock this one takes instead of its own, so
+    // that one taking of it covers work on both (it must outlive this heap).
     CPoolHeap(const char* name, DWORD id, int initialBlocks, UINT elementsPerBlock, UINT elementSize,
-              int maximum, BOOL pooled);
+              int maximum, BOOL pooled, CPoolHeap* lockOwner = nullptr);
     virtual ~CPoolHeap();
 
     CPoolHeap(const CPoolHeap&) = delete;
@@ -76,6 +78,10 @@ public:
     void FreeMany(void* const* elements, int count) override;
     void FreeManyInElementOrder(void* const* elements, int count) override;
 
+    // The section that guards this heap (its own, or its lock owner's). Held by a caller,
+    // the heap's operations enter it again without waiting.
+    CRITICAL_SECTION* GetLock() { return m_pLock; }
+
 private:
     // Free without taking the lock: the caller holds it.
     void FreeLocked(void* pElement);
@@ -83,6 +89,7 @@ private:
     bool AddBlockElements(void* block);
 
     CRITICAL_SECTION m_lock;
+    CRITICAL_SECTION* m_pLock; // m_lock, or the lock owner's
     char m_szName[64];
     DWORD m_nId;
     UINT m_nElementsPerBlock;
@@ -102,5 +109,14 @@ private:
 // used. Elements per block and the element size are taken as at least 1.
 INamedHeap* CreateNamedHeap(const char* name, DWORD id, int initialBlocks, UINT elementsPerBlock,
                             UINT elementSize, int maximum, BOOL pooled, void* quota);
+// A heap as CreateNamedHeap makes it that is guarded by the lock of `lockOwner` (a heap
+// made by CreateNamedHeap, destroyed after this one), so that a caller working on
+// several heaps of one kind of record takes one lock for all of them; null when
+// lockOwner is not such a heap or the object can't be allocated.
+INamedHeap* CreateNamedHeapSharingLock(const char* name, DWORD id, int initialBlocks, UINT elementsPerBlock,
+                                       UINT elementSize, int maximum, BOOL pooled, INamedHeap* lockOwner);
+// The section that guards a heap made by CreateNamedHeap or CreateNamedHeapSharingLock,
+// else null.
+CRITICAL_SECTION* GetNamedHeapLock(INamedHeap* heap);
 // Destroys a heap made by CreateNamedHeap, with its blocks; null does nothing.
 void DestroyNamedHeap(INamedHeap* heap);

@@ -30,8 +30,10 @@ void SupportLibraryInit() {
     DeleteCriticalSection(&g_csStringTable);
     InitializeCriticalSection(&g_csStringTable);
     o.nodes = CreateNamedHeap("XMLNODE", 0, 1, 128, sizeof(XMLNODE), 0, TRUE, nullptr);
-    o.attribs = CreateNamedHeap("XMLATTRIB", 0, 1, 128, sizeof(XMLATTRIB), 0, TRUE, nullptr);
-    o.smallStrs = CreateNamedHeap("XMLSMALLSTR", 0, 1, 128, XMLSTR_SMALL_SIZE, 0, TRUE, nullptr);
+    // The attribute and short-string heaps take the node heap's lock: a document's
+    // operations take it once for all three (destroyed before it, below).
+    o.attribs = CreateNamedHeapSharingLock("XMLATTRIB", 0, 1, 128, sizeof(XMLATTRIB), 0, TRUE, o.nodes);
+    o.smallStrs = CreateNamedHeapSharingLock("XMLSMALLSTR", 0, 1, 128, XMLSTR_SMALL_SIZE, 0, TRUE, o.nodes);
     o.initialized = true;
 }
 

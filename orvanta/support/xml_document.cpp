@@ -28,7 +28,7 @@ int ClampLen(size_t n) {
 
 CXmlDocument::CXmlDocument(LPCSTR pszRootName)
     : m_pheapXmlNodes(NULL), m_pheapXmlAttribs(NULL), m_pheapXmlSmallStrs(NULL), m_pFirstNode(NULL),
-      m_pLastNode(NULL), m_bOwnHeaps(FALSE) {
+      m_pLastNode(NULL), m_bOwnHeaps(FALSE), m_pHeapLock(NULL) {
     INamedHeap* pNodes = GetModuleXmlNodeHeap();
     INamedHeap* pAttribs = GetModuleXmlAttribHeap();
     INamedHeap* pSmallStrs = GetModuleXmlSmallStrHeap();
@@ -39,9 +39,17 @@ CXmlDocument::CXmlDocument(LPCSTR pszRootName)
     } else {
         m_bOwnHeaps = TRUE;
         m_pheapXmlNodes = CreateNamedHeap("XMLNODE", 0, 1, 128, sizeof(XMLNODE), 0, TRUE, NULL);
-        m_pheapXmlAttribs = CreateNamedHeap("XMLATTRIB", 0, 1, 128, sizeof(XMLATTRIB), 0, TRUE, NULL);
-        m_pheapXmlSmallStrs = CreateNamedHeap("XMLSMALLSTR", 0, 1, 128, XMLSTR_SMALL_SIZE, 0, TRUE, NULL);
+        m_pheapXmlAttribs =
+            CreateNamedHeapSharingLock("XMLATTRIB", 0, 1, 128, sizeof(XMLATTRIB), 0, TRUE, m_pheapXmlNodes);
+        m_pheapXmlSmallStrs =
+            CreateNamedHeapSharingLock("XMLSMALLSTR", 0, 1, 128, XMLSTR_SMALL_SIZE, 0, TRUE, m_pheapXmlNodes);
     }
+    // One lock for a node and its texts, or a removal's records, when the three heaps
+    // share one (as the module's and the document's own do).
+    CRITICAL_SECTION* pLock = GetNamedHeapLock(m_pheapXmlNodes);
+    if (pLock && GetNamedHeapLock(m_pheapXmlAttribs) == pLock &&
+        GetNamedHeapLock(m_pheapXmlSmallStrs) == pLock)
+        m_pHeapLock = pLock;
     if (!m_pheapXmlNodes)
         ReportVerifyFailure("", 0, "m_pheapXmlNodes");
     if (!m_pheapXmlAttribs)
@@ -60,9 +68,10 @@ CXmlDocument::CXmlDocument(LPCSTR pszRootName)
 CXmlDocument::~CXmlDocument() {
     RemoveAllChildren(NULL);
     if (m_bOwnHeaps) {
-        DestroyNamedHeap(m_pheapXmlNodes);
-        DestroyNamedHeap(m_pheapXmlAttribs);
+        // The node heap last: the other two take its lock.
         DestroyNamedHeap(m_pheapXmlSmallStrs);
+        DestroyNamedHeap(m_pheapXmlAttribs);
+        DestroyNamedHeap(m_pheapXmlNodes);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "host/ixmlprofile.h"
 #include "orvanta/support/xml_records.h"
+#include "win/sync.h"
 #include "win/types.h"
 
 class INamedHeap;
@@ -107,6 +108,10 @@ protected:
     XMLNODE* m_pLastNode;
     char m_szRootName[XML_ROOT_NAME_MAX + 1];
     BOOL m_bOwnHeaps;
+    // The lock the three heaps share, taken once around the work on several records
+    // (a node and its name, an attribute and its texts, a removal); null when they
+    // don't share one, and each heap takes its own.
+    CRITICAL_SECTION* m_pHeapLock;
 };
 
 // ASCII-only case-insensitive equality of two NUL-terminated names; the letters

@@ -3,6 +3,8 @@
 // no name until it gets one.
 #include "orvanta/support/xml_document.h"
 
+#include "orvanta/support/auto_lock.h"
+
 #include <climits>
 #include <cstring>
 #include <string>
@@ -76,6 +78,7 @@ XMLATTRIB* CXmlDocument::InsertAttrib(XMLNODE* pNode, XMLATTRIB* pPrev) {
 }
 
 XMLATTRIB* CXmlDocument::AppendAttrib(XMLNODE* pNode, LPCSTR pszName, LPCSTR pszValue) {
+    CAutoLock lock(m_pHeapLock); // one lock for the record and its two texts
     XMLATTRIB* pAttrib = NewAttrib();
     if (!pAttrib)
         return NULL;

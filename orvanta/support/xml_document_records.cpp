@@ -2,6 +2,7 @@
 // document's pooled heaps, and the subtree release that removal uses.
 #include "orvanta/support/xml_document.h"
 
+#include "orvanta/support/auto_lock.h"
 #include "orvanta/support/pooled_heap.h"
 #include "orvanta/support/verify.h"
 
@@ -109,6 +110,7 @@ void CXmlDocument::FreeStr(XMLSTR& str) {
 }
 
 XMLNODE* CXmlDocument::NewNode(LPCSTR pszName, int nLen, int nType) {
+    CAutoLock lock(m_pHeapLock);
     XMLNODE* pNode = m_pheapXmlNodes ? static_cast<XMLNODE*>(m_pheapXmlNodes->Alloc()) : NULL;
     if (!pNode) {
         ReportVerifyFailure("", 0, "pNode");
@@ -167,43 +169,43 @@ namespace {
 
 // Records released by a subtree removal, given back to their heap together: one
 // taking of the heap's lock per heap instead of one per record. A small subtree's
-// records go back in the order they were released; those of a large one in the
-// heap's element order (address order within its blocks): the heap hands freed elements out again first in
-// first out, so the trees built next get neighbouring records instead of ones spread over all of the heap's
-// memory.
+// records go back in the order they were released; a large one's in parts of
+// kPart records, each in the heap's element order (address order within its
+// blocks): the heap hands freed elements out again first in first out, so the
+// trees built next get neighbouring records instead of ones spread over all of the
+// heap's memory. The room grows up to one part, which is then given back and
+// filled again: a large tree's release holds no array of all its records.
 class CReleaseBatch {
 public:
     explicit CReleaseBatch(INamedHeap* pHeap) : m_pHeap(pHeap) {}
-    ~CReleaseBatch() { Flush(); }
+    ~CReleaseBatch() {
+        Flush();
+        if (m_pItems != m_local)
+            free(m_pItems);
+    }
     CReleaseBatch(const CReleaseBatch&) = delete;
     CReleaseBatch& operator=(const CReleaseBatch&) = delete;
 
     void Add(void* p) {
         if (!m_pHeap)
             return;
-        if (m_nCount == m_nRoom && !Grow())
-            Flush(); // no room for more: what is there goes back as it is
+        if (m_nCount == m_nRoom && (m_nRoom == kPart || !Grow()))
+            Flush(); // a part is full, or no room for more: what is there goes back
         m_pItems[m_nCount++] = p;
     }
     void Flush() {
-        // In parts, so that the heap's lock is never held for long.
-        for (size_t i = 0; i < m_nCount; i += kPart) {
-            const int n = static_cast<int>(std::min(kPart, m_nCount - i));
-            if (m_pItems != m_local)
-                m_pHeap->FreeManyInElementOrder(m_pItems + i, n);
-            else
-                m_pHeap->FreeMany(m_pItems + i, n);
-        }
-        m_nCount = 0;
+        if (m_nCount == 0)
+            return;
         if (m_pItems != m_local)
-            free(m_pItems);
-        m_pItems = m_local;
-        m_nRoom = kLocal;
+            m_pHeap->FreeManyInElementOrder(m_pItems, static_cast<int>(m_nCount));
+        else
+            m_pHeap->FreeMany(m_pItems, static_cast<int>(m_nCount));
+        m_nCount = 0;
     }
 
 private:
     bool Grow() {
-        const size_t room = m_nRoom * 2;
+        const size_t room = std::min(m_nRoom * 4, kPart);
         void** p = static_cast<void**>(malloc(room * sizeof(void*)));
         if (!p)
             return false;
@@ -246,6 +248,7 @@ void CXmlDocument::PrefetchLinks(const XMLNODE* pNode) {
 }
 
 void CXmlDocument::FreeSubtree(XMLNODE* pTop) {
+    CAutoLock lock(m_pHeapLock); // before the batches, which give their records back when they go
     CReleaseBatch nodes(m_pheapXmlNodes), attribs(m_pheapXmlAttribs), smallStrs(m_pheapXmlSmallStrs);
     // Without recursion, so that any depth of nesting is released: detach the
     // first child and descend into it; a node without children is released and

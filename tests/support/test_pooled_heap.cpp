@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -253,6 +257,41 @@ TEST(PooledHeap, ManyElementsCanBeGivenBackDuringTheWalk) {
     }
 }
 
+// Heaps that share a lock: a thread that holds it (around work on several of them)
+// keeps every other thread out of all of them, and uses them itself without waiting.
+TEST(PooledHeap, HeapsSharingALockAreGuardedByIt) {
+    Heap owner("owner", 1, 4, 16);
+    INamedHeap* sharer = CreateNamedHeapSharingLock("sharer", 0, 1, 4, 8, 0, TRUE, owner.h);
+    ASSERT_NE(sharer, nullptr);
+    CRITICAL_SECTION* lock = GetNamedHeapLock(owner.h);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(GetNamedHeapLock(sharer), lock);
+    EXPECT_EQ(CreateNamedHeapSharingLock("none", 0, 1, 4, 8, 0, TRUE, nullptr), nullptr);
+    EXPECT_EQ(GetNamedHeapLock(nullptr), nullptr);
+
+    std::atomic<bool> allocated{false};
+    void* fromThread = nullptr;
+    std::thread other;
+    {
+        CAutoLock held(lock);
+        void* mine = sharer->Alloc(); // the holder enters again
+        ASSERT_NE(mine, nullptr);
+        sharer->Free(mine);
+        other = std::thread([&] {
+            fromThread = sharer->Alloc();
+            allocated = true;
+        });
+        usleep(50 * 1000);
+        EXPECT_FALSE(allocated) << "the other thread got into the heap while the shared lock was held";
+    }
+    other.join();
+    EXPECT_TRUE(allocated);
+    EXPECT_NE(fromThread, nullptr);
+    EXPECT_EQ(sharer->GetUsedCount(), 1);
+    sharer->Free(fromThread);
+    DestroyNamedHeap(sharer); // before its lock owner
+}
+
 TEST(SupportLibrary, MakesTheModuleWideXmlHeapsOnce) {
     EXPECT_FALSE(IsSupportLibraryInitialized());
     EXPECT_EQ(GetModuleXmlNodeHeap(), nullptr);
@@ -268,6 +307,9 @@ TEST(SupportLibrary, MakesTheModuleWideXmlHeapsOnce) {
     EXPECT_EQ(nodes->GetCapacity(), 128);
     EXPECT_EQ(nodes->GetMaxCount(), 0);
     EXPECT_EQ(nodes->GetId(), 0u);
+    // One lock guards the three, so that a document takes it once for a node and its texts.
+    EXPECT_EQ(GetNamedHeapLock(GetModuleXmlAttribHeap()), GetNamedHeapLock(nodes));
+    EXPECT_EQ(GetNamedHeapLock(GetModuleXmlSmallStrHeap()), GetNamedHeapLock(nodes));
     {
         CAutoLock lock(&g_csStringTable);
         EXPECT_EQ(g_csStringTable.RecursionCount, 1);
