@@ -756,12 +756,19 @@ CString CString::Tokenize(LPCSTR pszTokens, int& iStart) const {
         return singles ? n == 1 && set.Has(m_buf[at]) : InCharSet(m_buf + at, n, pszTokens);
     };
     int i = iStart;
-    while (i < m_len) {
-        int n = CharSize(m_buf + i, end);
-        if (!isDelimiter(i, n)) {
-            break;
+    if (one && !IsGbkLeadByte(static_cast<unsigned char>(pszTokens[0]))) {
+        // A byte that can't lead is a character of its own wherever a character starts.
+        while (i < m_len && m_buf[i] == pszTokens[0]) {
+            ++i;
         }
-        i += n;
+    } else {
+        while (i < m_len) {
+            int n = CharSize(m_buf + i, end);
+            if (!isDelimiter(i, n)) {
+                break;
+            }
+            i += n;
+        }
     }
     if (i >= m_len) {
         iStart = -1;

@@ -149,6 +149,33 @@ int WalkFind(const std::string& t, const std::string& sub, int start) {
     return -1;
 }
 
+// The tokens of t between one-byte characters d, by the plain walk by characters.
+std::vector<std::string> WalkTokens(const std::string& t, char d) {
+    auto lead = [](unsigned char b) { return b >= 0x81 && b <= 0xFE; };
+    auto trail = [](unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFE); };
+    std::vector<std::string> tokens;
+    std::string token;
+    for (size_t i = 0; i < t.size();) {
+        const size_t n = i + 1 < t.size() && lead(static_cast<unsigned char>(t[i])) &&
+                                 trail(static_cast<unsigned char>(t[i + 1]))
+                             ? 2
+                             : 1;
+        if (n == 1 && t[i] == d) {
+            if (!token.empty()) {
+                tokens.push_back(token);
+            }
+            token.clear();
+        } else {
+            token.append(t, i, n);
+        }
+        i += n;
+    }
+    if (!token.empty()) {
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
 TEST(CStringFind, AgreesWithTheCharacterWalkOnMixedBytes) {
     const unsigned char alphabet[] = {0x81, 0xB0, 0xD5, 0xFE, 0x5C, 0x40, 0x7E, 0x7F, 0xFF, ',', 'a', '|'};
     unsigned long long seed = 12345;
@@ -182,6 +209,13 @@ TEST(CStringFind, AgreesWithTheCharacterWalkOnMixedBytes) {
         ASSERT_EQ(s.Find(sub.c_str(), start), expected) << "round " << round << " from " << start;
         ASSERT_EQ(s.Find(sub[0], start), WalkFind(text, sub.substr(0, 1), start))
             << "round " << round << " from " << start;
+        std::vector<std::string> tokens;
+        const char delimiter[2] = {sub[0], '\0'};
+        int pos = 0;
+        for (CString t = s.Tokenize(delimiter, pos); pos >= 0; t = s.Tokenize(delimiter, pos)) {
+            tokens.emplace_back(t.GetString(), static_cast<size_t>(t.GetLength()));
+        }
+        ASSERT_EQ(tokens, WalkTokens(text, sub[0])) << "round " << round;
     }
     EXPECT_GT(matches, 400); // the table is not all misses
 }
