@@ -56,8 +56,10 @@ UConverter* OpenByName(const char* name) {
 // The converter of a code page, opened once per thread; null when unknown. The last
 // one asked for is at hand without a look-up (most calls are for 936).
 UConverter* ConverterFor(UINT cp) {
-    thread_local UINT lastCp = 0;
-    thread_local UConverter* last = nullptr;
+    // Initial-exec, as the thread ID in sync.cpp: the library is loaded with the
+    // program, and each call reads these.
+    thread_local UINT lastCp __attribute__((tls_model("initial-exec"))) = 0;
+    thread_local UConverter* last __attribute__((tls_model("initial-exec"))) = nullptr;
     if (last != nullptr && lastCp == cp) {
         return last;
     }
@@ -149,7 +151,7 @@ std::string DefaultCharFor(UINT cp, LPCSTR lpDefaultChar) {
 constexpr size_t kKeptBuffer = 4096;
 
 template <class BUF> BUF& ScratchBuffer(size_t size, BUF& local) {
-    thread_local BUF kept;
+    thread_local BUF kept __attribute__((tls_model("initial-exec")));
     BUF& buf = size <= kKeptBuffer ? kept : local;
     if (buf.size() < size) {
         buf.resize(size);
@@ -182,32 +184,43 @@ bool ConvertGrowing(BUF& buf, bool& failed, RUN run, int32_t& n, DWORD& error) {
 
 // ---- conversions into std strings, shared with the locale mapping ----------
 
-bool orv_codepage::Decode(UINT codePage, const char* src, int srcLen, bool strict, std::u16string& out,
-                          DWORD& error) {
+const char16_t* orv_codepage::DecodeInPlace(UINT codePage, const char* src, int srcLen, bool strict,
+                                            std::u16string& local, int& n, DWORD& error) {
     UINT cp = Resolve(codePage);
     UConverter* conv = ConverterFor(cp);
+    n = 0;
     if (conv == nullptr) {
         error = ERROR_INVALID_PARAMETER;
-        return false;
+        return nullptr;
     }
-    out.clear();
     if (srcLen == 0) {
-        return true;
+        return u"";
     }
     ToUContext ctx{strict, false, static_cast<UChar>(cp == CP_UTF8 || cp == CP_UTF7 ? 0xFFFD : 0x003F)};
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setToUCallBack(conv, ToUCallback, &ctx, nullptr, nullptr, &status);
-    std::u16string local;
     std::u16string& buf = ScratchBuffer(static_cast<size_t>(srcLen) + 1, local);
-    int32_t n = 0;
+    int32_t count = 0;
     auto run = [&](std::u16string& b, UErrorCode* st) {
         return ucnv_toUChars(conv, reinterpret_cast<UChar*>(b.data()), static_cast<int32_t>(b.size()), src,
                              srcLen, st);
     };
-    if (!ConvertGrowing(buf, ctx.failed, run, n, error)) {
+    if (!ConvertGrowing(buf, ctx.failed, run, count, error)) {
+        return nullptr;
+    }
+    n = count;
+    return buf.data();
+}
+
+bool orv_codepage::Decode(UINT codePage, const char* src, int srcLen, bool strict, std::u16string& out,
+                          DWORD& error) {
+    std::u16string local;
+    int n = 0;
+    const char16_t* data = DecodeInPlace(codePage, src, srcLen, strict, local, n, error);
+    if (data == nullptr) {
         return false;
     }
-    out.assign(buf.data(), static_cast<size_t>(n));
+    out.assign(data, static_cast<size_t>(n));
     return true;
 }
 
@@ -260,17 +273,18 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int
         return 0;
     }
     int srcLen = cbMultiByte == -1 ? static_cast<int>(std::strlen(lpMultiByteStr)) + 1 : cbMultiByte;
-    // Short texts convert through a string kept per thread: no allocation per call.
-    thread_local std::u16string kept;
+    // Short texts convert in a buffer kept per thread: no allocation per call, and
+    // the result is copied once, into the caller's buffer.
     std::u16string local;
-    std::u16string& wide = static_cast<size_t>(srcLen) <= kKeptBuffer ? kept : local;
+    int n = 0;
     DWORD error = 0;
-    if (!orv_codepage::Decode(cp, lpMultiByteStr, srcLen, (dwFlags & MB_ERR_INVALID_CHARS) != 0, wide,
-                              error)) {
+    const char16_t* wide = orv_codepage::DecodeInPlace(
+        cp, lpMultiByteStr, srcLen, (dwFlags & MB_ERR_INVALID_CHARS) != 0, local, n, error);
+    if (wide == nullptr) {
         SetLastError(error);
         return 0;
     }
-    return orv_codepage::Deliver(wide, lpWideCharStr, cchWideChar);
+    return orv_codepage::Deliver(wide, n, lpWideCharStr, cchWideChar);
 }
 
 int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, LPCWSTR lpWideCharStr, int cchWideChar,
