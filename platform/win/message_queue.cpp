@@ -4,6 +4,7 @@
 #include "win/clock.h"
 #include "win/cursor.h"
 #include "win/errors.h"
+#include "win/message_stamp.h"
 #include "win/messages.h"
 #include "win/timers.h"
 #include "win/window_table.h"
@@ -173,8 +174,8 @@ void PushBack(Queue& q, HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     p.gone = false;
     p.wParam = w;
     p.lParam = l;
-    p.time = GetTickCount();
-    GetCursorPos(&p.pt);
+    p.time = static_cast<DWORD>(g_tickCount);
+    p.pt = g_cursorPos;
     ++q.live;
 }
 
