@@ -23,14 +23,6 @@ struct IdleEntry {
     void* context;
 };
 
-// The posted messages, oldest first, in a ring of slots that grows by doubling and
-// keeps its size, so that posting and taking allocate nothing once the queue has
-// seen its largest burst. Every message has a number (its sequence number); the
-// slot of number s is s modulo the ring's size, the front's number counts down
-// when a character is put in front. A message taken from the middle is marked gone
-// and dropped once it reaches the front, so that taking one never moves the
-// others, and a filtered look-up can start where the previous one with the same
-// filter found nothing.
 // A posted message is kept as the MSG it will be, with its gone mark in the room
 // the MSG layout leaves after the message number, so that a slot is as small as
 // the MSG itself.
@@ -63,6 +55,14 @@ struct Posted {
 };
 static_assert(sizeof(Posted) == sizeof(MSG));
 
+// The posted messages, oldest first, in a ring of slots that grows by doubling and
+// keeps its size, so that posting and taking allocate nothing once the queue has
+// seen its largest burst. Every message has a number (its sequence number); the
+// slot of number s is s modulo the ring's size, the front's number counts down
+// when a character is put in front. A message taken from the middle is marked gone
+// and dropped once it reaches the front, so that taking one never moves the
+// others, and a filtered look-up can start where the previous one with the same
+// filter found nothing.
 class PostedRing {
 public:
     size_t size() const { return static_cast<size_t>(m_tail - m_head); }
