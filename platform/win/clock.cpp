@@ -1,6 +1,12 @@
 #include "win/clock.h"
 
+#include "win/message_stamp.h"
+
 #include <vector>
+
+namespace wm::detail {
+uint64_t g_tickCount = 0;
+} // namespace wm::detail
 
 namespace vclock {
 namespace {
@@ -11,9 +17,10 @@ struct Observer {
     void* context;
 };
 
+// The tick count is kept apart (wm::detail::g_tickCount), where the message
+// queue reads it.
 struct State {
     int64_t now = 0;
-    uint64_t ticks = 0;
     int nextCookie = 1;
     std::vector<Observer> observers;
 };
@@ -115,7 +122,7 @@ void Advance(int64_t ms) {
     }
     State& s = S();
     s.now += ms;
-    s.ticks += static_cast<uint64_t>(ms);
+    wm::detail::g_tickCount += static_cast<uint64_t>(ms);
     // Copy: an observer may add or remove observers.
     const std::vector<Observer> obs = s.observers;
     for (const Observer& o : obs) {
@@ -124,13 +131,14 @@ void Advance(int64_t ms) {
 }
 
 uint64_t Ticks() {
-    return S().ticks;
+    return wm::detail::g_tickCount;
 }
 
 void Reset() {
     State& s = S();
     std::vector<Observer> keep = std::move(s.observers);
     s = State();
+    wm::detail::g_tickCount = 0;
     s.now = (DaysFromCivil(2026, 1, 5) + kEpochDays) * kDayMs + (9 * 3600 + 30 * 60) * 1000LL;
     s.observers = std::move(keep);
 }

@@ -2,10 +2,15 @@
 #include "win/cursor.h"
 
 #include "win/errors.h"
+#include "win/message_stamp.h"
 
 #include <map>
 #include <string>
 #include <tuple>
+
+namespace wm::detail {
+POINT g_cursorPos{0, 0};
+} // namespace wm::detail
 
 namespace {
 
@@ -29,7 +34,8 @@ struct CursorState {
     HCURSOR current = nullptr;
     int setCount = 0;
     int showCount = 0;
-    POINT pos{0, 0};
+    // The position is kept apart (wm::detail::g_cursorPos), where the message
+    // queue reads it.
 };
 
 CursorState& C() {
@@ -98,12 +104,12 @@ BOOL GetCursorPos(LPPOINT lpPoint) {
     if (!lpPoint) {
         return FALSE;
     }
-    *lpPoint = C().pos;
+    *lpPoint = wm::detail::g_cursorPos;
     return TRUE;
 }
 
 BOOL SetCursorPos(int X, int Y) {
-    C().pos = {X, Y};
+    wm::detail::g_cursorPos = {X, Y};
     return TRUE;
 }
 

@@ -4,12 +4,12 @@
 #include "win/clock.h"
 #include "win/cursor.h"
 #include "win/errors.h"
+#include "win/message_stamp.h"
 #include "win/messages.h"
 #include "win/timers.h"
 #include "win/window_table.h"
 
 #include <cstdio>
-#include <deque>
 #include <vector>
 
 namespace wm::detail {
@@ -23,13 +23,90 @@ struct IdleEntry {
     void* context;
 };
 
-// The posted messages, oldest first. A message taken from the middle is marked
-// gone and dropped once it reaches the front, so that taking one never moves the
-// others; entries are numbered (front = frontSeq), so that a filtered look-up can
-// start where the previous one with the same filter found nothing.
+// A posted message is kept as the MSG it will be, with its gone mark in the room
+// the MSG layout leaves after the message number, so that a slot is as small as
+// the MSG itself.
 struct Posted {
-    MSG msg;
+    HWND hwnd;
+    UINT message;
     bool gone;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+
+    void Set(const MSG& m) {
+        hwnd = m.hwnd;
+        message = m.message;
+        gone = false;
+        wParam = m.wParam;
+        lParam = m.lParam;
+        time = m.time;
+        pt = m.pt;
+    }
+    void CopyTo(MSG* m) const {
+        m->hwnd = hwnd;
+        m->message = message;
+        m->wParam = wParam;
+        m->lParam = lParam;
+        m->time = time;
+        m->pt = pt;
+    }
+};
+static_assert(sizeof(Posted) == sizeof(MSG));
+
+// The posted messages, oldest first, in a ring of slots that grows by doubling and
+// keeps its size, so that posting and taking allocate nothing once the queue has
+// seen its largest burst. Every message has a number (its sequence number); the
+// slot of number s is s modulo the ring's size, the front's number counts down
+// when a character is put in front. A message taken from the middle is marked gone
+// and dropped once it reaches the front, so that taking one never moves the
+// others, and a filtered look-up can start where the previous one with the same
+// filter found nothing.
+class PostedRing {
+public:
+    size_t size() const { return static_cast<size_t>(m_tail - m_head); }
+    bool empty() const { return m_tail == m_head; }
+    uint64_t FrontSeq() const { return m_head; }
+    uint64_t EndSeq() const { return m_tail; }
+    Posted& At(uint64_t seq) { return m_slots[seq & m_mask]; }
+    Posted& Front() { return At(m_head); }
+
+    // A new slot at the back, for the caller to fill.
+    Posted& PushBack() {
+        if (size() == m_capacity) {
+            Grow();
+        }
+        return At(m_tail++);
+    }
+    void PushFront(const MSG& m) {
+        if (size() == m_capacity) {
+            Grow();
+        }
+        --m_head;
+        At(m_head).Set(m);
+    }
+    void PopFront() { ++m_head; }
+
+private:
+    void Grow() {
+        const size_t n = m_slots.empty() ? 64 : m_slots.size() * 2;
+        std::vector<Posted> bigger(n);
+        const uint64_t mask = n - 1;
+        for (uint64_t s = m_head; s != m_tail; ++s) {
+            bigger[s & mask] = At(s);
+        }
+        m_slots.swap(bigger);
+        m_mask = mask;
+        m_capacity = n;
+    }
+
+    std::vector<Posted> m_slots; // a power of two in size (or none yet)
+    uint64_t m_mask = 0;
+    size_t m_capacity = 0;
+    // Numbers start high, so that there is room to count down at the front.
+    uint64_t m_head = uint64_t(1) << 62;
+    uint64_t m_tail = uint64_t(1) << 62;
 };
 
 struct ScanMemo {
@@ -40,9 +117,8 @@ struct ScanMemo {
 };
 
 struct Queue {
-    std::deque<Posted> posted;
-    size_t live = 0;                       // posted messages not gone
-    uint64_t frontSeq = uint64_t(1) << 62; // the number of posted.front(); room to count down
+    PostedRing posted;
+    size_t live = 0; // posted messages not gone
     ScanMemo memo;
     bool quitPosted = false;
     int quitCode = 0;
@@ -58,9 +134,18 @@ struct Queue {
     BYTE keys[256] = {};
 };
 
-Queue& Q() {
-    static Queue* q = new Queue; // lives as long as the process
-    return *q;
+// The one queue: built at compile time and never destroyed (it lives as long as
+// the process, and code that runs at exit may still post), so that reaching it on
+// every call costs no check whether it exists yet.
+union QueueStorage {
+    constexpr QueueStorage() : queue() {}
+    ~QueueStorage() {}
+    Queue queue;
+};
+constinit QueueStorage g_queue;
+
+inline Queue& Q() {
+    return g_queue.queue;
 }
 
 MSG MakeMsg(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
@@ -81,23 +166,29 @@ bool InRange(UINT msg, UINT lo, UINT hi) {
     return msg >= lo && msg <= hi;
 }
 
-void PushBack(Queue& q, const MSG& m) {
-    q.posted.push_back(Posted{m, false});
+// Appends a message stamped with the time and cursor position of now.
+void PushBack(Queue& q, HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
+    Posted& p = q.posted.PushBack();
+    p.hwnd = hwnd;
+    p.message = msg;
+    p.gone = false;
+    p.wParam = w;
+    p.lParam = l;
+    p.time = static_cast<DWORD>(g_tickCount);
+    p.pt = g_cursorPos;
     ++q.live;
 }
 
 void PushFront(const MSG& m) {
     Queue& q = Q();
-    q.posted.push_front(Posted{m, false});
-    --q.frontSeq;
+    q.posted.PushFront(m);
     ++q.live;
     q.memo.valid = false; // the new first message may match
 }
 
 void DropGoneFront(Queue& q) {
-    while (!q.posted.empty() && q.posted.front().gone) {
-        q.posted.pop_front();
-        ++q.frontSeq;
+    while (!q.posted.empty() && q.posted.Front().gone) {
+        q.posted.PopFront();
     }
 }
 
@@ -190,6 +281,60 @@ bool DispatchOne(const MSG& m, PumpFilter filter, void* context, bool useInstall
     return true;
 }
 
+// A look-up with a filter, or with nothing posted: the posted messages after
+// those that the same filter passed by before, then WM_QUIT, then a due timer.
+// Kept out of line, so that the unfiltered look-up stays small.
+[[gnu::noinline]] BOOL PeekFiltered(Queue& q, LPMSG lpMsg, HWND hWnd, UINT lo, UINT hi, bool remove) {
+    uint64_t s = q.posted.FrontSeq();
+    const uint64_t end = q.posted.EndSeq();
+    ScanMemo& memo = q.memo;
+    if (memo.valid && memo.filter == hWnd && memo.lo == lo && memo.hi == hi && memo.seq > s) {
+        s = memo.seq;
+    }
+    for (; s != end; ++s) {
+        const Posted& p = q.posted.At(s);
+        if (!p.gone && MatchesFilter(hWnd, p.hwnd) && InRange(p.message, lo, hi)) {
+            break;
+        }
+    }
+    memo.valid = true;
+    memo.filter = hWnd;
+    memo.lo = lo;
+    memo.hi = hi;
+    memo.seq = s;
+    if (s != end) {
+        Posted& p = q.posted.At(s);
+        MSG m;
+        p.CopyTo(&m);
+        *lpMsg = m;
+        if (remove) {
+            p.gone = true;
+            --q.live;
+            DropGoneFront(q);
+            NoteTaken(q, m);
+        }
+        return TRUE;
+    }
+    if (q.quitPosted && InRange(WM_QUIT, lo, hi)) {
+        *lpMsg = MakeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0);
+        if (remove) {
+            q.quitPosted = false;
+        }
+        return TRUE;
+    }
+    if (InRange(WM_TIMER, lo, hi)) {
+        MSG m = MakeMsg(nullptr, WM_TIMER, 0, 0);
+        if (TakePendingTimer(hWnd, remove, &m)) {
+            *lpMsg = m;
+            if (remove) {
+                NoteTaken(q, m);
+            }
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 } // namespace
 
 namespace {
@@ -220,8 +365,9 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void DropQueuedMessagesFor(HWND hwnd) {
     Queue& q = Q();
-    for (Posted& p : q.posted) {
-        if (!p.gone && p.msg.hwnd == hwnd) {
+    for (uint64_t s = q.posted.FrontSeq(); s != q.posted.EndSeq(); ++s) {
+        Posted& p = q.posted.At(s);
+        if (!p.gone && p.hwnd == hwnd) {
             p.gone = true;
             --q.live;
         }
@@ -245,15 +391,16 @@ LRESULT SendMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    if (hWnd && !FindAnyOrFail(hWnd)) {
+    if (hWnd && !FindAny(hWnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;
     }
-    PushBack(Q(), MakeMsg(hWnd, Msg, wParam, lParam));
+    PushBack(Q(), hWnd, Msg, wParam, lParam);
     return TRUE;
 }
 
 BOOL PostThreadMessageA(DWORD, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    PushBack(Q(), MakeMsg(nullptr, Msg, wParam, lParam));
+    PushBack(Q(), nullptr, Msg, wParam, lParam);
     return TRUE;
 }
 
@@ -264,65 +411,20 @@ BOOL PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax
     }
     Queue& q = Q();
     const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
-    // The front is never gone, so an unfiltered look-up takes it at once; a filtered
-    // one starts after the messages that the same filter passed by before.
+    // The front is never gone, so an unfiltered look-up takes it at once.
     if (hWnd == nullptr && wMsgFilterMin == 0 && wMsgFilterMax == 0 && !q.posted.empty()) {
-        *lpMsg = q.posted.front().msg;
+        MSG m;
+        q.posted.Front().CopyTo(&m);
+        *lpMsg = m;
         if (remove) {
-            q.posted.pop_front();
-            ++q.frontSeq;
+            q.posted.PopFront();
             --q.live;
             DropGoneFront(q);
-            NoteTaken(q, *lpMsg);
+            NoteTaken(q, m);
         }
         return TRUE;
     }
-    size_t i = 0;
-    ScanMemo& memo = q.memo;
-    if (memo.valid && memo.filter == hWnd && memo.lo == wMsgFilterMin && memo.hi == wMsgFilterMax &&
-        memo.seq > q.frontSeq) {
-        i = static_cast<size_t>(memo.seq - q.frontSeq);
-    }
-    for (; i < q.posted.size(); ++i) {
-        Posted& p = q.posted[i];
-        if (!p.gone && MatchesFilter(hWnd, p.msg.hwnd) &&
-            InRange(p.msg.message, wMsgFilterMin, wMsgFilterMax)) {
-            break;
-        }
-    }
-    memo.valid = true;
-    memo.filter = hWnd;
-    memo.lo = wMsgFilterMin;
-    memo.hi = wMsgFilterMax;
-    memo.seq = q.frontSeq + i;
-    if (i < q.posted.size()) {
-        *lpMsg = q.posted[i].msg;
-        if (remove) {
-            q.posted[i].gone = true;
-            --q.live;
-            DropGoneFront(q);
-            NoteTaken(q, *lpMsg);
-        }
-        return TRUE;
-    }
-    if (q.quitPosted && InRange(WM_QUIT, wMsgFilterMin, wMsgFilterMax)) {
-        *lpMsg = MakeMsg(nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0);
-        if (remove) {
-            q.quitPosted = false;
-        }
-        return TRUE;
-    }
-    if (InRange(WM_TIMER, wMsgFilterMin, wMsgFilterMax)) {
-        MSG m = MakeMsg(nullptr, WM_TIMER, 0, 0);
-        if (TakePendingTimer(hWnd, remove, &m)) {
-            *lpMsg = m;
-            if (remove) {
-                NoteTaken(q, m);
-            }
-            return TRUE;
-        }
-    }
-    return FALSE;
+    return PeekFiltered(q, lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, remove);
 }
 
 BOOL GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {

@@ -70,16 +70,6 @@ Timer* FindTimer(HWND hwnd, UINT_PTR id) {
 
 } // namespace
 
-bool MatchesFilter(HWND filter, HWND hwnd) {
-    if (!filter) {
-        return true;
-    }
-    if (filter == reinterpret_cast<HWND>(-1)) {
-        return hwnd == nullptr;
-    }
-    return hwnd == filter || (hwnd && IsAncestor(filter, hwnd));
-}
-
 bool TakePendingTimer(HWND filter, bool remove, MSG* out) {
     Timer* best = nullptr;
     for (Timer& t : TT().timers) {

@@ -27,17 +27,7 @@ struct Tables {
     uintptr_t nextHandle = 0x00010010;
     int nextWatcherCookie = 1;
     std::unique_ptr<Window> desktop;
-    // The windows found last, by the low bits of their handles: every message looks
-    // its window up (post, dispatch, send), mostly the same few windows. Only found
-    // windows enter; a window leaves when it is erased.
-    struct Recent {
-        uintptr_t handle = 0;
-        Window* window = nullptr;
-    };
-    Recent recent[16];
 };
-
-HWND g_desktopHandle = nullptr; // set once the desktop exists; read on every look-up
 
 Tables& T() {
     static Tables* t = new Tables; // lives as long as the process
@@ -81,14 +71,13 @@ void EraseWindow(HWND hwnd) {
     if (w->cls) {
         --w->cls->windows;
     }
-    Tables& t = T();
     const uintptr_t key = reinterpret_cast<uintptr_t>(hwnd);
-    for (Tables::Recent& r : t.recent) {
+    for (RecentWindow& r : g_recentWindows) {
         if (r.handle == key) {
-            r = Tables::Recent();
+            r = RecentWindow();
         }
     }
-    t.windows.erase(key);
+    T().windows.erase(key);
 }
 
 void NotifyDestroyed(HWND hwnd) {
@@ -138,20 +127,20 @@ void SendDestroyMessages(HWND hwnd) {
 
 } // namespace
 
-Window* Find(HWND hwnd) {
+RecentWindow g_recentWindows[16];
+HWND g_desktopHandle = nullptr;
+
+Window* FindInTable(HWND hwnd) {
     if (!hwnd) {
         return nullptr;
     }
     Tables& t = T();
     const uintptr_t key = reinterpret_cast<uintptr_t>(hwnd);
-    Tables::Recent& r = t.recent[(key >> 2) & 15];
-    if (r.handle == key) {
-        return r.window;
-    }
     auto it = t.windows.find(key);
     if (it == t.windows.end()) {
         return nullptr;
     }
+    RecentWindow& r = g_recentWindows[(key >> 2) & 15];
     r.handle = key;
     r.window = it->second.get();
     return r.window;
@@ -172,18 +161,6 @@ Window& Desktop() {
     return *t.desktop;
 }
 
-bool IsDesktop(HWND hwnd) {
-    // No handle can be the desktop's before the desktop exists.
-    return hwnd && hwnd == g_desktopHandle;
-}
-
-Window* FindAny(HWND hwnd) {
-    if (IsDesktop(hwnd)) {
-        return &Desktop();
-    }
-    return Find(hwnd);
-}
-
 Window* FindOrFail(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w) {
@@ -198,20 +175,6 @@ Window* FindAnyOrFail(HWND hwnd) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     }
     return w;
-}
-
-bool IsAncestor(HWND ancestor, HWND hwnd) {
-    const Window* w = Find(hwnd);
-    while (w) {
-        if (w->parent == ancestor) {
-            return true;
-        }
-        if (IsDesktop(w->parent)) {
-            return false;
-        }
-        w = Find(w->parent);
-    }
-    return false;
 }
 
 } // namespace wm::detail

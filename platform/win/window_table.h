@@ -57,16 +57,47 @@ struct Window {
     PaintState paint;
 };
 
+// The windows found last, by the low bits of their handles: every message looks
+// its window up (post, dispatch, send), mostly the same few windows, so finding a
+// recent one is inline. Only found windows enter; a window leaves when it is
+// erased. An empty slot holds no handle and no window, so a null handle finds none.
+struct RecentWindow {
+    uintptr_t handle = 0;
+    Window* window = nullptr;
+};
+// Hidden: only the stand-in's own sources reach them, directly rather than
+// through the library's table of addresses.
+__attribute__((visibility("hidden"))) extern RecentWindow g_recentWindows[16];
+// The desktop's handle once the desktop exists (no handle can be its before).
+__attribute__((visibility("hidden"))) extern HWND g_desktopHandle;
+
+// The window behind a handle from the table (entering it among the recent ones).
+Window* FindInTable(HWND hwnd);
+Window& Desktop();
+
 // The window behind a handle, or null (also for null and stale handles).
-Window* Find(HWND hwnd);
+inline Window* Find(HWND hwnd) {
+    const uintptr_t key = reinterpret_cast<uintptr_t>(hwnd);
+    const RecentWindow& r = g_recentWindows[(key >> 2) & 15];
+    if (r.handle == key) {
+        return r.window;
+    }
+    return FindInTable(hwnd);
+}
+inline bool IsDesktop(HWND hwnd) {
+    return hwnd && hwnd == g_desktopHandle;
+}
 // As Find, but the desktop window counts too.
-Window* FindAny(HWND hwnd);
+inline Window* FindAny(HWND hwnd) {
+    if (IsDesktop(hwnd)) {
+        return &Desktop();
+    }
+    return Find(hwnd);
+}
 // As Find and FindAny, and a handle that names no window sets the last error
 // to ERROR_INVALID_WINDOW_HANDLE.
 Window* FindOrFail(HWND hwnd);
 Window* FindAnyOrFail(HWND hwnd);
-Window& Desktop();
-bool IsDesktop(HWND hwnd);
 
 // Non-client widths for a style pair; the client area also loses the scroll
 // bars, the adjustment of AdjustWindowRectEx does not.
@@ -78,8 +109,20 @@ RECT ScreenRect(const Window& w);
 // The client rectangle's size.
 SIZE ClientSize(const Window& w);
 
-// Whether `ancestor` is a (grand)parent of `w` through child links.
-bool IsAncestor(HWND ancestor, HWND w);
+// Whether `ancestor` is a (grand)parent of `hwnd` through child links.
+inline bool IsAncestor(HWND ancestor, HWND hwnd) {
+    const Window* w = Find(hwnd);
+    while (w) {
+        if (w->parent == ancestor) {
+            return true;
+        }
+        if (IsDesktop(w->parent)) {
+            return false;
+        }
+        w = Find(w->parent);
+    }
+    return false;
+}
 
 // Focus bookkeeping used by destruction and hiding.
 void MoveFocusAwayFrom(HWND hwnd);
@@ -120,7 +163,15 @@ bool TakePendingTimer(HWND filter, bool remove, MSG* out);
 // Whether (window, ID) is a live timer with that procedure.
 bool IsTimerProc(HWND hwnd, UINT_PTR id, LPARAM proc);
 // Whether a window matches a queue filter as above.
-bool MatchesFilter(HWND filter, HWND hwnd);
+inline bool MatchesFilter(HWND filter, HWND hwnd) {
+    if (!filter) {
+        return true;
+    }
+    if (filter == reinterpret_cast<HWND>(-1)) {
+        return hwnd == nullptr;
+    }
+    return hwnd == filter || (hwnd && IsAncestor(filter, hwnd));
+}
 
 // Runs the CBT hook chain; returns its result (non-zero refuses).
 LRESULT CallCbtHooks(int code, WPARAM wParam, LPARAM lParam);
