@@ -5,6 +5,7 @@
 #include "host/messages.h"
 #include "hostsim/list_control.h"
 #include "bench/bench_pair.h"
+#include "bench/bench_reference.h"
 #include "bench/job_rows.h"
 #include "bench/module_bench.h"
 #include "hostsim/sim_host.h"
@@ -138,20 +139,7 @@ void BM_ChooseLastRow(benchmark::State& state) {
 void BM_LastRowAsked(benchmark::State& state) {
     EContractBench& b = Bench(static_cast<int>(state.range(0)));
     b.Refresh();
-    for (auto _ : state) {
-        const std::vector<std::string> row =
-            orvbench::KeptRowAt(b.Host(), "HYLB", state.range(0), {391, 392, 1227, 1249, 1256, 251});
-        if (row.empty()) {
-            state.SkipWithError("the kept answer is gone");
-            break;
-        }
-        IKxJob* job = orvbench::Ask(b.Host(), 162, {{140, row[0].c_str()}});
-        benchmark::DoNotOptimize(job);
-        if (job) {
-            job->Release();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    orvbench::AskProductOfKeptRow(state, b.Host(), "HYLB", state.range(0), {391, 392, 1227, 1249, 1256, 251});
 }
 
 [[maybe_unused]] const bool g_registered =

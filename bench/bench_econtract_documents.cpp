@@ -10,6 +10,7 @@
 #include "orvanta/accounts/dzhtnew.h"
 
 #include "bench/bench_pair.h"
+#include "bench/bench_reference.h"
 #include "bench/job_rows.h"
 #include "bench/module_bench.h"
 #include "host/messages.h"
@@ -170,20 +171,7 @@ void RunLastRowAsked(benchmark::State& state, bool ordered) {
     DocumentsBench& b = Bench(state.range(0));
     b.Requery(ordered);
     const char* name = ordered ? "HYLB" : "HYLBCache";
-    for (auto _ : state) {
-        const std::vector<std::string> row =
-            orvbench::KeptRowAt(b.Host(), name, state.range(0), {391, 392, 1227, 397, 395});
-        if (row.empty()) {
-            state.SkipWithError("the kept answer is gone");
-            break;
-        }
-        IKxJob* job = orvbench::Ask(b.Host(), 162, {{140, row[0].c_str()}});
-        benchmark::DoNotOptimize(job);
-        if (job) {
-            job->Release();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    orvbench::AskProductOfKeptRow(state, b.Host(), name, state.range(0), {391, 392, 1227, 397, 395});
 }
 
 void BM_OrderedDirect(benchmark::State& state) {

@@ -14,8 +14,11 @@
 #include "win/message_queue.h"
 #include "win/window.h"
 
+#include <benchmark/benchmark.h>
+
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace orvbench {
 
@@ -54,6 +57,25 @@ inline int FindRow(IKxJob* job, int nField, const std::string& text) {
             return row;
     }
     return -1;
+}
+
+// The reference of a link cell: the kept answer's job walked to row `row`, the row's fields read,
+// and 162 asked for the product of its first field through the host, once per iteration.
+inline void AskProductOfKeptRow(benchmark::State& state, hostsim::SimHost& host, const char* pszName,
+                                long row, std::initializer_list<int> fields) {
+    for (auto _ : state) {
+        const std::vector<std::string> values = KeptRowAt(host, pszName, row, fields);
+        if (values.empty()) {
+            state.SkipWithError("the kept answer is gone");
+            break;
+        }
+        IKxJob* job = Ask(host, 162, {{140, values[0].c_str()}});
+        benchmark::DoNotOptimize(job);
+        if (job) {
+            job->Release();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * row);
 }
 
 } // namespace orvbench

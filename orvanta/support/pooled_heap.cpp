@@ -142,27 +142,10 @@ void CPoolHeap::FreeMany(void* const* elements, int count) {
         return;
     }
     CAutoLock lock(m_pLock);
-    if (!m_bPooled) {
-        for (int i = 0; i < count; ++i) {
-            if (elements[i] != nullptr) {
-                FreeLocked(elements[i]);
-            }
-        }
-        return;
-    }
-    // FreeLocked's pooled part, in the loop.
     for (int i = 0; i < count; ++i) {
-        if (elements[i] == nullptr) {
-            continue;
+        if (elements[i] != nullptr) {
+            FreeLocked(elements[i]);
         }
-        const long long index = m_blockMap.Find(elements[i]);
-        if (index < 0 || !m_blockMap.IsLive(index)) {
-            ReportVerifyFailure("", 0, "IsLive(pElement)");
-            continue;
-        }
-        m_blockMap.SetLive(index, false);
-        --m_nLive;
-        m_freeList.AddTail(index);
     }
 }
 
@@ -194,13 +177,10 @@ void CPoolHeap::FreeManyInElementOrder(void* const* elements, int count) {
         if (elements[i] == nullptr) {
             continue;
         }
-        const long long index = m_blockMap.Find(elements[i]);
-        if (index < 0 || !m_blockMap.IsLive(index)) {
-            ReportVerifyFailure("", 0, "IsLive(pElement)");
+        const long long index = TakeBackLocked(elements[i]);
+        if (index < 0) {
             continue;
         }
-        m_blockMap.SetLive(index, false);
-        --m_nLive;
         const size_t word = static_cast<size_t>(index) >> 6;
         m_releasing[word] |= uint64_t(1) << (index & 63);
         low = word < low ? word : low;
@@ -215,19 +195,26 @@ void CPoolHeap::FreeManyInElementOrder(void* const* elements, int count) {
     }
 }
 
-void CPoolHeap::FreeLocked(void* pElement) {
+long long CPoolHeap::TakeBackLocked(void* pElement) {
     // A pointer not handed out by this heap, or already given back, is reported and
     // ignored: taking it in would hand the same memory out twice.
+    const long long index = m_blockMap.Find(pElement);
+    if (index < 0 || !m_blockMap.IsLive(index)) {
+        ReportVerifyFailure("", 0, "IsLive(pElement)");
+        return -1;
+    }
+    m_blockMap.SetLive(index, false);
+    --m_nLive; // under the heap's lock
+    return index;
+}
+
+void CPoolHeap::FreeLocked(void* pElement) {
     if (m_bPooled) {
-        const long long index = m_blockMap.Find(pElement);
-        if (index < 0 || !m_blockMap.IsLive(index)) {
-            ReportVerifyFailure("", 0, "IsLive(pElement)");
-            return;
+        const long long index = TakeBackLocked(pElement);
+        if (index >= 0) {
+            // The ring has room for every element of the heap (AddBlockElements).
+            m_freeList.AddTail(index);
         }
-        m_blockMap.SetLive(index, false);
-        --m_nLive; // under the heap's lock
-        // The ring has room for every element of the heap (AddBlockElements).
-        m_freeList.AddTail(index);
         return;
     }
     if (!m_liveSet.Remove(pElement)) {

@@ -85,6 +85,9 @@ public:
 private:
     // Free without taking the lock: the caller holds it.
     void FreeLocked(void* pElement);
+    // A pooled element's index, taken out of the live set and counted (not yet queued);
+    // -1 with the report for a pointer this heap did not hand out or that is free.
+    long long TakeBackLocked(void* pElement);
     void* NewBlock();
     bool AddBlockElements(void* block);
 

@@ -129,21 +129,26 @@ int LeadBytesBefore(const char* s, int j, int walk) {
     return j - k;
 }
 
+// Whether the byte at s[j] starts a character, `walk` being a character start at or
+// before j (the walk by characters from there arrives at j or steps over it). A byte
+// that is no trail byte always stands for itself; otherwise a byte that can't lead
+// ends a character, the lead bytes between there and j pair up, and j is a start when
+// their count is even. Moves `walk` to j, or past j when the character before takes
+// it as its trail byte.
+inline bool StartsCharacterAt(const char* s, int j, int& walk) {
+    const bool start =
+        !IsGbkTrailByte(static_cast<unsigned char>(s[j])) || LeadBytesBefore(s, j, walk) % 2 == 0;
+    walk = start ? j : j + 1;
+    return start;
+}
+
 // The first character at or after `from` (a character start) of [s, s + len) that is
 // one byte of the set, or len. Candidates are the places of the set's bytes; one
-// counts where the walk by characters arrives: a byte that is no trail byte always
-// stands for itself; otherwise a byte that can't lead ends a character, the lead
-// bytes between there and the candidate pair up, and it is a start when their count
-// is even (as in CString::Find).
+// counts where the walk by characters arrives (StartsCharacterAt).
 int FindSingleByteChar(const char* s, int len, int from, const ByteSet& set) {
     int walk = from;
     for (int j = set.Next(s, len, from); j < len; j = set.Next(s, len, j + 1)) {
-        bool start = true;
-        if (IsGbkTrailByte(static_cast<unsigned char>(s[j]))) {
-            start = LeadBytesBefore(s, j, walk) % 2 == 0;
-        }
-        if (!start) {
-            walk = j + 1; // the trail byte of the character before it
+        if (!StartsCharacterAt(s, j, walk)) {
             continue;
         }
         if (GbkCharSize(s, static_cast<size_t>(len), static_cast<size_t>(j)) == 1) {
@@ -202,11 +207,8 @@ inline bool RestMatches(const char* at, const Pattern& p) {
 
 // The first place at or after `from` (a character start) of [s, s + len) where the
 // whole characters spell the pattern, or -1. Candidates are the places of its first
-// byte (memchr); one counts only where the walk by characters from `from` arrives: a
-// first byte that is no trail byte (nor so a lead byte) always stands for itself.
-// Otherwise a byte that can't lead ends a character, so the walk arrives after it;
-// the bytes between there and the candidate can all lead, pair up, and the candidate
-// is a start when their count is even. `walk` is a start already known.
+// byte (memchr); one counts only where the walk by characters from `from` arrives
+// (StartsCharacterAt), which a first byte that is no trail byte always is.
 int FindPattern(const char* s, int len, int from, const Pattern& p) {
     const char first = p.bytes[0];
     int walk = from;
@@ -216,13 +218,7 @@ int FindPattern(const char* s, int len, int from, const Pattern& p) {
             break;
         }
         const int j = static_cast<int>(static_cast<const char*>(hit) - s);
-        bool start = true;
-        if (!p.alwaysStart) {
-            start = LeadBytesBefore(s, j, walk) % 2 == 0;
-            // Not a start: the character before it takes it as its trail byte.
-            walk = start ? j : j + 1;
-        }
-        if (start && RestMatches(s + j, p) &&
+        if ((p.alwaysStart || StartsCharacterAt(s, j, walk)) && RestMatches(s + j, p) &&
             !(p.endsInLeadByte && j + p.len < len &&
               IsGbkTrailByte(static_cast<unsigned char>(s[j + p.len])))) {
             return j;
