@@ -617,4 +617,29 @@ TEST_F(XmlDocumentTest, RemovalReleasesEveryRecord) {
     SupportLibraryShutdown();
 }
 
+// A release of more records than one part of its batch holds gives every one back,
+// part after part, each once.
+TEST_F(XmlDocumentTest, ALargeRemovalReleasesEveryRecordInParts) {
+    SupportLibraryInit();
+    {
+        CXmlDocument d;
+        const int nodes = GetModuleXmlNodeHeap()->GetUsedCount();
+        const int strs = GetModuleXmlSmallStrHeap()->GetUsedCount();
+        XMLNODE* top = d.AddChild(d.GetFirstChild(nullptr), "top", 2, XML_ADD_ALWAYS);
+        for (int i = 0; i < 70000; ++i) {
+            XMLNODE* child = d.AddChild(top, "c", 2, XML_ADD_ALWAYS);
+            if (i % 2 == 0)
+                d.SetAttribute(child, "k", "v");
+        }
+        EXPECT_EQ(GetModuleXmlNodeHeap()->GetUsedCount(), nodes + 70001);
+        EXPECT_EQ(GetModuleXmlAttribHeap()->GetUsedCount(), 35000);
+        EXPECT_TRUE(d.RemoveNode(top));
+        EXPECT_EQ(GetModuleXmlNodeHeap()->GetUsedCount(), nodes);
+        EXPECT_EQ(GetModuleXmlAttribHeap()->GetUsedCount(), 0);
+        EXPECT_EQ(GetModuleXmlSmallStrHeap()->GetUsedCount(), strs);
+    }
+    EXPECT_TRUE(debugsink::VerifyBoxes().IsEmpty()) << "no record was released twice";
+    SupportLibraryShutdown();
+}
+
 } // namespace
